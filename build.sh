@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Set-up, build and run for a fresh Debian 12 machine.
+#   ./build.sh play          install what is missing, build, start the game on the default data folder
+#   ./build.sh test          install what is missing, build, run the whole test suite headless
+#   ./build.sh test asan     the same under AddressSanitizer + UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev
+    libuemf-dev libsdl2-mixer-dev libsodium-dev libmp3lame-dev
+    fonts-dejavu-core
+    xvfb xauth
+    qt6-svg-dev libemf2svg-dev
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    local preset=$1
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+}
+
+cmd=${1:-}
+case "$cmd" in
+play)
+    install_missing
+    build dev
+    cd build/dev/data
+    exec ../src/shell/talerjagd
+    ;;
+test)
+    preset=${2:-dev}
+    install_missing
+    build "$preset"
+    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    ctest --preset "$preset" --parallel "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 play | test [asan]" >&2
+    exit 2
+    ;;
+esac

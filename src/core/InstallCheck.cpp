@@ -1,0 +1,106 @@
+#include "InstallCheck.h"
+
+#include "DataFiles.h"
+#include "EventLog.h"
+#include "LanguageTexts.h"
+#include "MessageDialog.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace installation {
+
+const QStringList &pflichtdateien()
+{
+    static const QStringList dateien = [] {
+        QStringList l{QStringLiteral("\\Handbuch.pdf"), QStringLiteral("\\Intro.rpj"), QStringLiteral("\\Pause.emf"),
+                      QStringLiteral("\\Flaggen\\Extra\\Europa.rpb")};
+        for (const char *j : {"Joker_5050", "Joker_5050_close", "Joker_change", "Joker_gift", "Joker_Icon"})
+            l << QStringLiteral("\\Joker\\%1.rpb").arg(QLatin1String(j));
+        for (const char *v : {"1c", "1e", "2c", "2e", "5c", "10c", "20c", "50c", "b", "deckblatt", "falsch",
+                              "fragezeichen", "ge", "k1c", "k1e", "k2c", "k2e", "k5c", "k10c", "k20c", "k50c", "kb",
+                              "kge", "kse", "kv", "leer", "richtig", "se", "Spieler1", "Spieler2", "v", "vleer"})
+            l << QStringLiteral("\\Muenzen\\Vorderseiten\\%1.emf").arg(QLatin1String(v));
+        for (int s : {2, 3, 4, 5, 6, 9, 11, 12})
+            l << QStringLiteral("\\Sounds\\%1.rsm").arg(s);
+        l << QStringLiteral("\\Sprachen\\Deutsch.lan");
+        return l;
+    }();
+    return dateien;
+}
+
+namespace {
+
+// Nearest integer to zaehler / nenner (nenner > 0), halves to the even neighbour.
+int gerundet(int zaehler, int nenner)
+{
+    int q = zaehler / nenner;
+    int r = zaehler % nenner;
+    if (r < 0) {
+        r += nenner;
+        --q;
+    }
+    if (2 * r > nenner || (2 * r == nenner && (q & 1)))
+        ++q;
+    return q;
+}
+
+} // namespace
+
+int versatz(int p)
+{
+    return gerundet(7 * p * p - 45 * p + 12, 2 * p + 3);
+}
+
+QByteArray Verschleiern(const QByteArray &klartext)
+{
+    QByteArray s = klartext;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        s[i] = char((uchar(s[i]) - versatz(int(i + 1))) & 0xFF);
+    return s;
+}
+
+QByteArray entschleiern(const QByteArray &verschleiert)
+{
+    QByteArray s = verschleiert;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        s[i] = char((uchar(s[i]) + versatz(int(i + 1))) & 0xFF);
+    return s;
+}
+
+bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &log, int sprachoffset)
+{
+    const QString deutsch = daten::pfad(programmordner, QStringLiteral("\\Sprachen\\Deutsch.lan"));
+    const bool deutschDa = QFileInfo::exists(deutsch);
+    // Start-up has not chosen a language yet; these messages speak German.
+    if (deutschDa)
+        texte.laden(deutsch);
+
+    const QString einstellungen = daten::pfad(programmordner, QStringLiteral("\\Einstellungen.set"));
+    if (!QFileInfo::exists(einstellungen)) {
+        ZeigeMeldung(texte.textEinfuegen(sprachoffset + 97) + QDir::toNativeSeparators(einstellungen),
+                     Meldungsart::Information, NurOK);
+        daten::zeilenSchreibenOderMelden(einstellungen, einstellungen::standardDatei());
+    }
+    const QString info = daten::pfad(programmordner, QStringLiteral("\\Info.vd"));
+    if (!QFileInfo::exists(info)) {
+        ZeigeMeldung(texte.textEinfuegen(sprachoffset + 97) + QDir::toNativeSeparators(info),
+                     Meldungsart::Information, NurOK);
+        daten::bytesSchreibenOderMelden(info, Verschleiern(daten::nachCp1252(StandardVersion)) + "\r\n");
+    }
+
+    for (const QString &datei : pflichtdateien()) {
+        if (QFileInfo::exists(daten::pfad(programmordner, datei)))
+            continue;
+        log.logeintrag(QStringLiteral("Datein fehlen"));
+        if (deutschDa)
+            ZeigeMeldung(texte.textEinfuegen(sprachoffset + 96), Meldungsart::Fehler, NurOK);
+        else
+            ZeigeMeldung(QStringLiteral("Data missing!\nPlease reinstall Talerjagd!"), Meldungsart::Fehler, NurOK);
+        return false;
+    }
+    return true;
+}
+
+} // namespace installation

@@ -1,0 +1,48 @@
+#include "Seams.h"
+
+#include <QDateTime>
+
+namespace seams {
+
+namespace {
+std::unique_ptr<Uhr> &uhrSlot()
+{
+    static std::unique_ptr<Uhr> u = std::make_unique<SystemUhr>();
+    return u;
+}
+std::unique_ptr<Zufall> &zufallSlot()
+{
+    static std::unique_ptr<Zufall> z = std::make_unique<StandardZufall>();
+    return z;
+}
+} // namespace
+
+int StandardZufall::random(int n)
+{
+    if (n <= 0)
+        return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(m_gen);
+}
+
+double SystemUhr::jetzt() const
+{
+    // Local wall-clock time, as the game shows it.
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    return double(QDate(1899, 12, 30).daysTo(jetzt.date())) +
+           double(jetzt.time().msecsSinceStartOfDay()) / 86400000.0;
+}
+
+Uhr &uhr() { return *uhrSlot(); }
+Zufall &zufall() { return *zufallSlot(); }
+
+void setzeUhr(std::unique_ptr<Uhr> u)
+{
+    uhrSlot() = u ? std::move(u) : std::make_unique<SystemUhr>();
+}
+
+void setzeZufall(std::unique_ptr<Zufall> z)
+{
+    zufallSlot() = z ? std::move(z) : std::make_unique<StandardZufall>();
+}
+
+} // namespace seams

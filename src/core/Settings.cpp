@@ -1,0 +1,73 @@
+#include "Settings.h"
+
+namespace einstellungen {
+
+namespace {
+
+struct Schluessel
+{
+    char basis;
+    std::array<char, 4> fest;
+};
+
+// Letters plus a value up to 31 stay printable ASCII, so the file survives any 8-bit editor.
+Schluessel schluessel(Zeile zeile)
+{
+    return zeile == Zeile::Level ? Schluessel{'A', {'T', 'L', 'R', 'J'}} : Schluessel{'M', {'E', 'S', 'G', 'D'}};
+}
+
+} // namespace
+
+QString freischaltzeileKodieren(Zeile zeile, const Flags &flags)
+{
+    int v = 0;
+    for (int i = 0; i < 5; ++i)
+        v |= flags[std::size_t(i)] ? (1 << i) : 0;
+    const Schluessel s = schluessel(zeile);
+    QString text(QChar(uchar((s.basis + v) & 0xFF)));
+    for (char f : s.fest)
+        text += QChar(uchar((f + v) & 0xFF));
+    return text;
+}
+
+Dekodiert freischaltzeileDekodieren(Zeile zeile, const QString &text)
+{
+    const Schluessel s = schluessel(zeile);
+    Dekodiert d;
+    int v = -1;
+    if (text.size() >= 5) {
+        v = text.at(0).unicode() - s.basis;
+        for (int j = 0; j < 4 && v >= 0 && v <= 31; ++j) {
+            if (((text.at(j + 1).unicode() - v) & 0xFF) != uchar(s.fest[std::size_t(j)]))
+                v = -1;
+        }
+    }
+    if (v < 0 || v > 31) {
+        v = 1;
+        d.beschaedigt = true;
+    }
+    for (int i = 0; i < 5; ++i)
+        d.flags[std::size_t(i)] = (v >> i) & 1;
+    if (!d.flags[0]) {
+        d.flags[0] = true;
+        d.beschaedigt = true;
+    }
+    // The chain runs through items 1 to 4; one pass, each against the one before it as it stands.
+    for (int i = 2; i < 5; ++i) {
+        if (d.flags[std::size_t(i)] && !d.flags[std::size_t(i - 1)]) {
+            d.flags[std::size_t(i)] = false;
+            d.beschaedigt = true;
+        }
+    }
+    return d;
+}
+
+QStringList standardDatei()
+{
+    const Flags nurErstes{true, false, false, false, false};
+    return {freischaltzeileKodieren(Zeile::Level, nurErstes), freischaltzeileKodieren(Zeile::Bonus, nurErstes),
+            QStringLiteral("Sound: J"), QStringLiteral("Animation: J"),
+            QStringLiteral("Animationsgeschwindigkeit: 3"), QStringLiteral("Sprache: Deutsch")};
+}
+
+} // namespace einstellungen

@@ -1,0 +1,85 @@
+#include "Startup.h"
+
+#include "DataFiles.h"
+#include "Forms.h"
+#include "MessageDialog.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "TForm5.h"
+#include "TForm6.h"
+#include "TForm7.h"
+#include "TForm8.h"
+
+#include <QApplication>
+#include <QDir>
+
+TForm1 *Form1 = nullptr;
+TForm2 *Form2 = nullptr;
+TForm3 *Form3 = nullptr;
+TForm4 *Form4 = nullptr;
+TForm5 *Form5 = nullptr;
+TForm6 *Form6 = nullptr;
+TForm7 *Form7 = nullptr;
+TForm8 *Form8 = nullptr;
+
+void richteAnwendungEin()
+{
+    QCoreApplication::setApplicationName(Anwendungstitel);
+    daten::setzeFehlerbericht([](const QString &datei, const QString &grund) {
+        ZeigeMeldung(datei + QStringLiteral("\n\n") + grund, Meldungsart::Fehler, NurOK);
+    });
+}
+
+bool erzeugeFenster()
+{
+    Form1 = new TForm1;
+    if (!Form1->installationVollstaendig())
+        return false;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+    Form6 = new TForm6;
+    Form7 = new TForm7;
+    Form8 = new TForm8;
+    return true;
+}
+
+void zerstoereFenster()
+{
+    // Reverse order: the later windows refer to the main window while they go.
+    delete Form8;
+    delete Form7;
+    delete Form6;
+    delete Form5;
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+    Form7 = nullptr;
+    Form8 = nullptr;
+}
+
+int starteSpiel()
+{
+    richteAnwendungEin();
+    // The secondary windows stay hidden most of the time; only the main window ends the game.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!erzeugeFenster()) {
+        zerstoereFenster();
+        return 1;
+    }
+    QObject::connect(Form1, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    Form1->setAttribute(Qt::WA_DeleteOnClose, false);
+    const int code = QApplication::exec();
+    zerstoereFenster();
+    return code;
+}

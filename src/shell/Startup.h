@@ -1,0 +1,13 @@
+#pragma once
+// The program's spine: create the eight windows in order, run, tear down.
+
+// Sets the application up the way the game expects (title, error report into the message dialog).
+void richteAnwendungEin();
+
+// Creates the windows one after the other, each completely before the next. Returns false when the
+// installation check failed; then only the main window exists and the game must end.
+bool erzeugeFenster();
+void zerstoereFenster();
+
+// The whole program after QApplication exists; the process exit code.
+int starteSpiel();

@@ -1,0 +1,37 @@
+#include "Nebenfenster.h"
+
+#include "Forms.h"
+#include "TForm1.h"
+
+#include <QKeyEvent>
+
+Nebenfenster::Nebenfenster(const char *name, const QString &caption, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+}
+
+QString Nebenfenster::fenstertext(int k) const
+{
+    return Form1 ? Form1->TextEinfuegen(Textbasis + k) : FehlerText;
+}
+
+void Nebenfenster::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (e->key() == Qt::Key_F5) {
+        ResizeForm();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Nebenfenster::erzeugt(int nummer)
+{
+    if (Form1)
+        Form1->Logeintrag(QStringLiteral("Fenster%1 erzeugt").arg(nummer));
+}

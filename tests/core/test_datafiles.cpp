@@ -1,0 +1,102 @@
+// Data-folder files: case-blind paths, line splitting, code page and atomic writes.
+
+#include "DataFiles.h"
+#include "EventLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class DataFilesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pathsIgnoreLetterCase();
+    void splitsEveryLineEnd_data();
+    void splitsEveryLineEnd();
+    void roundTripsWindows1252();
+    void failedWriteKeepsThePreviousFile();
+    void eventLogStartsEmptyAndAppends();
+};
+
+void DataFilesTest::pathsIgnoreLetterCase()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Muenzen/Vorderseiten"));
+    QFile f(dir.filePath(QStringLiteral("Muenzen/Vorderseiten/Leer.emf")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QCOMPARE(daten::pfad(dir.path(), QStringLiteral("\\muenzen\\VORDERSEITEN\\leer.EMF")),
+             dir.filePath(QStringLiteral("Muenzen/Vorderseiten/Leer.emf")));
+    // A file still to be written keeps its given name inside the matched folder.
+    QCOMPARE(daten::pfad(dir.path(), QStringLiteral("/MUENZEN/Neu/x.txt")),
+             dir.filePath(QStringLiteral("Muenzen/Neu/x.txt")));
+}
+
+void DataFilesTest::splitsEveryLineEnd_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("lf and cr") << "a\nb\rc" << QStringList{"a", "b", "c"};
+    QTest::newRow("empty lines kept") << "a\n\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void DataFilesTest::splitsEveryLineEnd()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, zeilen);
+    QCOMPARE(daten::zeilenTrennen(text), zeilen);
+}
+
+void DataFilesTest::roundTripsWindows1252()
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("t.txt"));
+    const QStringList zeilen{QString::fromUtf8("Münze 2€"), QString::fromUtf8("§ „Ölfass“")};
+    QVERIFY(daten::zeilenSchreiben(datei, zeilen));
+    QCOMPARE(*daten::bytesLesen(datei), QByteArray("M\xfcnze 2\x80\r\n\xa7 \x84\xd6lfass\x93\r\n"));
+    QCOMPARE(*daten::zeilenLesen(datei), zeilen);
+}
+
+void DataFilesTest::failedWriteKeepsThePreviousFile()
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("euro.hgs"));
+    QVERIFY(daten::zeilenSchreiben(datei, {QStringLiteral("alt")}));
+    // A directory in place of the temporary file's folder makes every write fail, even for root.
+    QString grund;
+    QVERIFY(!daten::zeilenSchreiben(dir.filePath(QStringLiteral("euro.hgs/x")), {QStringLiteral("neu")}, &grund));
+    QVERIFY(!grund.isEmpty());
+    QCOMPARE(*daten::zeilenLesen(datei), QStringList{QStringLiteral("alt")});
+
+    QStringList gemeldet;
+    daten::setzeFehlerbericht([&](const QString &d, const QString &) { gemeldet << d; });
+    QVERIFY(!daten::zeilenSchreibenOderMelden(dir.filePath(QStringLiteral("euro.hgs/x")), {}));
+    QVERIFY(!daten::zeilenLesenOderMelden(dir.filePath(QStringLiteral("fehlt.txt"))));
+    daten::setzeFehlerbericht(nullptr);
+    QCOMPARE(gemeldet.size(), 2);
+    QVERIFY(gemeldet[1].endsWith(QStringLiteral("fehlt.txt")));
+}
+
+void DataFilesTest::eventLogStartsEmptyAndAppends()
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("Memo.log"));
+    QVERIFY(daten::zeilenSchreiben(datei, {QStringLiteral("voriger Lauf")}));
+    EventLog log(datei);
+    log.leeren();
+    QCOMPARE(*daten::zeilenLesen(datei), QStringList{});
+    log.logeintrag(QStringLiteral("Fenster1 erzeugt"));
+    // Lines written by someone else in between are kept: the file is the log.
+    QVERIFY(daten::zeilenSchreiben(datei, {QStringLiteral("Fenster1 erzeugt"), QStringLiteral("fremd")}));
+    log.logeintrag(QStringLiteral("Gestartet"));
+    const QStringList erwartet{QStringLiteral("Fenster1 erzeugt"), QStringLiteral("fremd"), QStringLiteral("Gestartet")};
+    QCOMPARE(*daten::zeilenLesen(datei), erwartet);
+    QCOMPARE(log.zeilen(), erwartet);
+}
+
+QTEST_GUILESS_MAIN(DataFilesTest)
+#include "test_datafiles.moc"

@@ -1,0 +1,153 @@
+// The installation check: first-start defaults, missing files, and the version scramble.
+
+#include "DataFiles.h"
+#include "EventLog.h"
+#include "InstallCheck.h"
+#include "LanguageTexts.h"
+#include "Settings.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace testsupport;
+
+class InstallCheckTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fiftyRequiredFiles();
+    void firstStartWritesBothDefaults();
+    void completeFolderPassesSilently();
+    void missingFileEndsTheGame_data();
+    void missingFileEndsTheGame();
+    void scrambleRoundTrips();
+    void unlockLines_data();
+    void unlockLines();
+};
+
+void InstallCheckTest::fiftyRequiredFiles()
+{
+    const QStringList &l = installation::pflichtdateien();
+    QCOMPARE(l.size(), 50);
+    QCOMPARE(l.first(), QStringLiteral("\\Handbuch.pdf"));
+    QCOMPARE(l.last(), QStringLiteral("\\Sprachen\\Deutsch.lan"));
+}
+
+void InstallCheckTest::firstStartWritesBothDefaults()
+{
+    Datenordner ordner;
+    SkriptMeldungen meldungen;
+    Sprachtexte texte;
+    EventLog log(ordner.datei(QStringLiteral("Memo.log")));
+    QVERIFY(installation::DefaultDatein(ordner.pfad(), texte, log, Standardsprachoffset));
+
+    QCOMPARE(meldungen.gezeigt.size(), 2);
+    QCOMPARE(meldungen.gezeigt[0].art, Meldungsart::Information);
+    QCOMPARE(meldungen.gezeigt[0].text, QStringLiteral("Text 97") + ordner.datei(QStringLiteral("Einstellungen.set")));
+    QCOMPARE(meldungen.gezeigt[1].text, QStringLiteral("Text 97") + ordner.datei(QStringLiteral("Info.vd")));
+
+    const QByteArray info = *daten::bytesLesen(ordner.datei(QStringLiteral("Info.vd")));
+    QVERIFY(info.endsWith("\r\n"));
+    const QByteArray zeile = info.chopped(2);
+    QCOMPARE(zeile.size(), 9);
+    QVERIFY(!zeile.contains('\r') && !zeile.contains('\n') && !zeile.contains('\0'));
+    QCOMPARE(daten::vonCp1252(installation::entschleiern(zeile)), QString::fromUtf8("2.2.1§???"));
+
+    const QStringList set = *daten::zeilenLesen(ordner.datei(QStringLiteral("Einstellungen.set")));
+    QCOMPARE(set.mid(2), (QStringList{"Sound: J", "Animation: J", "Animationsgeschwindigkeit: 3", "Sprache: Deutsch"}));
+    for (auto z : {einstellungen::Zeile::Level, einstellungen::Zeile::Bonus}) {
+        const auto d = einstellungen::freischaltzeileDekodieren(z, set[z == einstellungen::Zeile::Level ? 0 : 1]);
+        QVERIFY(!d.beschaedigt);
+        QCOMPARE(d.flags, (einstellungen::Flags{true, false, false, false, false}));
+    }
+}
+
+void InstallCheckTest::completeFolderPassesSilently()
+{
+    Datenordner ordner(true);
+    SkriptMeldungen meldungen;
+    Sprachtexte texte;
+    EventLog log(ordner.datei(QStringLiteral("Memo.log")));
+    QVERIFY(installation::DefaultDatein(ordner.pfad(), texte, log, Standardsprachoffset));
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QVERIFY(log.zeilen().isEmpty());
+}
+
+void InstallCheckTest::missingFileEndsTheGame_data()
+{
+    QTest::addColumn<QStringList>("fehlend");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sound") << QStringList{"Sounds/9.rsm"} << "Text 96";
+    QTest::newRow("manual") << QStringList{"Handbuch.pdf"} << "Text 96";
+    QTest::newRow("cover") << QStringList{"Muenzen/Vorderseiten/deckblatt.emf"} << "Text 96";
+    QTest::newRow("no german")
+        << QStringList{"Sounds/9.rsm", "Sprachen/Deutsch.lan"} << "Data missing!\nPlease reinstall Talerjagd!";
+    QTest::newRow("only german") << QStringList{"Sprachen/Deutsch.lan"} << "Data missing!\nPlease reinstall Talerjagd!";
+}
+
+void InstallCheckTest::missingFileEndsTheGame()
+{
+    QFETCH(QStringList, fehlend);
+    QFETCH(QString, text);
+    Datenordner ordner(true);
+    for (const QString &f : fehlend)
+        ordner.entferne(f);
+    SkriptMeldungen meldungen;
+    Sprachtexte texte;
+    EventLog log(ordner.datei(QStringLiteral("Memo.log")));
+    log.leeren();
+    QVERIFY(!installation::DefaultDatein(ordner.pfad(), texte, log, Standardsprachoffset));
+    QCOMPARE(meldungen.gezeigt.size(), 1);
+    QCOMPARE(meldungen.gezeigt[0].art, Meldungsart::Fehler);
+    QCOMPARE(meldungen.gezeigt[0].text, text);
+    QCOMPARE(*daten::zeilenLesen(ordner.datei(QStringLiteral("Memo.log"))), QStringList{"Datein fehlen"});
+}
+
+void InstallCheckTest::scrambleRoundTrips()
+{
+    QVERIFY(installation::Verschleiern({}).isEmpty());
+    QByteArray alle;
+    for (int i = 0; i < 256; ++i)
+        alle.append(char(i));
+    alle += alle;
+    const QByteArray v = installation::Verschleiern(alle);
+    QCOMPARE(v.size(), alle.size());
+    QVERIFY(v != alle);
+    QCOMPARE(installation::entschleiern(v), alle);
+    // The offset moves with the position, so equal letters do not scramble alike.
+    const QByteArray gleich = installation::Verschleiern("aaaa");
+    QVERIFY(gleich[0] != gleich[1] || gleich[1] != gleich[2]);
+}
+
+void InstallCheckTest::unlockLines_data()
+{
+    using einstellungen::Flags;
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<Flags>("flags");
+    QTest::addColumn<bool>("beschaedigt");
+    const auto level = [](Flags f) { return einstellungen::freischaltzeileKodieren(einstellungen::Zeile::Level, f); };
+    QTest::newRow("all") << level({true, true, true, true, true}) << Flags{true, true, true, true, true} << false;
+    QTest::newRow("chain gap") << level({true, true, false, true, false}) << Flags{true, true, false, false, false}
+                               << true;
+    QTest::newRow("first missing") << level({false, true, false, false, false})
+                                   << Flags{true, true, false, false, false} << true;
+    QTest::newRow("edited") << "ATLRK" << Flags{true, false, false, false, false} << true;
+    QTest::newRow("short") << "AT" << Flags{true, false, false, false, false} << true;
+    QTest::newRow("other line's key") << einstellungen::freischaltzeileKodieren(einstellungen::Zeile::Bonus,
+                                                                                {true, true, false, false, false})
+                                      << Flags{true, false, false, false, false} << true;
+}
+
+void InstallCheckTest::unlockLines()
+{
+    QFETCH(QString, zeile);
+    QFETCH(einstellungen::Flags, flags);
+    QFETCH(bool, beschaedigt);
+    const auto d = einstellungen::freischaltzeileDekodieren(einstellungen::Zeile::Level, zeile);
+    QCOMPARE(d.flags, flags);
+    QCOMPARE(d.beschaedigt, beschaedigt);
+}
+
+QTEST_GUILESS_MAIN(InstallCheckTest)
+#include "test_installcheck.moc"

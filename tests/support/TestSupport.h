@@ -1,0 +1,65 @@
+#pragma once
+// Fixtures shared by the tests: a small data folder of the test's own, scripted message answers
+// and a recorder for file-error reports.
+
+#include "MessageDialog.h"
+
+#include <QDir>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testsupport {
+
+// A language file in the game's layout: 17 dialog lines, then "<prefix> N" for texts 0..155.
+QStringList sprachzeilen(const QString &praefix = QStringLiteral("Text"));
+void schreibeSprache(const QString &ordner, const QString &dateiname, const QStringList &zeilen);
+
+// A data folder holding every required file (placeholder content) and "Sprachen/Deutsch.lan".
+// The current directory is set to it for the lifetime of the object and restored afterwards.
+class Datenordner
+{
+public:
+    explicit Datenordner(bool mitDefaults = false);
+    ~Datenordner();
+    QString pfad() const { return m_dir.path(); }
+    QString datei(const QString &relativ) const { return m_dir.filePath(relativ); }
+    void entferne(const QString &relativ) const;
+    // Writes the default settings and version file so no first-start message appears.
+    void schreibeDefaults() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_vorher;
+};
+
+struct Meldung
+{
+    QString text;
+    Meldungsart art;
+    Knoepfe knoepfe;
+};
+
+// Answers every message without showing it; the answers queue first, then the default button.
+class SkriptMeldungen : public Meldungsanzeige
+{
+public:
+    SkriptMeldungen();
+    ~SkriptMeldungen() override;
+    int anzeigen(const QString &text, Meldungsart art, Knoepfe knoepfe) override;
+
+    QList<int> antworten;
+    QList<Meldung> gezeigt;
+};
+
+// Captures the general error report instead of showing it.
+class Dateifehler
+{
+public:
+    Dateifehler();
+    ~Dateifehler();
+    QStringList dateien;
+};
+
+} // namespace testsupport
