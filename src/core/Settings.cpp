@@ -70,4 +70,43 @@ QStringList standardDatei()
             QStringLiteral("Animationsgeschwindigkeit: 3"), QStringLiteral("Sprache: Deutsch")};
 }
 
+namespace {
+QChar letztesZeichen(const QStringList &zeilen, int i)
+{
+    return i < zeilen.size() && !zeilen[i].isEmpty() ? zeilen[i].back() : QChar();
+}
+} // namespace
+
+QString sprachname(const QString &zeile)
+{
+    const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
+    return doppelpunkt < 0 ? zeile.mid(1) : zeile.mid(doppelpunkt + 2);
+}
+
+Einstellungen lesen(const QStringList &zeilen)
+{
+    Einstellungen e;
+    const Dekodiert level = freischaltzeileDekodieren(Zeile::Level, zeilen.value(0));
+    const Dekodiert bonus = freischaltzeileDekodieren(Zeile::Bonus, zeilen.value(1));
+    e.level = level.flags;
+    e.bonus = bonus.flags;
+    e.beschaedigt = level.beschaedigt || bonus.beschaedigt;
+    e.sound = letztesZeichen(zeilen, 2) == QLatin1Char('J');
+    e.animation = letztesZeichen(zeilen, 3) == QLatin1Char('J');
+    const QChar tempo = letztesZeichen(zeilen, 4);
+    e.tempo = (tempo >= QLatin1Char('1') && tempo <= QLatin1Char('9')) ? tempo.unicode() - '0' : 10;
+    e.sprache = zeilen.size() > 5 ? sprachname(zeilen[5]) : QString();
+    return e;
+}
+
+QStringList schreiben(const Einstellungen &e)
+{
+    return {freischaltzeileKodieren(Zeile::Level, e.level),
+            freischaltzeileKodieren(Zeile::Bonus, e.bonus),
+            e.sound ? QStringLiteral("Sound: J") : QStringLiteral("Sound: N"),
+            e.animation ? QStringLiteral("Animation: J") : QStringLiteral("Animation: N"),
+            QStringLiteral("Animationsgeschwindigkeit: ") + QString::number(e.tempo % 10),
+            QStringLiteral("Sprache: ") + e.sprache};
+}
+
 } // namespace einstellungen

@@ -25,4 +25,25 @@ Dekodiert freischaltzeileDekodieren(Zeile zeile, const QString &text);
 // The file the installation check writes on a first start.
 QStringList standardDatei();
 
+// What a settings file says, after the unlock lines have been checked and repaired.
+struct Einstellungen
+{
+    Flags level{true, false, false, false, false};
+    Flags bonus{true, false, false, false, false};
+    bool beschaedigt = false; // shared by both unlock lines: warn once
+    bool sound = false;
+    bool animation = false;
+    int tempo = 10;           // 1..10
+    QString sprache;          // the language menu caption to tick; may match none
+};
+
+// Only the last character of the sound, animation and speed lines counts; missing lines mean sound
+// off, animation off and speed 10.
+Einstellungen lesen(const QStringList &zeilen);
+QStringList schreiben(const Einstellungen &e);
+
+// The language name of a "Sprache: " line: from the second character after the first colon, or from
+// the second character of the line when it holds none.
+QString sprachname(const QString &zeile);
+
 } // namespace einstellungen

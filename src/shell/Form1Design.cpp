@@ -152,9 +152,9 @@ void TForm1::erzeugeGruppen()
 
     ComboBox1 = new QComboBox(GroupBox61);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Button1 = new QPushButton(QStringLiteral("alle w\u00e4hlen"), GroupBox6);
+    Button1 = new QPushButton(QStringLiteral("alle w\u00e4hlen"), GroupBox62);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("keine w\u00e4hlen"), GroupBox6);
+    Button2 = new QPushButton(QStringLiteral("keine w\u00e4hlen"), GroupBox62);
     Button2->setObjectName(QStringLiteral("Button2"));
 
     for (int i = 1; i <= 10; ++i) {

@@ -5,6 +5,7 @@
 #include "InstallCheck.h"
 #include "MessageDialog.h"
 #include "Seams.h"
+#include "Sound.h"
 #include "TForm3.h"
 
 #include <QAction>
@@ -13,11 +14,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScreen>
+#include <QLabel>
+#include <QGroupBox>
+#include <QPalette>
+#include "PictureControl.h"
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talerjagd"));
+    m_medienspieler = new Medienspieler(0, this);
     erzeugeMenue();
     erzeugeGruppen();
     FormCreate();
@@ -53,13 +60,61 @@ void TForm1::FormCreate()
     // 5: the language list; from here on start-up messages have texts.
     erzeugeSprachmenue();
 
-    spiel.Muenzanzahl = 10;
+    // 6-7: a maximised window with a fixed border; the layout works from the screen's size.
+    if (const QScreen *schirm = screen())
+        resize(schirm->availableGeometry().size());
+    spiel.Abstand = abstandFuerBreite(frameGeometry().width());
+
+    erzeugeDeckblaetter();                       // 8
+    spiel.Muenzanzahl = 10;                      // 9
     spiel.Spielart = 1;
     Spiellaeuft = false;
-    for (int k = 1; k <= Muenzartanzahl; ++k)
-        MuenzenProLand[std::size_t(k)] = QList<int>(Laenderanzahl, 0);
+    erzeugeMuenzbilder();                        // 10-11
+    Label[1]->setText(text(47));                 // 12
+    leseLaender();                               // 13
+    erzeugeJoker();                              // 14-15
+    leseMuenzen();                               // 16
+    erzeugeMuenzmenue();                         // 17
+    for (Bildfeld *bild : std::as_const(Aktuellimages))  // 19
+        bild->ladeBild(datenpfad(Voreuromuenzen1->isChecked() ? QStringLiteral("\\Muenzen\\Vorderseiten\\vleer.emf")
+                                                              : QStringLiteral("\\Muenzen\\Vorderseiten\\leer.emf")));
+    Label[1]->clear();                           // 21
+    Label[2]->clear();
+    Label[5]->setText(text(53));
+    Label[6]->setText(text(54));
+    Label[7]->setText(text(55));
+    GroupBox4->setTitle(text(56));               // 22-23
+    GroupBox1->setTitle(text(58) + QStringLiteral(" 1"));
+    GroupBox7->setTitle(text(58) + QStringLiteral(" 2"));
+    GroupBox3->setTitle(text(59));
+    GroupBox2->setTitle(text(60));
+    erzeugeMuenzknoepfe();                       // 24-25
+    erzeugeMemory();                             // 26-28
+    erzeugeTimer();
+    // 29: the standard selection, kinds 1 to 8, with the window itself as trigger.
+    for (int k = 1; k <= 8; ++k)
+        MuenzartUmschalten(k, katalog::Einzeltag);
+    // 30: the game's own colour for the window and its main groups.
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, QColor(160, 176, 192));
+    setPalette(farben);
+    setAutoFillBackground(true);
+    layoutAnwenden();
+
+    // 31
+    verbindeEinstellungen();
+    EinstellungenAnwenden();
+
+    // 32: the first game start should not wait for decoding.
+    ton::setzeHinweis([this] { ZeigeMeldung(text(156), Meldungsart::Information, NurOK); });
+    BereiteSoundVor(*m_medienspieler, Programmordner, 12);
 
     Logeintrag(QStringLiteral("Fenster1 erzeugt"));
+}
+
+void TForm1::SpieleSound(int n)
+{
+    ::SpieleSound(*m_medienspieler, Programmordner, n);
 }
 
 void TForm1::erzeugeSprachmenue()
@@ -100,25 +155,16 @@ void TForm1::SpracheClick(QAction *item)
     Uebersetzen();
 }
 
-void TForm1::Uebersetzen()
+void TForm1::resizeEvent(QResizeEvent *e)
 {
-    for (QAction *item : std::as_const(Sprachmenue)) {
-        if (!item->isChecked())
-            continue;
-        const QString pfad =
-            datenpfad(QStringLiteral("\\Sprachen\\") + OhneKuerzel(item->text()) + QStringLiteral(".lan"));
-        QString grund;
-        if (!sprachtexte.laden(pfad, &grund)) {
-            // Nothing changes when the file cannot be read: all captions keep their language.
-            daten::meldeDateifehler(pfad, grund);
-            return;
-        }
-    }
-    QStringList texte;
-    for (int i = 0; i < dialogtexte::Anzahl; ++i)
-        texte.append(sprachtexte.textEinfuegen(i));
-    dialogtexte::setzen(texte);
-    Sprachoffset = Standardsprachoffset;
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    if (Startabgeschlossen)
+        layoutAnwenden();
 }
 
 void TForm1::closeEvent(QCloseEvent *e)
@@ -132,6 +178,7 @@ void TForm1::FormClose()
     if (Startabgeschlossen) {
         // Cleared first, so a second close writes nothing.
         Startabgeschlossen = false;
+        EinstellungenSchreiben();
     }
     if (Form3 && Form3->isVisible())
         Form3->close();

@@ -2,6 +2,7 @@
 // The main window: owns the game state, the menus and every control created at run time. Its
 // handlers live in the folder of their topic (quiz/, memory/, ...); this file declares them once.
 
+#include "CoinKindMenu.h"
 #include "EventLog.h"
 #include "GameState.h"
 #include "LanguageTexts.h"
@@ -10,7 +11,12 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class Bildfeld;
+class Bildknopf;
+class Medienspieler;
 class QAction;
+class QCheckBox;
+class QTimer;
 class QActionGroup;
 class QGroupBox;
 class QLabel;
@@ -47,6 +53,9 @@ public:
     QString text(int n) const { return sprachtexte.textEinfuegen(Sprachoffset + n); }
     QString datenpfad(const QString &relativ) const;
     void Uebersetzen();
+    // Plays sound effect n; callers check that "Sound" is ticked.
+    void SpieleSound(int n);
+    Medienspieler &medienspieler() { return *m_medienspieler; }
 
     // Design-time menu of the main window, by the names the rules use.
     QAction *Aktionbutton1 = nullptr;
@@ -85,8 +94,65 @@ public:
 
     void SpracheClick(QAction *item);
 
+    // Controls created at run time.
+    struct TJoker
+    {
+        QList<Bildknopf *> Wechsel, Freischuss, FiftyFifty;
+    };
+    QList<Bildfeld *> Deckblattimages;
+    Bildfeld *Deckblattrahmen = nullptr;
+    QList<Bildfeld *> Muenzimages;
+    std::array<Bildfeld *, 5> Rahmenimages{}, Aktuellimages{};
+    Bildfeld *Blendenbild = nullptr, *Pausentextbild = nullptr;
+    QList<Bildknopf *> Laenderbuttons, Laenderbuttons2;
+    TJoker Joker;
+    Bildknopf *AktuellFiftyFiftyButton = nullptr;
+    QList<Bildfeld *> Jokericons;
+    std::array<QPushButton *, 14> Muenzbuttons{};
+    std::array<Bildfeld *, 28> Muenzbuttonimages{};
+    Bildfeld *Flaggenbild = nullptr, *Flaggenrahmen = nullptr, *Pausenbild = nullptr;
+    QList<QCheckBox *> Memorycheckboxes;
+    QList<QPushButton *> Memorybuttons;
+    QList<Bildfeld *> Memoryimages;
+    // The cover chooser starts with this file and filter.
+    QString OpenPictureDialog1Datei;
+    QString OpenPictureDialog1Filter;
+    QTimer *Timer1 = nullptr; // game clock, 100 ms
+    QTimer *Timer2 = nullptr; // slide animation, 20 ms
+    QTimer *Timer3 = nullptr; // reveal animation, 20 ms
+    QTimer *Timer4 = nullptr; // memory turn-back, 1000 ms
+
+    // Countries, catalog and the coin-kind menu.
+    void AddFlagge(int i, const QString &datei);
+    void MuenzartUmschalten(int k, int ausloesertag);
+    void Schnellauswahl(katalog::Schnellauswahl auswahl);
+    void Anzahlcheck(int ausloesertag);
+    int Auswahlanzahl() const;
+    void MuenzartenUpdate();
+    void OeffneMuenzmenu();
+    katalog::Angehakt angehakteArten() const;
+
+    // Settings file and the commands it runs.
+    void EinstellungenAnwenden();
+    void EinstellungenSchreiben();
+    void Sound1Click();
+    void Animation1Click();
+    void GClick(int k);
+    int Animationsgeschwindigkeit() const;
+    // Pen width of Blendenbild and the coin-button overlays: the animation speed + 1.
+    int Animationsstift = 4;
+    std::array<QAction *, 5> levelItems() const;
+    std::array<QAction *, 5> bonusItems() const;
+
+    // Resets the game display; a running game ends without result.
+    void Entfernen();
+
+    // Layout: runs only once start-up is complete; F5 and size changes call it.
+    void FormResize();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void FormCreate();
@@ -95,6 +161,25 @@ private:
     void erzeugeSprachmenue();
     void FormClose();
 
+    // Construction steps that build the run-time controls.
+    void erzeugeDeckblaetter();
+    void erzeugeMuenzbilder();
+    void erzeugeJoker();
+    void erzeugeMuenzknoepfe();
+    void erzeugeMemory();
+    void erzeugeTimer();
+    void verbindeEinstellungen();
+    void leseLaender();
+    void leseMuenzen();
+    void erzeugeMuenzmenue();
+    void schreibeMuenzmenue(const katalog::Muenzmenuebeschriftungen &b);
+    void setzeMuenzartbild(int k);
+    // The arithmetic of the layout, also used while the window is being built.
+    void layoutAnwenden();
+    int deckblattIndex() const;
+    void malePausentext();
+
     EventLog m_log;
+    Medienspieler *m_medienspieler = nullptr;
     bool m_installationOk = false;
 };

@@ -3,12 +3,16 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "MessageDialog.h"
+#include "Settings.h"
 #include "Startup.h"
 #include "TForm1.h"
 #include "TestSupport.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QMenu>
 #include <QtTest>
 
@@ -31,6 +35,10 @@ private slots:
     void switchingLanguageAppliesDialogTexts();
     void unreadableLanguageKeepsTheTexts();
     void unwritableFolderReportsAndGoesOn();
+    void settingsSurviveARestart();
+    void editedUnlockLineWarnsOnceAndFallsBack();
+    void closingBeforeStartUpWritesNothing();
+    void failedSettingsWriteKeepsTheFile();
 };
 
 void StartupTest::windowsAreCreatedInOrder()
@@ -46,7 +54,8 @@ void StartupTest::windowsAreCreatedInOrder()
     QVERIFY(Form1->isVisible());
     QVERIFY(Form1->Startabgeschlossen);
     QCOMPARE(QDir(Form1->Programmordner), QDir(ordner.pfad()));
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Talerjagd"));
+    // The window caption is the language's, applied once all windows exist.
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Text 0"));
     // First start: the two information messages, settings before version.
     QCOMPARE(meldungen.gezeigt.size(), 2);
     QVERIFY(meldungen.gezeigt[0].text.endsWith(QStringLiteral("Einstellungen.set")));
@@ -114,6 +123,16 @@ void StartupTest::switchingLanguageAppliesDialogTexts()
     QCOMPARE(Form1->text(12), QStringLiteral("English 12"));
     QCOMPARE(dialogtexte::zeile(0), QStringLiteral("Warning"));
     QCOMPARE(Form1->Sprachoffset, 17);
+    QCOMPARE(Form1->NeuesSpiel1->text(), QStringLiteral("English 5\tF2"));
+    // Three countries of four coins in each of the eight standard kinds.
+    QCOMPARE(Form1->Muenze1->title(), QStringLiteral("English 15 (96)"));
+    QCOMPARE(Form1->ZweiProLand->text(), QStringLiteral("6 English 93"));
+    QCOMPARE(Form1->ZweiSpieler1->text(), QStringLiteral("2 English 99"));
+    QCOMPARE(Form1->GroupBox7->title(), QStringLiteral("English 58 2"));
+    // Back again: every caption as after the first application.
+    Form1->SpracheClick(Form1->Sprachmenue[0]);
+    QCOMPARE(Form1->NeuesSpiel1->text(), QStringLiteral("Text 5\tF2"));
+    QCOMPARE(Form1->Muenze1->title(), QStringLiteral("Text 15 (96)"));
 }
 
 void StartupTest::unreadableLanguageKeepsTheTexts()
@@ -139,15 +158,108 @@ void StartupTest::unwritableFolderReportsAndGoesOn()
     SkriptMeldungen meldungen;
     QVERIFY(erzeugeFenster());
     QVERIFY(Form1->Startabgeschlossen);
-    int fehler = 0;
-    for (const Meldung &m : std::as_const(meldungen.gezeigt))
-        fehler += m.art == Meldungsart::Fehler ? 1 : 0;
-    // One report for the log, however many lines it misses.
-    QCOMPARE(fehler, 1);
-    const auto erste = std::find_if(meldungen.gezeigt.cbegin(), meldungen.gezeigt.cend(),
-                                    [](const Meldung &m) { return m.art == Meldungsart::Fehler; });
-    QVERIFY(erste->text.contains(QStringLiteral("Memo.log")));
+    int log = 0;
+    for (const Meldung &m : std::as_const(meldungen.gezeigt)) {
+        QCOMPARE(m.art, Meldungsart::Fehler);
+        log += m.text.contains(QStringLiteral("Memo.log")) ? 1 : 0;
+    }
+    // One report for the log, however many lines it misses; one for the unreadable settings.
+    QCOMPARE(log, 1);
+    QCOMPARE(meldungen.gezeigt.size(), 2);
 }
 
 QTEST_MAIN(StartupTest)
 #include "test_startup.moc"
+
+namespace {
+QStringList einstellungenMit(const einstellungen::Flags &level, const QString &tempo, const QString &sprache)
+{
+    QStringList z = einstellungen::standardDatei();
+    z[0] = einstellungen::freischaltzeileKodieren(einstellungen::Zeile::Level, level);
+    z[2] = QStringLiteral("Sound: N");
+    z[4] = QStringLiteral("Animationsgeschwindigkeit: ") + tempo;
+    z[5] = QStringLiteral("Sprache: ") + sprache;
+    return z;
+}
+} // namespace
+
+void StartupTest::settingsSurviveARestart()
+{
+    Datenordner ordner(true);
+    schreibeSprache(ordner.datei(QStringLiteral("Sprachen")), QStringLiteral("English.lan"), sprachzeilen("English"));
+    daten::zeilenSchreiben(ordner.datei(QStringLiteral("Einstellungen.set")),
+                           einstellungenMit({true, true, false, false, false}, QStringLiteral("7"),
+                                            QStringLiteral("English")));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QVERIFY(Form1->mittel->isEnabled() && !Form1->ZweiProLand->isEnabled());
+    QVERIFY(!Form1->Sound1->isChecked());
+    QVERIFY(Form1->Animation1->isChecked());
+    QCOMPARE(Form1->Animationsgeschwindigkeit(), 7);
+    QCOMPARE(Form1->Animationsstift, 8);
+    // The language named in the file is the one applied once all windows exist.
+    QVERIFY(Form1->Sprachmenue[1]->isChecked());
+    QCOMPARE(Form1->text(3), QStringLiteral("English 3"));
+
+    Form1->ZweiProLand->setEnabled(true);
+    Form1->GClick(10);
+    Form1->close();
+    zerstoereFenster();
+    QVERIFY(erzeugeFenster());
+    QVERIFY(Form1->ZweiProLand->isEnabled() && !Form1->gross->isEnabled());
+    QCOMPARE(Form1->Animationsgeschwindigkeit(), 10);
+    QCOMPARE(daten::zeilenLesen(ordner.datei(QStringLiteral("Einstellungen.set")))->at(5), QStringLiteral("Sprache: English"));
+}
+
+void StartupTest::editedUnlockLineWarnsOnceAndFallsBack()
+{
+    Datenordner ordner(true);
+    QStringList z = einstellungenMit({true, true, false, true, false}, QStringLiteral("3"), QStringLiteral("Deutsch"));
+    z[1] = QStringLiteral("kaputt");
+    daten::zeilenSchreiben(ordner.datei(QStringLiteral("Einstellungen.set")), z);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QCOMPARE(meldungen.gezeigt.size(), 1);
+    QCOMPARE(meldungen.gezeigt[0].art, Meldungsart::Warnung);
+    QCOMPARE(meldungen.gezeigt[0].text, QStringLiteral("Text 95"));
+    QVERIFY(Form1->klein->isEnabled() && Form1->mittel->isEnabled());
+    QVERIFY(!Form1->gross->isEnabled() && !Form1->sehrgross->isEnabled());
+    QVERIFY(Form1->Memory1->isEnabled() && !Form1->Zeitspiel->isEnabled());
+    // The repaired state is what the next close writes.
+    Form1->close();
+    const auto d = einstellungen::lesen(*daten::zeilenLesen(ordner.datei(QStringLiteral("Einstellungen.set"))));
+    QVERIFY(!d.beschaedigt);
+    QCOMPARE(d.level, (einstellungen::Flags{true, true, false, false, false}));
+}
+
+void StartupTest::closingBeforeStartUpWritesNothing()
+{
+    Datenordner ordner(true);
+    const QByteArray vorher = *daten::bytesLesen(ordner.datei(QStringLiteral("Einstellungen.set")));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    Form1->Startabgeschlossen = false;
+    Form1->GClick(9);
+    Form1->close();
+    QCOMPARE(*daten::bytesLesen(ordner.datei(QStringLiteral("Einstellungen.set"))), vorher);
+    QCOMPARE(Form1->LogMemo().last(), QStringLiteral("Beendet"));
+}
+
+void StartupTest::failedSettingsWriteKeepsTheFile()
+{
+    Datenordner ordner(true);
+    const QByteArray vorher = *daten::bytesLesen(ordner.datei(QStringLiteral("Einstellungen.set")));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    // Something that cannot be replaced stands where the file goes (a folder blocks even root).
+    QFile::remove(ordner.datei(QStringLiteral("Einstellungen.set")));
+    QVERIFY(QDir(ordner.pfad()).mkpath(QStringLiteral("Einstellungen.set/alt")));
+    Form1->GClick(9);
+    Form1->close();
+    QCOMPARE(meldungen.gezeigt.size(), 1);
+    QCOMPARE(meldungen.gezeigt[0].art, Meldungsart::Fehler);
+    QVERIFY(meldungen.gezeigt[0].text.contains(QStringLiteral("Einstellungen.set")));
+    QVERIFY(QFileInfo(ordner.datei(QStringLiteral("Einstellungen.set/alt"))).isDir());
+    QVERIFY(!vorher.isEmpty());
+}

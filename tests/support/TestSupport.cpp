@@ -1,18 +1,102 @@
 #include "TestSupport.h"
 
 #include "DataFiles.h"
+#include "CoinKinds.h"
 #include "InstallCheck.h"
 #include "Settings.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+
+extern "C" {
+#include <uemf.h>
+}
 
 namespace testsupport {
+
+QByteArray kleinesEmf(QRgb farbe)
+{
+    EMFTRACK *et = nullptr;
+    EMFHANDLES *eht = nullptr;
+    if (emf_start("test.emf", 4096, 1024, &et) != 0 || htable_create(16, 16, &eht) != 0)
+        return {};
+    const U_RECTL bounds = rectl_set({0, 0}, {99, 99});
+    const U_RECTL frame = rectl_set({0, 0}, {2646, 2646});
+    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr,
+                                                                   sizel_set(1024, 768), sizel_set(270, 203), 0)),
+               et, U_REC_FREE);
+    uint32_t pinsel = 0;
+    htable_insert(&pinsel, eht);
+    const U_LOGBRUSH lb = logbrush_set(U_BS_SOLID, U_RGB(qRed(farbe), qGreen(farbe), qBlue(farbe)), 0);
+    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMRCREATEBRUSHINDIRECT_set(pinsel, lb)), et, U_REC_FREE);
+    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMRSELECTOBJECT_set(pinsel)), et, U_REC_FREE);
+    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMRELLIPSE_set(rectl_set({2, 2}, {97, 97}))), et, U_REC_FREE);
+    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMREOF_set(0, nullptr, et)), et, U_REC_FREE);
+    const QByteArray bytes(et->buf, qsizetype(et->used));
+    emf_free(&et);
+    htable_free(&eht);
+    return bytes;
+}
+
+namespace {
+QByteArray bildBytes(QSize groesse, QRgb farbe, const char *format)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(farbe);
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, format);
+    return bytes;
+}
+} // namespace
+
+QByteArray kleinesBmp(QSize groesse, QRgb farbe)
+{
+    return bildBytes(groesse, farbe, "BMP");
+}
+
+QByteArray kleinesJpeg(QSize groesse, QRgb farbe)
+{
+    return bildBytes(groesse, farbe, "JPEG");
+}
+
+QByteArray kleinerKlang(int ms)
+{
+    const int rate = 22050;
+    const int samples = rate * ms / 1000;
+    QByteArray h;
+    auto le32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            h.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto le16 = [&](quint16 v) {
+        h.append(char(v & 0xFF));
+        h.append(char(v >> 8));
+    };
+    h += "RIFF";
+    le32(quint32(36 + samples * 2));
+    h += "WAVEfmt ";
+    le32(16);
+    le16(1);
+    le16(1);
+    le32(rate);
+    le32(rate * 2);
+    le16(2);
+    le16(16);
+    h += "data";
+    le32(quint32(samples * 2));
+    for (int i = 0; i < samples; ++i)
+        le16(quint16(qint16((i / 25) % 2 ? 2000 : -2000)));
+    return h;
+}
 
 QStringList sprachzeilen(const QString &praefix)
 {
     QStringList zeilen = dialogtexte::standard();
-    for (int n = 0; n <= 155; ++n)
+    for (int n = 0; n <= 156; ++n)
         zeilen << QStringLiteral("%1 %2").arg(praefix).arg(n);
     return zeilen;
 }
@@ -29,13 +113,25 @@ Datenordner::Datenordner(bool mitDefaults) : m_vorher(QDir::currentPath())
         datei.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString ziel = m_dir.path() + datei;
         QDir().mkpath(QFileInfo(ziel).path());
+        QByteArray inhalt;
         if (datei.endsWith(QLatin1String(".lan")))
             continue;
-        QFile f(ziel);
-        if (f.open(QIODevice::WriteOnly))
-            f.write("placeholder");
+        if (datei.endsWith(QLatin1String(".emf")))
+            inhalt = kleinesEmf();
+        else if (datei.endsWith(QLatin1String(".rpb")))
+            inhalt = kleinesBmp(QSize(40, 20), 0x3060C0);
+        else if (datei.endsWith(QLatin1String(".rpj")))
+            inhalt = kleinesJpeg(QSize(60, 40), 0x204080);
+        else if (datei.endsWith(QLatin1String(".rsm")))
+            inhalt = kleinerKlang();
+        else
+            inhalt = "%PDF-1.4\n%%EOF\n";
+        daten::bytesSchreiben(ziel, inhalt);
     }
     schreibeSprache(m_dir.filePath(QStringLiteral("Sprachen")), QStringLiteral("Deutsch.lan"), sprachzeilen());
+    landHinzufuegen(QStringLiteral("Deutschland"), QStringLiteral("DE"), 4);
+    landHinzufuegen(QStringLiteral("Malta"), QStringLiteral("MT"), 4);
+    landHinzufuegen(QStringLiteral("San Marino"), QStringLiteral("SM"), 4);
     if (mitDefaults)
         schreibeDefaults();
     QDir::setCurrent(m_dir.path());
@@ -49,6 +145,22 @@ Datenordner::~Datenordner()
 void Datenordner::entferne(const QString &relativ) const
 {
     QFile::remove(m_dir.filePath(relativ));
+}
+
+void Datenordner::landHinzufuegen(const QString &name, const QString &kuerzel, int jeArt) const
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("Flaggen"));
+    daten::bytesSchreiben(m_dir.filePath(QStringLiteral("Flaggen/%1_%2.rpb").arg(name, kuerzel)),
+                          kleinesBmp(QSize(60, 20), 0xC02020));
+    const QString ordner = m_dir.filePath(QStringLiteral("Muenzen/") + name);
+    QDir().mkpath(ordner);
+    for (const Muenzart &art : Muenzarten_Tabelle) {
+        for (int i = 0; i < jeArt; ++i)
+            daten::bytesSchreiben(ordner + QStringLiteral("/%1_%2.emf").arg(QLatin1String(art.praefix.data(),
+                                                                                           qsizetype(art.praefix.size())))
+                                               .arg(i),
+                                  kleinesEmf(0xB08030 + 0x10 * uint(art.art)));
+    }
 }
 
 void Datenordner::schreibeDefaults() const

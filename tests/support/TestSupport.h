@@ -4,6 +4,7 @@
 
 #include "MessageDialog.h"
 
+#include <QColor>
 #include <QDir>
 #include <QList>
 #include <QStringList>
@@ -12,11 +13,19 @@
 
 namespace testsupport {
 
-// A language file in the game's layout: 17 dialog lines, then "<prefix> N" for texts 0..155.
+// Small valid files of each kind the data folder holds.
+QByteArray kleinesEmf(QRgb farbe = 0xC08040);
+QByteArray kleinesBmp(QSize groesse, QRgb farbe);
+QByteArray kleinesJpeg(QSize groesse, QRgb farbe);
+// A short WAV; the sound player recognises it by content under any name.
+QByteArray kleinerKlang(int ms = 200);
+
+// A language file in the game's layout: 17 dialog lines, then "<prefix> N" for texts 0..156.
 QStringList sprachzeilen(const QString &praefix = QStringLiteral("Text"));
 void schreibeSprache(const QString &ordner, const QString &dateiname, const QStringList &zeilen);
 
-// A data folder holding every required file (placeholder content) and "Sprachen/Deutsch.lan".
+// A data folder holding every required file (small valid pictures and sounds), "Sprachen/Deutsch.lan"
+// and three countries (Deutschland DE, Malta MT, San Marino SM) with four coins of every kind.
 // The current directory is set to it for the lifetime of the object and restored afterwards.
 class Datenordner
 {
@@ -26,6 +35,8 @@ public:
     QString pfad() const { return m_dir.path(); }
     QString datei(const QString &relativ) const { return m_dir.filePath(relativ); }
     void entferne(const QString &relativ) const;
+    // Adds a country: its flag and `jeArt` coins of every kind 1..12.
+    void landHinzufuegen(const QString &name, const QString &kuerzel, int jeArt) const;
     // Writes the default settings and version file so no first-start message appears.
     void schreibeDefaults() const;
 

@@ -1,0 +1,124 @@
+#include "PictureControl.h"
+
+#include "Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Bildfeld::Bildfeld(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Bildfeld::ladeBild(const QString &datei, const QString &format)
+{
+    m_datei = datei;
+    m_format = format;
+    m_bild = QImage();
+    update();
+}
+
+void Bildfeld::setzeBild(const QImage &bild)
+{
+    m_datei.clear();
+    m_bild = bild;
+    update();
+}
+
+QImage &Bildfeld::leinwand()
+{
+    m_datei.clear();
+    if (m_bild.size() != size() || m_bild.format() != QImage::Format_ARGB32_Premultiplied) {
+        QImage neu(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        neu.fill(Qt::transparent);
+        if (!m_bild.isNull()) {
+            QPainter p(&neu);
+            p.drawImage(0, 0, m_bild);
+        }
+        m_bild = neu;
+    }
+    return m_bild;
+}
+
+void Bildfeld::leeren()
+{
+    m_datei.clear();
+    m_bild = QImage();
+    update();
+}
+
+void Bildfeld::setzeTransparentfarbe(std::optional<QColor> farbe)
+{
+    m_transparent = farbe;
+    update();
+}
+
+void Bildfeld::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const qreal dpr = devicePixelRatioF();
+    if (!m_datei.isEmpty()) {
+        const QSize pixel = (QSizeF(size()) * dpr).toSize();
+        if (pixel.isEmpty())
+            return;
+        QImage bild = Bilddienst::instanz().bildImage(m_datei, pixel, m_format);
+        if (!bild.isNull())
+            p.drawImage(rect(), bild);
+        return;
+    }
+    if (m_bild.isNull())
+        return;
+    if (!m_transparent) {
+        p.drawImage(rect(), m_bild);
+        return;
+    }
+    QImage mitMaske = m_bild.convertToFormat(QImage::Format_ARGB32);
+    const QRgb weg = m_transparent->rgb() & 0xFFFFFF;
+    for (int y = 0; y < mitMaske.height(); ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(mitMaske.scanLine(y));
+        for (int x = 0; x < mitMaske.width(); ++x) {
+            if ((zeile[x] & 0xFFFFFF) == weg)
+                zeile[x] = 0;
+        }
+    }
+    p.drawImage(rect(), mitMaske);
+}
+
+void Bildfeld::mousePressEvent(QMouseEvent *e)
+{
+    m_gedrueckt = e->button() == Qt::LeftButton;
+    emit mausGedrueckt(e->button(), e->position().toPoint());
+}
+
+void Bildfeld::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (m_gedrueckt && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit geklickt();
+    m_gedrueckt = false;
+}
+
+Bildknopf::Bildknopf(QWidget *parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Bildknopf::setzeBild(const QImage &bild, bool zweiBilder)
+{
+    m_bild = bild;
+    m_zweiBilder = zweiBilder && bild.width() >= 2;
+    QIcon icon;
+    const QSize teil = bildgroesse();
+    if (!bild.isNull()) {
+        icon.addPixmap(QPixmap::fromImage(bild.copy(0, 0, teil.width(), teil.height())), QIcon::Normal);
+        if (m_zweiBilder)
+            icon.addPixmap(QPixmap::fromImage(bild.copy(teil.width(), 0, teil.width(), teil.height())),
+                           QIcon::Disabled);
+    }
+    setIcon(icon);
+    setIconSize(teil);
+}
+
+QSize Bildknopf::bildgroesse() const
+{
+    return m_zweiBilder ? QSize(m_bild.width() / 2, m_bild.height()) : m_bild.size();
+}

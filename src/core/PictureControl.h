@@ -1,0 +1,66 @@
+#pragma once
+// A picture control: shows a picture file stretched to its size, or a canvas the game draws on,
+// optionally with one colour transparent. Clicks and mouse presses are passed on as signals.
+
+#include <QColor>
+#include <QImage>
+#include <QPushButton>
+#include <QWidget>
+#include <optional>
+
+class Bildfeld : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Bildfeld(QWidget *parent = nullptr);
+
+    // Shows the file; it is rendered for the current size whenever the control is painted.
+    void ladeBild(const QString &datei, const QString &format = {});
+    const QString &datei() const { return m_datei; }
+    // Shows an image as given (stretched to the control).
+    void setzeBild(const QImage &bild);
+    // The off-screen canvas, sized to the control; call aktualisieren() after drawing.
+    QImage &leinwand();
+    void aktualisieren() { update(); }
+    void leeren();
+
+    void setzeTransparentfarbe(std::optional<QColor> farbe);
+
+    int Tag = 0;
+
+signals:
+    void geklickt();
+    void mausGedrueckt(Qt::MouseButton knopf, QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QString m_datei;
+    QString m_format;
+    QImage m_bild;
+    std::optional<QColor> m_transparent;
+    bool m_gedrueckt = false;
+};
+
+// A button showing a picture that holds its normal and its disabled look side by side (or one look).
+class Bildknopf : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit Bildknopf(QWidget *parent = nullptr);
+
+    // zweiBilder: the left half is the normal look, the right half the disabled one.
+    void setzeBild(const QImage &bild, bool zweiBilder);
+    const QImage &bild() const { return m_bild; }
+    // Size of one look.
+    QSize bildgroesse() const;
+
+    int Tag = 0;
+
+private:
+    QImage m_bild;
+    bool m_zweiBilder = false;
+};

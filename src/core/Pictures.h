@@ -1,0 +1,41 @@
+#pragma once
+// Loading pictures for the controls: EMF through the game's player, BMP and JPEG through
+// QImageReader with the format named, so disguised files load as they are stored. Rendered pictures
+// are cached by file and size; a missing or damaged picture is empty and reported once.
+
+#include <QCache>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+
+// Picture format of a file name: "EMF", "BMP" or "JPEG" (disguised ".rpb"/".rpj" included).
+QString bildformat(const QString &dateiname);
+
+class Bilddienst
+{
+public:
+    static Bilddienst &instanz();
+
+    // The picture stretched to size (EMF keeps its aspect, centred); size empty: natural size.
+    // format empty: taken from the file name. A null pixmap when the file cannot be shown.
+    QPixmap bild(const QString &datei, QSize groesse = {}, const QString &format = {});
+    QImage bildImage(const QString &datei, QSize groesse = {}, const QString &format = {});
+    void leeren();
+
+    // For tests and benchmarks: how many files were decoded since the last clear.
+    int dekodiert() const { return m_dekodiert; }
+
+private:
+    Bilddienst();
+    QImage dekodieren(const QString &datei, QSize groesse, const QString &format, QString *grund);
+
+    QCache<QString, QImage> m_cache;
+    QSet<QString> m_gemeldet;
+    int m_dekodiert = 0;
+};
+
+// Loads a disguised picture (stored path, relative to the program folder) in the format of its real
+// form ("Flaggen\Flagge.bmp" style) without renaming anything. False and an empty target on failure.
+bool LadeGetarntesBild(const QString &programmordner, const QString &gespeichert, const QString &echt,
+                       QImage &ziel);

@@ -1,0 +1,333 @@
+#include "Sound.h"
+
+#include "DataFiles.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMetaObject>
+#include <QPointer>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <array>
+#include <atomic>
+
+namespace ton {
+
+namespace {
+
+QElapsedTimer &uhr()
+{
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t;
+}
+
+struct SdlKlang : Klang
+{
+    explicit SdlKlang(Mix_Chunk *c, qint64 ms) : chunk(c), ms(ms) {}
+    ~SdlKlang() override { Mix_FreeChunk(chunk); }
+    qint64 laengeMs() const override { return ms; }
+    Mix_Chunk *chunk;
+    qint64 ms;
+};
+
+class SdlTonsystem;
+SdlTonsystem *aktivesSdl = nullptr;
+
+class SdlTonsystem : public Tonsystem
+{
+public:
+    SdlTonsystem()
+    {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            meldeKeinGeraet();
+            return;
+        }
+        Mix_Init(MIX_INIT_MP3);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            meldeKeinGeraet();
+            return;
+        }
+        Mix_QuerySpec(&m_frequenz, &m_format, &m_kanaele);
+        Mix_AllocateChannels(4);
+        m_bereit = true;
+        aktivesSdl = this;
+        Mix_ChannelFinished(&SdlTonsystem::kanalFertig);
+    }
+
+    ~SdlTonsystem() override
+    {
+        if (!m_bereit)
+            return;
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        aktivesSdl = nullptr;
+        m_cache.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    std::shared_ptr<Klang> laden(const QString &datei, QString *grund) override
+    {
+        // Decoded once per file and kept: the same few effects play again and again.
+        if (auto it = m_cache.constFind(datei); it != m_cache.constEnd())
+            return *it;
+        const auto bytes = daten::bytesLesen(datei, grund);
+        if (!bytes)
+            return nullptr;
+        if (!m_bereit) {
+            // Silent mode: keep the player's bookkeeping working without sound.
+            auto stumm = std::make_shared<StummerKlang>();
+            m_cache.insert(datei, stumm);
+            return stumm;
+        }
+        SDL_RWops *rw = SDL_RWFromConstMem(bytes->constData(), int(bytes->size()));
+        Mix_Chunk *chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) {
+            if (grund)
+                *grund = QString::fromUtf8(Mix_GetError());
+            return nullptr;
+        }
+        const int bytesProFrame = (SDL_AUDIO_BITSIZE(m_format) / 8) * m_kanaele;
+        const qint64 ms = bytesProFrame > 0 && m_frequenz > 0
+                              ? qint64(chunk->alen) / bytesProFrame * 1000 / m_frequenz
+                              : 0;
+        auto klang = std::make_shared<SdlKlang>(chunk, ms);
+        m_cache.insert(datei, klang);
+        return klang;
+    }
+
+    void spielen(int kanal, const std::shared_ptr<Klang> &klang) override
+    {
+        auto *sdl = dynamic_cast<SdlKlang *>(klang.get());
+        if (!m_bereit || !sdl)
+            return;
+        // Playing on the same channel cuts off what played there before; the notice of the sound cut
+        // off carries the old generation and is dropped.
+        Mix_HaltChannel(kanal);
+        if (kanal >= 0 && kanal < int(m_generation.size()))
+            ++m_generation[std::size_t(kanal)];
+        Mix_PlayChannel(kanal, sdl->chunk, 0);
+    }
+
+    void stoppen(int kanal) override
+    {
+        if (m_bereit)
+            Mix_HaltChannel(kanal);
+    }
+
+    bool spielt(int kanal) const override { return m_bereit && Mix_Playing(kanal) != 0; }
+
+private:
+    struct StummerKlang : Klang
+    {
+        qint64 laengeMs() const override { return 0; }
+    };
+
+    // Runs on SDL's audio thread (or inside a halt): hand the notice to the UI thread, which drops it
+    // when another sound has started on the channel meanwhile.
+    static void kanalFertig(int kanal)
+    {
+        if (!aktivesSdl || kanal < 0 || kanal >= int(aktivesSdl->m_generation.size()))
+            return;
+        const unsigned generation = aktivesSdl->m_generation[std::size_t(kanal)];
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [kanal, generation] {
+                if (aktivesSdl && aktivesSdl->fertig &&
+                    aktivesSdl->m_generation[std::size_t(kanal)] == generation)
+                    aktivesSdl->fertig(kanal);
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::array<std::atomic<unsigned>, 4> m_generation{};
+
+    bool m_bereit = false;
+    int m_frequenz = 0;
+    Uint16 m_format = 0;
+    int m_kanaele = 0;
+    QHash<QString, std::shared_ptr<Klang>> m_cache;
+};
+
+std::unique_ptr<Tonsystem> &slot()
+{
+    static std::unique_ptr<Tonsystem> s;
+    return s;
+}
+
+std::function<void()> &hinweisSlot()
+{
+    static std::function<void()> h;
+    return h;
+}
+
+} // namespace
+
+std::unique_ptr<Tonsystem> sdlTonsystem()
+{
+    return std::make_unique<SdlTonsystem>();
+}
+
+Tonsystem &system()
+{
+    if (!slot())
+        slot() = sdlTonsystem();
+    return *slot();
+}
+
+void setzeSystem(std::unique_ptr<Tonsystem> s)
+{
+    slot() = std::move(s);
+}
+
+void setzeHinweis(std::function<void()> hinweis)
+{
+    hinweisSlot() = std::move(hinweis);
+}
+
+void meldeKeinGeraet()
+{
+    static bool gemeldet = false;
+    if (gemeldet)
+        return;
+    gemeldet = true;
+    if (hinweisSlot())
+        hinweisSlot()();
+}
+
+} // namespace ton
+
+namespace {
+// Which player listens on which channel, for the completion notice.
+std::array<QPointer<Medienspieler>, 4> &spielerProKanal()
+{
+    static std::array<QPointer<Medienspieler>, 4> s;
+    return s;
+}
+} // namespace
+
+Medienspieler::Medienspieler(int kanal, QObject *parent) : QObject(parent), m_kanal(kanal)
+{
+    if (kanal >= 0 && kanal < int(spielerProKanal().size()))
+        spielerProKanal()[std::size_t(kanal)] = this;
+}
+
+Medienspieler::~Medienspieler()
+{
+    if (offen() && ton::system().spielt(m_kanal))
+        ton::system().stoppen(m_kanal);
+}
+
+bool Medienspieler::oeffnen(const QString &datei, QString *grund)
+{
+    schliessen();
+    ton::Tonsystem &sys = ton::system();
+    if (!sys.fertig) {
+        sys.fertig = [](int kanal) {
+            if (kanal < 0 || kanal >= int(spielerProKanal().size()))
+                return;
+            Medienspieler *s = spielerProKanal()[std::size_t(kanal)];
+            // A player that was stopped on purpose does not report an end.
+            if (s && s->m_startMs >= 0) {
+                s->m_positionMs = s->laengeMs();
+                s->m_startMs = -1;
+                emit s->fertig();
+            }
+        };
+    }
+    m_klang = sys.laden(datei, grund);
+    if (!m_klang)
+        return false;
+    m_datei = datei;
+    m_positionMs = 0;
+    return true;
+}
+
+void Medienspieler::schliessen()
+{
+    if (m_klang)
+        stoppen();
+    m_klang.reset();
+    m_datei.clear();
+    m_positionMs = 0;
+}
+
+void Medienspieler::spielen()
+{
+    if (!m_klang)
+        return;
+    ton::system().spielen(m_kanal, m_klang);
+    m_startMs = ton::uhr().elapsed() - m_positionMs;
+}
+
+void Medienspieler::stoppen()
+{
+    if (m_startMs >= 0)
+        m_positionMs = positionMs();
+    m_startMs = -1;
+    ton::system().stoppen(m_kanal);
+}
+
+void Medienspieler::zurueckspulen()
+{
+    m_positionMs = 0;
+    if (m_startMs >= 0)
+        m_startMs = ton::uhr().elapsed();
+}
+
+bool Medienspieler::spielt() const
+{
+    return m_klang && m_startMs >= 0 && ton::system().spielt(m_kanal);
+}
+
+qint64 Medienspieler::positionMs() const
+{
+    if (!m_klang)
+        return 0;
+    if (m_startMs < 0)
+        return m_positionMs;
+    return std::min(laengeMs(), ton::uhr().elapsed() - m_startMs);
+}
+
+qint64 Medienspieler::laengeMs() const
+{
+    return m_klang ? m_klang->laengeMs() : 0;
+}
+
+namespace {
+QString sounddatei(const QString &programmordner, int n)
+{
+    return daten::pfad(programmordner, QStringLiteral("\\Sounds\\%1.rsm").arg(n));
+}
+} // namespace
+
+void SpieleSound(Medienspieler &spieler, const QString &programmordner, int n)
+{
+    const QString datei = sounddatei(programmordner, n);
+    QString grund;
+    if (spieler.datei() != datei || !spieler.offen()) {
+        if (!spieler.oeffnen(datei, &grund)) {
+            daten::meldeDateifehler(datei, grund);
+            return;
+        }
+    } else {
+        spieler.stoppen();
+        spieler.zurueckspulen();
+    }
+    spieler.spielen();
+}
+
+void BereiteSoundVor(Medienspieler &spieler, const QString &programmordner, int n)
+{
+    const QString datei = sounddatei(programmordner, n);
+    QString grund;
+    if (!spieler.oeffnen(datei, &grund))
+        daten::meldeDateifehler(datei, grund);
+}

@@ -1,0 +1,106 @@
+// Records that create drawing objects in the handle table.
+
+#include "EmfDib.h"
+#include "EmfPlayback.h"
+
+#include <uemf.h>
+
+#include <cstddef>
+
+namespace emf {
+
+void Player::createPen(const RecordView &r)
+{
+    const auto rec = r.as<U_EMRCREATEPEN>();
+    GdiObject *slot = objectSlot(rec.ihPen, true);
+    if (!slot)
+        return;
+    PenObject pen;
+    pen.style = rec.lopn.lopnStyle;
+    pen.width = std::abs(rec.lopn.lopnWidth.x);
+    pen.color = colorRef(readAt<quint32>(reinterpret_cast<const char *>(&rec.lopn.lopnColor)));
+    *slot = pen;
+}
+
+void Player::extCreatePen(const RecordView &r)
+{
+    const quint32 handle = r.get<quint32>(offsetof(U_EMREXTCREATEPEN, ihPen));
+    GdiObject *slot = objectSlot(handle, true);
+    if (!slot)
+        return;
+    const quint64 elp = offsetof(U_EMREXTCREATEPEN, elp);
+    PenObject pen;
+    pen.extended = true;
+    pen.style = r.get<quint32>(elp + offsetof(U_EXTLOGPEN, elpPenStyle));
+    pen.width = r.get<quint32>(elp + offsetof(U_EXTLOGPEN, elpWidth));
+    pen.color = colorRef(r.get<quint32>(elp + offsetof(U_EXTLOGPEN, elpColor)));
+    if (r.get<quint32>(elp + offsetof(U_EXTLOGPEN, elpBrushStyle)) == U_BS_NULL)
+        pen.style = (pen.style & ~0x0fu) | U_PS_NULL;
+    if ((pen.style & U_PS_STYLE_MASK) == U_PS_USERSTYLE) {
+        const quint32 entries = r.get<quint32>(elp + offsetof(U_EXTLOGPEN, elpNumEntries));
+        const quint64 at = elp + offsetof(U_EXTLOGPEN, elpStyleEntry);
+        // Sixteen entries are the most a pen style may have.
+        for (quint32 i = 0; i < entries && i < 16; ++i)
+            pen.userDashes.append(r.get<quint32>(at + quint64(i) * 4));
+    }
+    *slot = pen;
+}
+
+void Player::createBrush(const RecordView &r)
+{
+    const auto rec = r.as<U_EMRCREATEBRUSHINDIRECT>();
+    GdiObject *slot = objectSlot(rec.ihBrush, true);
+    if (!slot)
+        return;
+    BrushObject brush;
+    brush.color = colorRef(readAt<quint32>(reinterpret_cast<const char *>(&rec.lb.lbColor)));
+    switch (rec.lb.lbStyle) {
+    case U_BS_NULL:
+        brush.kind = BrushObject::Kind::Null;
+        break;
+    case U_BS_HATCHED:
+        brush.kind = BrushObject::Kind::Hatched;
+        brush.hatch = int(rec.lb.lbHatch);
+        break;
+    default:
+        brush.kind = BrushObject::Kind::Solid;
+        break;
+    }
+    *slot = brush;
+}
+
+void Player::createPatternBrush(const RecordView &r)
+{
+    const auto rec = r.as<U_EMRCREATEDIBPATTERNBRUSHPT>();
+    GdiObject *slot = objectSlot(rec.ihBrush, true);
+    if (!slot)
+        return;
+    BrushObject brush;
+    brush.kind = BrushObject::Kind::Pattern;
+    brush.color = Qt::black;
+    brush.pattern = decodeDib(r, rec.offBmi, rec.cbBmi, rec.offBits, rec.cbBits, rec.iUsage);
+    *slot = brush;
+}
+
+void Player::createFont(const RecordView &r)
+{
+    const quint32 handle = r.get<quint32>(8);
+    GdiObject *slot = objectSlot(handle, true);
+    if (!slot)
+        return;
+    const auto lf = r.get<U_LOGFONT>(12);
+    FontObject font;
+    font.height = lf.lfHeight;
+    font.width = lf.lfWidth;
+    font.escapement = lf.lfEscapement;
+    font.weight = lf.lfWeight;
+    font.italic = lf.lfItalic != 0;
+    font.underline = lf.lfUnderline != 0;
+    font.strikeOut = lf.lfStrikeOut != 0;
+    font.charSet = lf.lfCharSet;
+    for (int i = 0; i < U_LF_FACESIZE && lf.lfFaceName[i] != 0; ++i)
+        font.family.append(QChar(char16_t(lf.lfFaceName[i])));
+    *slot = font;
+}
+
+} // namespace emf

@@ -1,0 +1,215 @@
+// Countries, the coin catalog and the coin-kind menu of the main window.
+
+#include "CoinCatalog.h"
+#include "CoinKindMenu.h"
+#include "Countries.h"
+#include "DataFiles.h"
+#include "Layout.h"
+#include "MessageDialog.h"
+#include "PictureControl.h"
+#include "Pictures.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace {
+
+// Writes a label at the bottom-left of each half of a flag picture, on the colour the button treats
+// as transparent, so the text shows without a box.
+QImage beschriftet(QImage bild, const QString &text)
+{
+    if (bild.isNull())
+        return bild;
+    bild = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bild);
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    const QSize groesse(fm.horizontalAdvance(text), fm.height());
+    const QColor hintergrund = katalog::beschriftungsfarbe(bild);
+    for (const QPoint &ort : katalog::beschriftungsorte(bild.size(), groesse.height())) {
+        p.fillRect(QRect(ort, groesse), hintergrund);
+        p.drawText(QRect(ort, groesse), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    return bild;
+}
+
+} // namespace
+
+void TForm1::AddFlagge(int i, const QString &datei)
+{
+    katalog::landHinzufuegen(spiel, datei);
+    Laenderanzahl = i + 1;
+    Label[2]->setText(datei);
+    QImage flagge;
+    LadeGetarntesBild(Programmordner, katalog::Flaggenordner + QLatin1Char('\\') + datei,
+                      QStringLiteral("\\Flaggen\\Flagge.bmp"), flagge);
+    const struct
+    {
+        QGroupBox *gruppe;
+        QList<Bildknopf *> *liste;
+        QString beschriftung;
+        const char *name;
+    } spieler[] = {{GroupBox1, &Laenderbuttons, katalog::spieler1Beschriftung(spiel, i), "Laenderbuttons"},
+                   {GroupBox7, &Laenderbuttons2, katalog::spieler2Beschriftung(i), "Laenderbuttons2"}};
+    for (const auto &s : spieler) {
+        auto *knopf = new Bildknopf(s.gruppe);
+        knopf->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(s.name)).arg(i));
+        knopf->Tag = i;
+        knopf->setzeBild(beschriftet(flagge, s.beschriftung), true);
+        knopf->resize(katalog::laenderknopfgroesse(flagge.size()));
+        knopf->setToolTip(katalog::knopfhinweis(spiel, i));
+        s.liste->append(knopf);
+    }
+}
+
+void TForm1::leseLaender()
+{
+    const QStringList dateien = katalog::flaggendateien(Programmordner);
+    for (int i = 0; i < dateien.size(); ++i)
+        AddFlagge(i, dateien[i]);
+}
+
+void TForm1::leseMuenzen()
+{
+    katalog::setzeKindnummerMeldung(
+        [this](int nummer) { ZeigeMeldung(text(nummer), Meldungsart::Fehler, NurOK); });
+    katalog::Muenzeneinlesen(Programmordner, spiel, MuenzenProLand);
+}
+
+katalog::Angehakt TForm1::angehakteArten() const
+{
+    katalog::Angehakt a{};
+    for (std::size_t k = 0; k < a.size(); ++k)
+        a[k] = Muenzartmenue[k]->isChecked();
+    return a;
+}
+
+void TForm1::schreibeMuenzmenue(const katalog::Muenzmenuebeschriftungen &b)
+{
+    Schnellauswahl1->setText(b.Schnellauswahl1);
+    alle1->setText(b.alle1);
+    keine1->setText(b.keine1);
+    Standardauswahl1->setText(b.Standardauswahl1);
+    Euromuenzen1->setText(b.Euromuenzen1);
+    Centmuenzen1->setText(b.Centmuenzen1);
+    Einzelauswahl1->setText(b.Einzelauswahl1);
+    for (std::size_t k = 0; k < b.einzeln.size(); ++k)
+        Muenzartmenue[k]->setText(b.einzeln[k]);
+}
+
+void TForm1::erzeugeMuenzmenue()
+{
+    schreibeMuenzmenue(katalog::designbeschriftungen(katalog::artanzahlen(spiel)));
+    for (QAction *a : Muenze1->actions())
+        a->setToolTip(katalog::Muenzmenuehinweis);
+    Muenze1->setToolTipsVisible(true);
+    for (QAction *a : {alle1, keine1, Standardauswahl1, Euromuenzen1, Centmuenzen1})
+        a->setData(katalog::Stapeltag);
+    for (std::size_t k = 0; k < Muenzartmenue.size(); ++k) {
+        QAction *a = Muenzartmenue[k];
+        a->setData(katalog::Einzeltag);
+        setzeMuenzartbild(int(k) + 1);
+        // A click toggles the kind and keeps the menu open for the next tick.
+        connect(a, &QAction::triggered, this, [this, k](bool) {
+            // The action has already flipped its own check mark; the toggle flips it as the rule says.
+            Muenzartmenue[k]->setChecked(!Muenzartmenue[k]->isChecked());
+            MuenzartUmschalten(int(k) + 1, katalog::Einzeltag);
+            OeffneMuenzmenu();
+        });
+    }
+    const struct
+    {
+        QAction *item;
+        katalog::Schnellauswahl auswahl;
+    } schnell[] = {{alle1, katalog::Schnellauswahl::Alle},
+                   {keine1, katalog::Schnellauswahl::Keine},
+                   {Standardauswahl1, katalog::Schnellauswahl::Standard},
+                   {Euromuenzen1, katalog::Schnellauswahl::Euro},
+                   {Centmuenzen1, katalog::Schnellauswahl::Cent}};
+    for (const auto &s : schnell)
+        connect(s.item, &QAction::triggered, this, [this, a = s.auswahl] { Schnellauswahl(a); });
+
+    // The level menu's separators and the two-per-country caption with the number of its coins.
+    Anzahl1->insertSeparator(klein);
+    ZweiProLand->setText(QString::number(2 * Laenderanzahl) + QLatin1Char(' ') + ZweiProLand->text());
+    Anzahl1->insertSeparator(ZweiSpieler1);
+    Anzahl1->insertSeparator(Memory1);
+}
+
+void TForm1::setzeMuenzartbild(int k)
+{
+    QAction *a = Muenzartmenue[std::size_t(k - 1)];
+    QImage bild = Bilddienst::instanz().bildImage(datenpfad(katalog::vorderseite(katalog::kleinesArtbild(k))),
+                                                  QSize(20, 20));
+    if (!a->isChecked() && !bild.isNull()) {
+        // Unticked kinds show their picture faded, so the ticked ones stand out.
+        QImage blass(bild.size(), QImage::Format_ARGB32_Premultiplied);
+        blass.fill(Qt::transparent);
+        QPainter p(&blass);
+        p.setOpacity(0.35);
+        p.drawImage(0, 0, bild);
+        p.end();
+        bild = blass;
+    }
+    a->setIcon(QIcon(QPixmap::fromImage(bild)));
+    a->setIconVisibleInMenu(true);
+}
+
+void TForm1::MuenzartUmschalten(int k, int ausloesertag)
+{
+    Entfernen();
+    katalog::Angehakt angehakt = angehakteArten();
+    katalog::artUmschalten(angehakt, spiel, k);
+    Muenzartmenue[std::size_t(k - 1)]->setChecked(angehakt[std::size_t(k - 1)]);
+    Anzahlcheck(ausloesertag);
+    setzeMuenzartbild(k);
+}
+
+void TForm1::Schnellauswahl(katalog::Schnellauswahl auswahl)
+{
+    const katalog::Schnellauswahlplan plan = katalog::schnellauswahlPlan(auswahl, angehakteArten());
+    for (int k : plan.umschalten)
+        MuenzartUmschalten(k, katalog::Stapeltag);
+    if (plan.pruefenUndOeffnen) {
+        Anzahlcheck(katalog::Einzeltag);
+        OeffneMuenzmenu();
+    } else {
+        setFocus();
+    }
+}
+
+void TForm1::Anzahlcheck(int ausloesertag)
+{
+    const katalog::Anzahlergebnis e = katalog::Anzahlcheck(spiel, ZweiProLand->isChecked(), ausloesertag);
+    if (e.warnung)
+        ZeigeMeldung(text(*e.warnung), Meldungsart::Warnung, NurOK);
+    Aktionbutton1->setEnabled(e.startErlaubt);
+    NeuesSpiel1->setEnabled(e.startErlaubt);
+    Muenze1->setTitle(katalog::Muenze1Beschriftung(text(katalog::MuenzwerteText), e.auswahlanzahl));
+}
+
+int TForm1::Auswahlanzahl() const
+{
+    return katalog::Auswahlanzahl(spiel);
+}
+
+void TForm1::MuenzartenUpdate()
+{
+    katalog::MuenzartenUpdate(spiel, angehakteArten(), Voreuromuenzen1->isChecked(), Memory1->isChecked());
+}
+
+void TForm1::OeffneMuenzmenu()
+{
+    // Opened directly: no pointer warping, and the pointer stays where the player left it.
+    if (!isVisible())
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { menuBar()->setActiveAction(Muenze1->menuAction()); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,214 @@
+// The run-time controls of the main window, created once while the window is built.
+
+#include "DataFiles.h"
+#include "PictureControl.h"
+#include "Pictures.h"
+#include "TForm1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+// The window colour of the game (red 160, green 176, blue 192).
+const QColor Fensterfarbe(160, 176, 192);
+
+QFont symbolschrift()
+{
+    QFont f(QStringLiteral("MS Reference Sans Serif"), 30, QFont::Bold);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+template <typename W> W *benannt(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+void TForm1::erzeugeDeckblaetter()
+{
+    Deckblattrahmen = benannt(new Bildfeld(GroupBox65), QStringLiteral("Deckblattrahmen"));
+    const QString ordner = datenpfad(QStringLiteral("\\Muenzen\\Vorderseiten"));
+    QStringList dateien = QDir(ordner).entryList(QDir::Files, QDir::Name);
+    dateien = dateien.filter(QRegularExpression(QStringLiteral("^deckblatt.*\\.emf$"),
+                                                QRegularExpression::CaseInsensitiveOption));
+    for (const QString &datei : std::as_const(dateien)) {
+        auto *bild = benannt(new Bildfeld(GroupBox65), QStringLiteral("Deckblattimages_%1").arg(Deckblattimages.size()));
+        bild->resize(50, 50);
+        bild->setToolTip(datei);
+        bild->ladeBild(ordner + QLatin1Char('/') + datei);
+        Deckblattimages.append(bild);
+    }
+    QImage &rahmen = Deckblattrahmen->leinwand();
+    rahmen.fill(Qt::green);
+    Deckblattrahmen->lower();
+    if (!dateien.isEmpty()) {
+        spiel.Deckblattdatei = ordner + QLatin1Char('/') + dateien.first();
+        OpenPictureDialog1Datei = spiel.Deckblattdatei;
+    }
+    OpenPictureDialog1Filter = QStringLiteral("Deckbl\u00e4tter (deckblatt*.emf)|deckblatt*.emf");
+}
+
+void TForm1::erzeugeMuenzbilder()
+{
+    for (int i = 0; i < 100; ++i) {
+        auto *bild = benannt(new Bildfeld(GroupBox2), QStringLiteral("Muenzimages_%1").arg(i));
+        bild->Tag = i;
+        Muenzimages.append(bild);
+    }
+    for (int i = 0; i < 5; ++i) {
+        Rahmenimages[std::size_t(i)] = benannt(new Bildfeld(GroupBox3), QStringLiteral("Rahmenimages_%1").arg(i));
+        Aktuellimages[std::size_t(i)] = benannt(new Bildfeld(GroupBox3), QStringLiteral("Aktuellimages_%1").arg(i));
+    }
+    Blendenbild = benannt(new Bildfeld(GroupBox3), QStringLiteral("Blendenbild"));
+    Blendenbild->setzeTransparentfarbe(QColor(Qt::black));
+    Blendenbild->hide();
+    Pausentextbild = benannt(new Bildfeld(GroupBox3), QStringLiteral("Pausentextbild"));
+    Pausentextbild->hide();
+}
+
+void TForm1::erzeugeJoker()
+{
+    struct Art
+    {
+        QList<Bildknopf *> *liste;
+        int anzahl;
+        const char *datei;
+        const char *name;
+    };
+    const Art arten[] = {{&Joker.Wechsel, 3, "Joker_change", "Wechsel"},
+                         {&Joker.Freischuss, 1, "Joker_gift", "Freischuss"},
+                         {&Joker.FiftyFifty, 3, "Joker_5050", "FiftyFifty"}};
+    for (const Art &art : arten) {
+        QImage bild;
+        const QString gespeichert = QStringLiteral("\\Joker\\%1.rpb").arg(QLatin1String(art.datei));
+        LadeGetarntesBild(Programmordner, gespeichert, QStringLiteral("\\Joker\\%1.bmp").arg(QLatin1String(art.datei)),
+                          bild);
+        for (int i = 0; i < art.anzahl; ++i) {
+            auto *knopf = benannt(new Bildknopf(GroupBox4),
+                                  QStringLiteral("Joker_%1_%2").arg(QLatin1String(art.name)).arg(i));
+            knopf->setzeBild(bild, true);
+            knopf->resize(knopf->bildgroesse() + QSize(4, 4));
+            art.liste->append(knopf);
+        }
+    }
+    for (Bildknopf *k : std::as_const(Joker.Wechsel))
+        k->setToolTip(text(48));
+    for (Bildknopf *k : std::as_const(Joker.Freischuss))
+        k->setToolTip(text(49));
+    for (Bildknopf *k : std::as_const(Joker.FiftyFifty))
+        k->setToolTip(text(50) + QStringLiteral(" 0 ") + text(51));
+
+    spiel.FiftyFiftyAnzahl = 0;
+    QImage fortschritt;
+    LadeGetarntesBild(Programmordner, QStringLiteral("\\Joker\\Joker_5050_close.rpb"),
+                      QStringLiteral("\\Joker\\Joker_5050_close.bmp"), fortschritt);
+    AktuellFiftyFiftyButton = benannt(new Bildknopf(GroupBox4), QStringLiteral("AktuellFiftyFiftyButton"));
+    AktuellFiftyFiftyButton->setzeBild(fortschritt, false);
+    AktuellFiftyFiftyButton->resize(AktuellFiftyFiftyButton->bildgroesse() + QSize(4, 4));
+    AktuellFiftyFiftyButton->Tag = 0;
+    AktuellFiftyFiftyButton->setToolTip(text(50) + QStringLiteral(" 0 ") + text(51));
+    AktuellFiftyFiftyButton->hide();
+}
+
+void TForm1::erzeugeMuenzknoepfe()
+{
+    GroupBox5->setTitle(QString());
+    GroupBox5->hide();
+    Flaggenrahmen = benannt(new Bildfeld(GroupBox5), QStringLiteral("Flaggenrahmen"));
+    Flaggenbild = benannt(new Bildfeld(GroupBox5), QStringLiteral("Flaggenbild"));
+    Pausenbild = benannt(new Bildfeld(GroupBox5), QStringLiteral("Pausenbild"));
+    for (int i = 0; i < 14; ++i) {
+        auto *knopf = benannt(new QPushButton(GroupBox5), QStringLiteral("Muenzbuttons_%1").arg(i));
+        knopf->setEnabled(false);
+        knopf->setFocusPolicy(Qt::StrongFocus);
+        Muenzbuttons[std::size_t(i)] = knopf;
+    }
+    for (int i = 0; i < 28; ++i) {
+        auto *bild = benannt(new Bildfeld(Muenzbuttons[std::size_t(i % 14)]),
+                             QStringLiteral("Muenzbuttonimages_%1").arg(i));
+        bild->Tag = i % 14;
+        if (i < 14) {
+            bild->ladeBild(datenpfad(QStringLiteral("\\Muenzen\\Vorderseiten\\leer.emf")));
+        } else {
+            bild->setzeTransparentfarbe(QColor(Qt::black));
+            bild->setFont(symbolschrift());
+            bild->hide();
+        }
+        Muenzbuttonimages[std::size_t(i)] = bild;
+    }
+    QImage europa;
+    LadeGetarntesBild(Programmordner, QStringLiteral("\\Flaggen\\Extra\\Europa.rpb"),
+                      QStringLiteral("\\Flaggen\\Extra\\Europa.bmp"), europa);
+    Flaggenbild->setzeBild(europa);
+    Flaggenbild->resize(europa.size());
+    spiel.Loesung = QStringLiteral("EU");
+    Pausenbild->ladeBild(Programmordner + QStringLiteral("/Pause.emf"));
+    Pausenbild->hide();
+}
+
+void TForm1::erzeugeMemory()
+{
+    GroupBox6->setTitle(Memory1->text());
+    GroupBox6->hide();
+    GroupBox61->setTitle(QStringLiteral("Gr\u00f6\u00dfe"));
+    for (const Memorygroesse &g : Memorygroessen)
+        ComboBox1->addItem(QStringLiteral("%1 x %2").arg(g.spalten).arg(g.zeilen));
+    ComboBox1->setCurrentIndex(1);
+    GroupBox62->setTitle(QStringLiteral("M\u00fcnzwerte"));
+    const QStringList captions{QStringLiteral("Vorderseiten"),
+                               QStringLiteral("1-5 Cent"),
+                               QStringLiteral("10-50 Cent"),
+                               QStringLiteral("1 Euro"),
+                               QStringLiteral("2 Euro"),
+                               QStringLiteral("2\u20ac Sonderm\u00fcnzen"),
+                               QStringLiteral("2\u20ac Gemeinschaftsausgaben"),
+                               QStringLiteral("Wertseiten der Voreurom\u00fcnzen"),
+                               QStringLiteral("Bildseiten der Voreurom\u00fcnzen")};
+    int oben = 15;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *box = benannt(new QCheckBox(captions[i], GroupBox62), QStringLiteral("Memorycheckboxes_%1").arg(i));
+        box->setChecked(i == 4);
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->resize(box->fontMetrics().horizontalAdvance(captions[i]) + 20, std::max(20, box->sizeHint().height()));
+        box->move(8, oben);
+        oben += box->height();
+        Memorycheckboxes.append(box);
+    }
+
+    spiel.Memoryspalten = Memorygroessen[1].spalten;
+    spiel.Memoryzeilen = Memorygroessen[1].zeilen;
+    const int karten = spiel.Memoryspalten * spiel.Memoryzeilen;
+    spiel.Memorykarten = QStringList(karten, QStringLiteral("Vorderseiten\\fragezeichen.emf"));
+    for (int i = 0; i < karten; ++i) {
+        auto *knopf = benannt(new QPushButton(GroupBox6), QStringLiteral("Memorybuttons_%1").arg(i));
+        knopf->setFocusPolicy(Qt::StrongFocus);
+        auto *bild = benannt(new Bildfeld(knopf), QStringLiteral("Memoryimages_%1").arg(i));
+        bild->Tag = i;
+        bild->ladeBild(datenpfad(QStringLiteral("\\Muenzen\\") + spiel.Memorykarten[i]));
+        Memorybuttons.append(knopf);
+        Memoryimages.append(bild);
+    }
+}
+
+void TForm1::erzeugeTimer()
+{
+    auto timer = [this](const char *name, int ms) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(ms);
+        return t;
+    };
+    Timer1 = timer("Timer1", 100);
+    Timer2 = timer("Timer2", 20);
+    Timer3 = timer("Timer3", 20);
+    Timer4 = timer("Timer4", 1000);
+}

@@ -1,0 +1,212 @@
+// Applies the layout arithmetic to the main window's controls.
+
+#include "Layout.h"
+#include "PictureControl.h"
+#include "Pictures.h"
+#include "TForm1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace {
+
+void malRahmen(Bildfeld *bild, int stiftbreite)
+{
+    QImage &leinwand = bild->leinwand();
+    leinwand.fill(Qt::transparent);
+    QPainter p(&leinwand);
+    p.setPen(QPen(Qt::black, stiftbreite));
+    p.setBrush(Qt::NoBrush);
+    const int h = stiftbreite / 2;
+    p.drawRect(QRect(QPoint(h, h), leinwand.size() - QSize(2 * h + 1, 2 * h + 1)));
+    bild->aktualisieren();
+}
+
+} // namespace
+
+void TForm1::layoutAnwenden()
+{
+    // While the window is being built its layout has not run yet; the groups need the real client size.
+    if (QLayout *l = layout())
+        l->activate();
+    QWidget *flaeche = centralWidget();
+    layout::Hauptfenstermasse m;
+    m.client = flaeche->size();
+    m.aussenBreite = frameGeometry().width();
+    m.zweiSpieler = ZweiSpieler1->isChecked();
+    m.spielart = spiel.Spielart;
+    m.muenzanzahl = spiel.Muenzanzahl;
+    m.fiftyFiftyAnzahl = spiel.FiftyFiftyAnzahl;
+    std::size_t j = 0;
+    for (const auto *liste : {&Joker.Wechsel, &Joker.Freischuss, &Joker.FiftyFifty}) {
+        for (const Bildknopf *k : *liste)
+            m.joker[j++] = k->size();
+    }
+    QImage icon;
+    LadeGetarntesBild(Programmordner, QStringLiteral("\\Joker\\Joker_Icon.rpb"), QStringLiteral("\\Joker\\Joker_Icon.bmp"),
+                      icon);
+    m.jokericon = icon.size();
+    for (const Bildknopf *k : std::as_const(Laenderbuttons))
+        m.laender.append(k->size());
+    m.label1 = Label[1]->sizeHint();
+    m.label2 = Label[2]->sizeHint();
+    m.aktuellLabelHoehe = Label[3]->sizeHint().height();
+    int zeitHoehe = 0;
+    for (int i = 8; i <= 10; ++i)
+        zeitHoehe = std::max(zeitHoehe, Label[std::size_t(i)]->sizeHint().height());
+    m.zeitlabelHoehe = zeitHoehe;
+    m.flagge = Flaggenbild->size();
+    m.memorySpalten = spiel.Memoryspalten;
+    m.memoryZeilen = spiel.Memoryzeilen;
+    for (int i = 0; i < Memorycheckboxes.size() && i < layout::Memorycheckboxanzahl; ++i) {
+        const QCheckBox *box = Memorycheckboxes[i];
+        m.memory.checkboxTexte[std::size_t(i)] =
+            QSize(layout::Textbreite(font(), box->text()), layout::Texthoehe(font()));
+    }
+    m.memory.button1Text = QSize(layout::Textbreite(font(), Button1->text()), layout::Texthoehe(font()));
+    m.memory.button2Text = QSize(layout::Textbreite(font(), Button2->text()), layout::Texthoehe(font()));
+
+    const layout::Hauptfensterlayout l = layout::hauptfenster(m);
+    spiel.Abstand = l.Abstand;
+    spiel.Bildpositionen = l.aktuell.Bildpositionen;
+    QFont schrift = font();
+    schrift.setPointSize(l.schriftgrad);
+    setFont(schrift);
+
+    Label[1]->setGeometry(l.label1);
+    Label[2]->setGeometry(l.label2);
+    GroupBox1->setGeometry(l.gruppe1);
+    GroupBox2->setGeometry(l.gruppe2);
+    GroupBox3->setGeometry(l.gruppe3);
+    GroupBox4->setGeometry(l.gruppe4);
+    GroupBox5->setGeometry(l.gruppe5);
+    GroupBox6->setGeometry(l.gruppe6);
+    GroupBox7->setGeometry(l.gruppe7);
+
+    j = 0;
+    for (const auto *liste : {&Joker.Wechsel, &Joker.Freischuss, &Joker.FiftyFifty}) {
+        for (Bildknopf *k : *liste)
+            k->setGeometry(l.joker.knoepfe[j++]);
+    }
+    AktuellFiftyFiftyButton->move(l.joker.aktuellFiftyFifty);
+    qDeleteAll(Jokericons);
+    Jokericons.clear();
+    for (const QRect &r : l.joker.icons) {
+        auto *bild = new Bildfeld(GroupBox4);
+        bild->setObjectName(QStringLiteral("Jokericons_%1").arg(Jokericons.size()));
+        bild->setzeBild(icon);
+        bild->setGeometry(r);
+        bild->lower();
+        bild->show();
+        Jokericons.append(bild);
+    }
+
+    for (int i = 0; i < Laenderbuttons.size() && i < l.laender.knoepfe.size(); ++i) {
+        Laenderbuttons[i]->setGeometry(l.laender.knoepfe[i]);
+        Laenderbuttons2[i]->setGeometry(l.laender.knoepfe[i]);
+    }
+
+    for (std::size_t i = 0; i < 5; ++i) {
+        Aktuellimages[i]->setGeometry(l.aktuell.bilder[i]);
+        Rahmenimages[i]->setGeometry(l.aktuell.rahmen[i]);
+        malRahmen(Rahmenimages[i], 3);
+        Label[i + 3]->setGeometry(l.aktuell.labels[i]);
+        Label[i + 3]->setAlignment(Qt::AlignCenter);
+    }
+    Blendenbild->setGeometry(l.aktuell.blende);
+    Pausentextbild->setGeometry(l.aktuell.blende);
+    malePausentext();
+
+    QFont zeitschrift = Label[8]->font();
+    zeitschrift.setPointSize(l.zeitSchriftgrad);
+    const Qt::Alignment ausrichtung[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (int i = 8; i <= 10; ++i) {
+        QLabel *label = Label[std::size_t(i)];
+        label->setFont(zeitschrift);
+        label->setGeometry(l.zeitlabel);
+        label->setAlignment(ausrichtung[i - 8] | Qt::AlignVCenter);
+    }
+    for (int i = 0; i < Muenzimages.size(); ++i) {
+        if (i < l.ueberblick.bilder.size())
+            Muenzimages[i]->setGeometry(l.ueberblick.bilder[i]);
+        Muenzimages[i]->setVisible(i < l.ueberblick.sichtbar);
+    }
+
+    for (std::size_t i = 0; i < 14; ++i) {
+        Muenzbuttons[i]->setGeometry(l.ring.knoepfe[i]);
+        Muenzbuttonimages[i]->setGeometry(l.ring.bildImKnopf);
+        Muenzbuttonimages[i + 14]->setGeometry(l.ring.bildImKnopf);
+    }
+    Flaggenbild->setGeometry(l.ring.flagge);
+    Flaggenrahmen->setGeometry(l.ring.rahmen);
+    Pausenbild->setGeometry(l.ring.rahmen);
+    {
+        QImage &leinwand = Flaggenrahmen->leinwand();
+        leinwand.fill(QColor(160, 176, 192));
+        QPainter p(&leinwand);
+        p.setPen(QPen(Qt::black, 4));
+        p.drawRect(l.ring.flaggenrand);
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(l.ring.text + QPoint(0, p.fontMetrics().ascent()), spiel.Loesung);
+        Flaggenrahmen->aktualisieren();
+    }
+    Flaggenrahmen->lower();
+
+    const layout::Memoryspalte &ms = l.memoryspalte;
+    GroupBox61->setGeometry(ms.gruppe61);
+    GroupBox62->setGeometry(ms.gruppe62);
+    GroupBox63->setGeometry(ms.gruppe63);
+    GroupBox64->setGeometry(ms.gruppe64);
+    GroupBox65->setGeometry(ms.gruppe65);
+    for (int i = 0; i < Memorycheckboxes.size() && i < layout::Memorycheckboxanzahl; ++i)
+        Memorycheckboxes[i]->setGeometry(ms.checkboxen[std::size_t(i)]);
+    Button1->setGeometry(ms.button1);
+    Button2->setGeometry(ms.button2);
+    ComboBox1->setGeometry(8, 18, ms.innenBreite, ComboBox1->sizeHint().height());
+    for (int i = 0; i < Memorybuttons.size() && i < l.memoryraster.karten.size(); ++i) {
+        Memorybuttons[i]->setGeometry(l.memoryraster.karten[i]);
+        Memoryimages[i]->setGeometry(l.memoryraster.bildImKnopf);
+    }
+
+    const layout::Deckblattraster deck =
+        layout::deckblattRaster(GroupBox65->size(), int(Deckblattimages.size()), deckblattIndex(), l.Abstand);
+    for (int i = 0; i < Deckblattimages.size() && i < deck.bilder.size(); ++i)
+        Deckblattimages[i]->setGeometry(deck.bilder[i]);
+    if (!deck.rahmen.isNull()) {
+        Deckblattrahmen->setGeometry(deck.rahmen);
+        Deckblattrahmen->leinwand().fill(Qt::green);
+        Deckblattrahmen->aktualisieren();
+    }
+}
+
+int TForm1::deckblattIndex() const
+{
+    for (int i = 0; i < Deckblattimages.size(); ++i) {
+        if (Deckblattimages[i]->datei() == OpenPictureDialog1Datei)
+            return i;
+    }
+    return -1;
+}
+
+void TForm1::malePausentext()
+{
+    QImage &leinwand = Pausentextbild->leinwand();
+    leinwand.fill(Qt::white);
+    QPainter p(&leinwand);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(leinwand.rect().adjusted(0, 0, -1, -1));
+    QFont f(QStringLiteral("MS Reference Sans Serif"), 30, QFont::Bold);
+    f.setStyleHint(QFont::SansSerif);
+    p.setFont(f);
+    const QString pause = text(52);
+    const QSize groesse(p.fontMetrics().horizontalAdvance(pause), p.fontMetrics().height());
+    p.drawText(QRect(layout::zentriert(leinwand.size(), groesse), groesse), Qt::AlignCenter, pause);
+    Pausentextbild->aktualisieren();
+}

@@ -1,0 +1,135 @@
+// The settings file and the commands it runs: sound, animation and animation speed.
+
+#include "DataFiles.h"
+#include "MessageDialog.h"
+#include "PictureControl.h"
+#include "Settings.h"
+#include "Sound.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+namespace {
+
+const QString Einstellungsdatei = QStringLiteral("\\Einstellungen.set");
+
+// A checkable menu item whose handler flips the mark itself: Qt has flipped it already when the
+// player clicks, so that flip is undone before the handler runs.
+void verbindeUmschalter(QAction *item, TForm1 *fenster, void (TForm1::*handler)())
+{
+    QObject::connect(item, &QAction::triggered, fenster, [item, fenster, handler](bool neu) {
+        item->setChecked(!neu);
+        (fenster->*handler)();
+    });
+}
+
+} // namespace
+
+void TForm1::verbindeEinstellungen()
+{
+    verbindeUmschalter(Sound1, this, &TForm1::Sound1Click);
+    verbindeUmschalter(Animation1, this, &TForm1::Animation1Click);
+    for (int k = 1; k <= 10; ++k)
+        connect(G[std::size_t(k - 1)], &QAction::triggered, this, [this, k] { GClick(k); });
+}
+
+std::array<QAction *, 5> TForm1::levelItems() const
+{
+    return {klein, mittel, ZweiProLand, gross, sehrgross};
+}
+
+std::array<QAction *, 5> TForm1::bonusItems() const
+{
+    return {Memory1, Zeitspiel, Memory2, Zeitspiel1, Voreuromuenzen1};
+}
+
+void TForm1::EinstellungenAnwenden()
+{
+    const auto zeilen = daten::zeilenLesenOderMelden(datenpfad(Einstellungsdatei));
+    const einstellungen::Einstellungen e = einstellungen::lesen(zeilen.value_or(QStringList{}));
+    const auto level = levelItems();
+    const auto bonus = bonusItems();
+    for (std::size_t i = 0; i < 5; ++i) {
+        level[i]->setEnabled(e.level[i]);
+        bonus[i]->setEnabled(e.bonus[i]);
+    }
+    // An unreadable file has been reported already; it is not an edited one.
+    if (e.beschaedigt && zeilen)
+        ZeigeMeldung(text(95), Meldungsart::Warnung, NurOK);
+    if (!e.sound)
+        Sound1Click();
+    if (e.animation)
+        Animation1Click();
+    GClick(e.tempo);
+    for (QAction *item : std::as_const(Sprachmenue)) {
+        if (item->text() == e.sprache) {
+            item->setChecked(true);
+            break;
+        }
+    }
+}
+
+void TForm1::EinstellungenSchreiben()
+{
+    einstellungen::Einstellungen e;
+    const auto level = levelItems();
+    const auto bonus = bonusItems();
+    for (std::size_t i = 0; i < 5; ++i) {
+        e.level[i] = level[i]->isEnabled();
+        e.bonus[i] = bonus[i]->isEnabled();
+    }
+    e.sound = Sound1->isChecked();
+    e.animation = Animation1->isChecked();
+    e.tempo = Animationsgeschwindigkeit();
+    for (QAction *item : std::as_const(Sprachmenue)) {
+        if (item->isChecked()) {
+            QString caption = item->text();
+            const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+            if (mark >= 0)
+                caption.remove(mark, 1);
+            e.sprache = caption;
+        }
+    }
+    daten::zeilenSchreibenOderMelden(datenpfad(Einstellungsdatei), einstellungen::schreiben(e));
+}
+
+int TForm1::Animationsgeschwindigkeit() const
+{
+    for (int k = 1; k <= 10; ++k) {
+        if (G[std::size_t(k - 1)]->isChecked())
+            return k;
+    }
+    return 10;
+}
+
+void TForm1::Sound1Click()
+{
+    if (Sound1->isChecked() && Startabgeschlossen && m_medienspieler->spielt())
+        m_medienspieler->stoppen();
+    Sound1->setChecked(!Sound1->isChecked());
+    if (isVisible())
+        setFocus();
+}
+
+void TForm1::Animation1Click()
+{
+    Animation1->setChecked(!Animation1->isChecked());
+    const bool an = Animation1->isChecked();
+    Blendenbild->setVisible(an);
+    for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
+        Muenzbuttonimages[i]->setVisible(an);
+    Animationsgeschwindigkeit1->setEnabled(an);
+    if (isVisible())
+        setFocus();
+}
+
+void TForm1::GClick(int k)
+{
+    G[std::size_t(k - 1)]->setChecked(true);
+    // The animations advance by the pen width minus one per tick.
+    Animationsstift = k + 1;
+    if (isVisible())
+        setFocus();
+}

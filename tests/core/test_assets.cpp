@@ -1,0 +1,161 @@
+// Pictures and sound effects: disguised files load as stored, damage is reported once, one sound
+// at a time.
+
+#include "DataFiles.h"
+#include "Pictures.h"
+#include "Sound.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::kleinerKlang;
+
+class AssetsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Bilddienst::instanz().leeren(); }
+    void disguisedPicturesLoadWithoutRenaming();
+    void damagedPictureIsEmptyAndReportedOnce_data();
+    void damagedPictureIsEmptyAndReportedOnce();
+    void picturesAreCachedByFileAndSize();
+    void aNewSoundCutsOffTheOneBefore();
+    void brokenSoundIsReported();
+    void noAudioDeviceRunsSilently();
+};
+
+void AssetsTest::disguisedPicturesLoadWithoutRenaming()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Flaggen"));
+    QImage flagge(40, 10, QImage::Format_RGB32);
+    flagge.fill(Qt::red);
+    QVERIFY(flagge.save(dir.filePath(QStringLiteral("Flaggen/Malta_MT.rpb")), "BMP"));
+    QImage intro(30, 20, QImage::Format_RGB32);
+    intro.fill(Qt::blue);
+    QVERIFY(intro.save(dir.filePath(QStringLiteral("Intro.rpj")), "JPEG"));
+    // A data folder that cannot be written still shows its pictures.
+    QFile::setPermissions(dir.filePath(QStringLiteral("Flaggen")), QFile::ReadOwner | QFile::ExeOwner);
+
+    QImage geladen;
+    QVERIFY(LadeGetarntesBild(dir.path(), QStringLiteral("\\Flaggen\\Malta_MT.rpb"),
+                              QStringLiteral("\\Flaggen\\Flagge.bmp"), geladen));
+    QCOMPARE(geladen.size(), QSize(40, 10));
+    QCOMPARE(geladen.pixelColor(5, 5), QColor(Qt::red));
+    QVERIFY(LadeGetarntesBild(dir.path(), QStringLiteral("\\intro.RPJ"), QStringLiteral("\\Intro.jpg"), geladen));
+    QCOMPARE(geladen.size(), QSize(30, 20));
+
+    QFile::setPermissions(dir.filePath(QStringLiteral("Flaggen")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("Flaggen"))).entryList(QDir::Files), QStringList{"Malta_MT.rpb"});
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Intro.jpg"))));
+}
+
+void AssetsTest::damagedPictureIsEmptyAndReportedOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("missing") << "fehlt.rpb" << QByteArray();
+    QTest::newRow("bmp garbage") << "kaputt.rpb" << QByteArray("BM not really a bitmap");
+    QTest::newRow("jpeg as bmp") << "falsch.rpb" << QByteArray("\xff\xd8\xff\xe0 jpeg bytes");
+    QTest::newRow("emf garbage") << "kaputt.emf" << QByteArray(100, 'x');
+}
+
+void AssetsTest::damagedPictureIsEmptyAndReportedOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(name);
+    if (!inhalt.isEmpty())
+        QVERIFY(daten::bytesSchreiben(datei, inhalt));
+    QStringList gemeldet;
+    daten::setzeFehlerbericht([&](const QString &d, const QString &) { gemeldet << d; });
+    QVERIFY(Bilddienst::instanz().bild(datei, QSize(50, 50)).isNull());
+    QVERIFY(Bilddienst::instanz().bild(datei, QSize(60, 60)).isNull());
+    daten::setzeFehlerbericht(nullptr);
+    QCOMPARE(gemeldet.size(), 1);
+}
+
+void AssetsTest::picturesAreCachedByFileAndSize()
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("Joker_gift.rpb"));
+    QImage bild(20, 10, QImage::Format_RGB32);
+    bild.fill(Qt::green);
+    QVERIFY(bild.save(datei, "BMP"));
+    Bilddienst &d = Bilddienst::instanz();
+    QCOMPARE(d.bild(datei, QSize(40, 20)).size(), QSize(40, 20));
+    QCOMPARE(d.bild(datei, QSize(40, 20)).size(), QSize(40, 20));
+    QCOMPARE(d.dekodiert(), 1);
+    QCOMPARE(d.bild(datei).size(), QSize(20, 10));
+    QCOMPARE(d.dekodiert(), 2);
+}
+
+void AssetsTest::aNewSoundCutsOffTheOneBefore()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Sounds"));
+    QVERIFY(daten::bytesSchreiben(dir.filePath(QStringLiteral("Sounds/2.rsm")), kleinerKlang(3000)));
+    QVERIFY(daten::bytesSchreiben(dir.filePath(QStringLiteral("Sounds/3.rsm")), kleinerKlang(1500)));
+    Medienspieler spieler(0);
+    SpieleSound(spieler, dir.path(), 2);
+    QVERIFY(spieler.spielt());
+    QVERIFY(qAbs(spieler.laengeMs() - 3000) < 50);
+    SpieleSound(spieler, dir.path(), 3);
+    QVERIFY(spieler.spielt());
+    QVERIFY(spieler.datei().endsWith(QStringLiteral("3.rsm")));
+    QVERIFY(qAbs(spieler.laengeMs() - 1500) < 50);
+    QVERIFY(spieler.positionMs() < 150);
+    // Played to its end: the completion notice comes on the UI thread.
+    QSignalSpy fertig(&spieler, &Medienspieler::fertig);
+    QVERIFY(fertig.wait(5000));
+    QCOMPARE(fertig.count(), 1);
+    QVERIFY(!spieler.spielt());
+    QCOMPARE(spieler.positionMs(), spieler.laengeMs());
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("Sounds"))).entryList(QDir::Files), (QStringList{"2.rsm", "3.rsm"}));
+}
+
+void AssetsTest::brokenSoundIsReported()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Sounds"));
+    QVERIFY(daten::bytesSchreiben(dir.filePath(QStringLiteral("Sounds/4.rsm")), "not a sound at all"));
+    QStringList gemeldet;
+    daten::setzeFehlerbericht([&](const QString &d, const QString &) { gemeldet << d; });
+    Medienspieler spieler(1);
+    SpieleSound(spieler, dir.path(), 4);
+    SpieleSound(spieler, dir.path(), 5);
+    daten::setzeFehlerbericht(nullptr);
+    QCOMPARE(gemeldet.size(), 2);
+    QVERIFY(!spieler.offen());
+    QVERIFY(!spieler.spielt());
+}
+
+void AssetsTest::noAudioDeviceRunsSilently()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Sounds"));
+    QVERIFY(daten::bytesSchreiben(dir.filePath(QStringLiteral("Sounds/2.rsm")), kleinerKlang(500)));
+    int hinweise = 0;
+    ton::setzeHinweis([&] { ++hinweise; });
+    ton::setzeSystem(nullptr);
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    ton::setzeSystem(ton::sdlTonsystem());
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    Medienspieler spieler(0);
+    SpieleSound(spieler, dir.path(), 2);
+    SpieleSound(spieler, dir.path(), 2);
+    QVERIFY(!spieler.spielt());
+    QCOMPARE(hinweise, 1);
+    ton::setzeSystem(nullptr);
+    ton::setzeHinweis(nullptr);
+}
+
+QTEST_MAIN(AssetsTest)
+#include "test_assets.moc"

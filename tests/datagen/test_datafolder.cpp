@@ -1,0 +1,238 @@
+// Checks the generated default data folder: every file the game needs, in its real format, and a
+// coin catalogue that fills every coin kind for every country.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtEndian>
+#include <QtTest>
+#include <algorithm>
+
+#ifdef TJ_HAVE_EMF_PLAYER
+#include "EmfPlayer.h"
+#endif
+
+namespace {
+
+QString dataDir()
+{
+    return qEnvironmentVariable("TJ_DATA_DIR");
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isEmf(const QByteArray &b)
+{
+    if (b.size() < 88)
+        return false;
+    const quint32 type = qFromLittleEndian<quint32>(b.constData());
+    const quint32 bytes = qFromLittleEndian<quint32>(b.constData() + 48);
+    return type == 1 && b.mid(40, 4) == " EMF" && bytes == quint32(b.size());
+}
+
+bool isMp3(const QByteArray &b)
+{
+    return b.startsWith("ID3") || (b.size() > 4 && quint8(b[0]) == 0xFF && (quint8(b[1]) & 0xE0) == 0xE0);
+}
+
+QImage readImage(const QString &path, const char *format)
+{
+    QImageReader r(path, format);
+    return r.read();
+}
+
+const char *const kPrefixes[] = {"1c", "2c", "5c", "10c", "20c", "50c", "1e", "2e", "S", "G", "v", "b"};
+
+// The kind a file in a country folder counts as, as the game sorts them; 0 for none, -1 for several.
+int kindOf(const QString &file, const QString &country)
+{
+    if (!file.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) || file == country + QLatin1String(".emf"))
+        return 0;
+    int kind = 0;
+    for (int k = 0; k < 12; ++k) {
+        if (file.startsWith(QLatin1String(kPrefixes[k]), Qt::CaseInsensitive))
+            kind = kind ? -1 : k + 1;
+    }
+    return kind;
+}
+
+struct Flag {
+    QString file, name, code;
+};
+
+QList<Flag> flags()
+{
+    QList<Flag> out;
+    const QStringList files = QDir(dataDir() + QStringLiteral("/Flaggen")).entryList({QStringLiteral("*.rpb")}, QDir::Files,
+                                                                                  QDir::Name);
+    for (const QString &f : files)
+        out.append({f, f.left(f.size() - 7), f.mid(f.size() - 6, 2)});
+    return out;
+}
+
+} // namespace
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!dataDir().isEmpty(), "TJ_DATA_DIR not set");
+        QVERIFY2(QDir(dataDir()).exists(), qPrintable(dataDir()));
+    }
+
+    void requiredFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("format");
+        const auto row = [](const QString &p, const char *f) { QTest::newRow(qPrintable(p)) << p << QString::fromLatin1(f); };
+        row(QStringLiteral("Handbuch.pdf"), "pdf");
+        row(QStringLiteral("Intro.rpj"), "jpeg");
+        row(QStringLiteral("Pause.emf"), "emf");
+        row(QStringLiteral("Flaggen/Extra/Europa.rpb"), "bmp");
+        for (const char *j : {"Joker_5050", "Joker_5050_close", "Joker_change", "Joker_gift", "Joker_Icon"})
+            row(QStringLiteral("Joker/%1.rpb").arg(QLatin1String(j)), "bmp");
+        for (const char *v : {"1c", "1e", "2c", "2e", "5c", "10c", "20c", "50c", "b", "deckblatt", "falsch",
+                              "fragezeichen", "ge", "k1c", "k1e", "k2c", "k2e", "k5c", "k10c", "k20c", "k50c", "kb",
+                              "kge", "kse", "kv", "leer", "richtig", "se", "Spieler1", "Spieler2", "v", "vleer"})
+            row(QStringLiteral("Muenzen/Vorderseiten/%1.emf").arg(QLatin1String(v)), "emf");
+        for (int n : {2, 3, 4, 5, 6, 9, 11, 12})
+            row(QStringLiteral("Sounds/%1.rsm").arg(n), "mp3");
+        row(QStringLiteral("Sprachen/Deutsch.lan"), "lan");
+        row(QStringLiteral("Sprachen/English.lan"), "lan");
+        // More covers than the one the game insists on.
+        for (const char *d : {"deckblatt2", "deckblatt3", "deckblatt4"})
+            row(QStringLiteral("Muenzen/Vorderseiten/%1.emf").arg(QLatin1String(d)), "emf");
+    }
+
+    void requiredFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, format);
+        const QString full = dataDir() + QLatin1Char('/') + path;
+        QVERIFY2(QFile::exists(full), qPrintable(full));
+        const QByteArray b = readAll(full);
+        if (format == QLatin1String("emf")) {
+            QVERIFY(isEmf(b));
+        } else if (format == QLatin1String("mp3")) {
+            QVERIFY(isMp3(b));
+            QVERIFY(b.size() > 2000);
+        } else if (format == QLatin1String("pdf")) {
+            QVERIFY(b.startsWith("%PDF-"));
+            QVERIFY(b.contains("%%EOF"));
+        } else if (format == QLatin1String("jpeg")) {
+            QVERIFY(b.startsWith("\xFF\xD8\xFF"));
+            QVERIFY(!readImage(full, "jpg").isNull());
+        } else if (format == QLatin1String("bmp")) {
+            QVERIFY(b.startsWith("BM"));
+            QVERIFY(!readImage(full, "bmp").isNull());
+        } else if (format == QLatin1String("lan")) {
+            QVERIFY(b.endsWith("\r\n"));
+            QList<QByteArray> lines = b.split('\n');
+            lines.removeLast(); // empty: after the last line break
+            QVERIFY2(lines.size() >= 171, qPrintable(QString::number(lines.size())));
+            for (int i = 0; i < lines.size(); ++i) {
+                QVERIFY2(lines[i].endsWith('\r') && lines[i].size() > 1, qPrintable(QStringLiteral("line %1").arg(i)));
+                QVERIFY(!lines[i].chopped(1).contains('\r'));
+            }
+        }
+    }
+
+    // Two looks of equal size side by side where the buttons need them.
+    void twoLookPictures()
+    {
+        QStringList paths;
+        for (const Flag &f : flags())
+            paths.append(QStringLiteral("Flaggen/") + f.file);
+        paths << QStringLiteral("Joker/Joker_change.rpb") << QStringLiteral("Joker/Joker_gift.rpb")
+              << QStringLiteral("Joker/Joker_5050.rpb");
+        for (const QString &p : paths) {
+            const QImage img = readImage(dataDir() + QLatin1Char('/') + p, "bmp");
+            QVERIFY2(!img.isNull(), qPrintable(p));
+            QVERIFY2(img.width() % 2 == 0, qPrintable(p));
+            const int half = img.width() / 2;
+            const QImage normal = img.copy(0, 0, half, img.height()), disabled = img.copy(half, 0, half, img.height());
+            QVERIFY2(normal != disabled, qPrintable(p));
+            // The disabled look is grey: no pixel there is more colourful than a faint tint.
+            for (int y = 0; y < disabled.height(); ++y) {
+                for (int x = 0; x < disabled.width(); ++x) {
+                    const QColor c = disabled.pixelColor(x, y);
+                    if (c != normal.pixelColor(x, y)) // the shared background keeps its colour
+                        QVERIFY2(c.hsvSaturation() < 40, qPrintable(QStringLiteral("%1 at %2,%3").arg(p).arg(x).arg(y)));
+                }
+            }
+            // The bottom-left pixel is the colour the buttons treat as transparent: the same in both looks.
+            QCOMPARE(normal.pixel(0, normal.height() - 1), disabled.pixel(0, disabled.height() - 1));
+        }
+    }
+
+    void countries()
+    {
+        const QList<Flag> all = flags();
+        QCOMPARE(all.size(), 25);
+        QSet<QString> codes;
+        const QRegularExpression capitals(QStringLiteral("^[A-Z]{2}$"));
+        for (const Flag &f : all) {
+            QVERIFY2(capitals.match(f.code).hasMatch(), qPrintable(f.file));
+            QVERIFY2(!codes.contains(f.code), qPrintable(f.code));
+            codes.insert(f.code);
+            QVERIFY2(QDir(dataDir() + QStringLiteral("/Muenzen/") + f.name).exists(), qPrintable(f.name));
+        }
+        for (const char *name : {"Deutschland", "Österreich", "Vatikanstadt", "Bulgarien", "San Marino", "Kroatien"})
+            QVERIFY2(std::any_of(all.begin(), all.end(), [&](const Flag &f) { return f.name == QString::fromUtf8(name); }),
+                     name);
+    }
+
+    void coinsOfEveryKind()
+    {
+        int preEuro = 0;
+        for (const Flag &f : flags()) {
+            const QDir dir(dataDir() + QStringLiteral("/Muenzen/") + f.name);
+            QVERIFY2(isEmf(readAll(dir.filePath(f.name + QStringLiteral(".emf")))), qPrintable(f.name));
+            int count[13] = {};
+            for (const QString &file : dir.entryList(QDir::Files)) {
+                if (file == f.name + QStringLiteral(".emf") || !file.endsWith(QLatin1String(".emf")))
+                    continue;
+                const int kind = kindOf(file, f.name);
+                QVERIFY2(kind > 0, qPrintable(f.name + QLatin1Char('/') + file));
+                QVERIFY2(QRegularExpression(QStringLiteral("^[\\x21-\\x7e]+$")).match(file).hasMatch(), qPrintable(file));
+                QVERIFY2(isEmf(readAll(dir.filePath(file))), qPrintable(file));
+                ++count[kind];
+            }
+            for (int k = 1; k <= 10; ++k)
+                QVERIFY2(count[k] > 0, qPrintable(QStringLiteral("%1 has no coin of kind %2").arg(f.name).arg(k)));
+            preEuro += count[11] + count[12];
+        }
+        QVERIFY2(preEuro >= 50, qPrintable(QString::number(preEuro)));
+    }
+
+#ifdef TJ_HAVE_EMF_PLAYER
+    void everyPictureDraws()
+    {
+        QStringList files;
+        QDirIterator it(dataDir(), {QStringLiteral("*.emf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+        QVERIFY(files.size() > 300);
+        for (const QString &file : files) {
+            QString error;
+            const QImage img = emf::render(readAll(file), QSize(48, 48), &error);
+            QVERIFY2(!img.isNull() && error.isEmpty(), qPrintable(file + QStringLiteral(": ") + error));
+            // Something visible in the middle: the picture is not blank.
+            QVERIFY2(qAlpha(img.pixel(24, 24)) > 0, qPrintable(file));
+        }
+    }
+#endif
+};
+
+QTEST_MAIN(TestDataFolder)
+#include "test_datafolder.moc"

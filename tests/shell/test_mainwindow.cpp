@@ -1,0 +1,143 @@
+// The main window after start-up: its controls, menus and the coin-kind menu's behaviour.
+
+#include "Forms.h"
+#include "PictureControl.h"
+#include "Startup.h"
+#include "TForm1.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+using namespace testsupport;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_ordner = std::make_unique<Datenordner>(true);
+        m_meldungen = std::make_unique<SkriptMeldungen>();
+        richteAnwendungEin();
+        QVERIFY(erzeugeFenster());
+    }
+    void cleanup()
+    {
+        zerstoereFenster();
+        m_meldungen.reset();
+        m_ordner.reset();
+    }
+    void controlsCarryTheirNames();
+    void menusAsBuilt();
+    void countryButtonsFromTheFlags();
+    void noneSelectedWarnsAndDisablesStart();
+    void quickSelectionsDoNotWarn();
+    void layoutFollowsTheWindowSize();
+
+private:
+    std::unique_ptr<Datenordner> m_ordner;
+    std::unique_ptr<SkriptMeldungen> m_meldungen;
+};
+
+void MainWindowTest::controlsCarryTheirNames()
+{
+    QCOMPARE(Form1->findChildren<Bildfeld *>(QRegularExpression(QStringLiteral("^Muenzimages_\\d+$"))).size(), 100);
+    QCOMPARE(Form1->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^Muenzbuttons_\\d+$"))).size(), 14);
+    QCOMPARE(Form1->Joker.Wechsel.size(), 3);
+    QCOMPARE(Form1->Joker.Freischuss.size(), 1);
+    QCOMPARE(Form1->Joker.FiftyFifty.size(), 3);
+    QVERIFY(Form1->findChild<Bildknopf *>(QStringLiteral("AktuellFiftyFiftyButton"))->isHidden());
+    QCOMPARE(Form1->Memorybuttons.size(), 20);
+    QCOMPARE(Form1->spiel.Memorykarten, QStringList(20, QStringLiteral("Vorderseiten\\fragezeichen.emf")));
+    QStringList angehakt;
+    for (QCheckBox *b : std::as_const(Form1->Memorycheckboxes)) {
+        if (b->isChecked())
+            angehakt << b->objectName();
+    }
+    QCOMPARE(angehakt, QStringList{QStringLiteral("Memorycheckboxes_4")});
+    for (const char *name : {"GroupBox5", "GroupBox6", "GroupBox7"})
+        QVERIFY(Form1->findChild<QGroupBox *>(QLatin1String(name))->isHidden());
+    QCOMPARE(Form1->Deckblattimages.size(), 1);
+    QVERIFY(Form1->spiel.Deckblattdatei.endsWith(QStringLiteral("deckblatt.emf")));
+}
+
+void MainWindowTest::menusAsBuilt()
+{
+    const QList<QAction *> oben = Form1->menuBar()->actions();
+    QCOMPARE(oben.first(), Form1->Aktionbutton1);
+    // Three countries: the two-per-country level holds six coins.
+    QVERIFY(Form1->ZweiProLand->text().startsWith(QStringLiteral("6 ")));
+    // Kinds 1 to 8 ticked at start, the two 2-euro issue kinds not.
+    for (int k = 1; k <= 10; ++k)
+        QCOMPARE(Form1->Muenzartmenue[std::size_t(k - 1)]->isChecked(), k <= 8);
+    QCOMPARE(Form1->Auswahlanzahl(), 3 * 4 * 8);
+    QVERIFY(Form1->NeuesSpiel1->isEnabled() && Form1->Aktionbutton1->isEnabled());
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
+}
+
+void MainWindowTest::countryButtonsFromTheFlags()
+{
+    QCOMPARE(Form1->Laenderanzahl, 3);
+    QCOMPARE(Form1->spiel.Laendernamen, (QStringList{"Deutschland", "Malta", "San Marino"}));
+    QCOMPARE(Form1->spiel.Laenderkuerzel, (QStringList{"DE", "MT", "SM"}));
+    QCOMPARE(Form1->Laenderbuttons.size(), 3);
+    QCOMPARE(Form1->Laenderbuttons2.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(Form1->Laenderbuttons[i]->toolTip(), Form1->spiel.Laendernamen[i]);
+        QCOMPARE(Form1->Laenderbuttons2[i]->geometry(), Form1->Laenderbuttons[i]->geometry());
+        // Half of the 60 x 20 two-look picture, plus the border.
+        QCOMPARE(Form1->Laenderbuttons[i]->size(), QSize(34, 24));
+    }
+}
+
+void MainWindowTest::noneSelectedWarnsAndDisablesStart()
+{
+    Form1->keine1->trigger();
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(m_meldungen->gezeigt[0].text, QStringLiteral("Text 75"));
+    QCOMPARE(m_meldungen->gezeigt[0].art, Meldungsart::Warnung);
+    QCOMPARE(Form1->Muenze1->title(), QStringLiteral("Text 15 (0)"));
+    QVERIFY(!Form1->NeuesSpiel1->isEnabled() && !Form1->Aktionbutton1->isEnabled());
+    // A single kind is enough again for ten coins; ticking it by hand may warn, but enables.
+    Form1->Muenzartmenue[7]->trigger();
+    QCOMPARE(Form1->Muenze1->title(), QStringLiteral("Text 15 (12)"));
+    QVERIFY(Form1->NeuesSpiel1->isEnabled());
+    QVERIFY(Form1->Muenzartmenue[7]->isChecked());
+}
+
+void MainWindowTest::quickSelectionsDoNotWarn()
+{
+    Form1->Euromuenzen1->trigger();
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
+    for (int k = 1; k <= 10; ++k)
+        QCOMPARE(Form1->Muenzartmenue[std::size_t(k - 1)]->isChecked(), k >= 7);
+    QCOMPARE(Form1->Auswahlanzahl(), 3 * 4 * 4);
+    Form1->alle1->trigger();
+    QCOMPARE(Form1->Auswahlanzahl(), 3 * 4 * 10);
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
+}
+
+void MainWindowTest::layoutFollowsTheWindowSize()
+{
+    Form1->showNormal();
+    Form1->resize(1000, 700);
+    QTRY_COMPARE(Form1->spiel.Abstand, 1);
+    const int breit1 = Form1->GroupBox2->width();
+    Form1->resize(1300, 800);
+    QTRY_COMPARE(Form1->spiel.Abstand, 3);
+    QVERIFY(Form1->GroupBox2->width() > breit1);
+    // The current coins: two on the left, one in the middle, two on the right.
+    const int w = Form1->centralWidget()->width();
+    const QRect mitte = Form1->Aktuellimages[2]->geometry();
+    QVERIFY(qAbs(mitte.center().x() - w / 2) <= 2);
+    QVERIFY(Form1->Aktuellimages[1]->geometry().right() < mitte.left());
+    QVERIFY(Form1->Aktuellimages[3]->geometry().left() > mitte.right());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_mainwindow.moc"

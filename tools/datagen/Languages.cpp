@@ -1,0 +1,89 @@
+#include "Languages.h"
+
+#include "Output.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace datagen {
+
+std::optional<QByteArray> toLanguageFile(const QByteArray &utf8, QString *error)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(utf8);
+    if (decoder.hasError()) {
+        if (error)
+            *error = QStringLiteral("not valid UTF-8");
+        return std::nullopt;
+    }
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the line break after the last text
+    QByteArray result;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        QStringEncoder encoder("windows-1252");
+        if (!encoder.isValid()) {
+            if (error)
+                *error = QStringLiteral("no Windows-1252 encoder available");
+            return std::nullopt;
+        }
+        for (qsizetype k = 0; k < line.size(); ++k) {
+            const QChar c = line.at(k);
+            QByteArray b = encoder.encode(QStringView(&c, 1));
+            // ICU substitutes unmappable characters instead of always flagging them: check both ways.
+            if (encoder.hasError() || b.size() != 1 || QStringDecoder("windows-1252").decode(b) != QString(c)) {
+                if (error)
+                    *error = QStringLiteral("line %1, column %2: character U+%3 \"%4\" has no Windows-1252 code")
+                                 .arg(i + 1)
+                                 .arg(k + 1)
+                                 .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                 .arg(QString(c));
+                return std::nullopt;
+            }
+            result += b;
+        }
+        result += "\r\n";
+    }
+    return result;
+}
+
+bool writeLanguages(const QString &sourceDir, Output &out, QStringList *warnings, QStringList *errors)
+{
+    const QDir dir(sourceDir);
+    const QStringList sources = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    for (const QString &required : {QStringLiteral("Deutsch.txt"), QStringLiteral("English.txt")}) {
+        if (!sources.contains(required))
+            warnings->append(QStringLiteral("language source %1 missing; no language file written for it")
+                                 .arg(dir.filePath(required)));
+    }
+    bool ok = true;
+    for (const QString &name : sources) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) {
+            errors->append(QStringLiteral("%1: %2").arg(f.fileName(), f.errorString()));
+            ok = false;
+            continue;
+        }
+        QString why;
+        const auto lan = toLanguageFile(f.readAll(), &why);
+        if (!lan) {
+            errors->append(QStringLiteral("%1: %2").arg(f.fileName(), why));
+            ok = false;
+            continue;
+        }
+        ok = out.write(QStringLiteral("Sprachen/") + QFileInfo(name).completeBaseName() + QStringLiteral(".lan"),
+                       *lan)
+             && ok;
+    }
+    return ok;
+}
+
+} // namespace datagen

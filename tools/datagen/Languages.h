@@ -1,0 +1,21 @@
+#pragma once
+// Turns the UTF-8 language sources into the game's Windows-1252 language files.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace datagen {
+
+class Output;
+
+// One source text (UTF-8, one text per line) as a language file: Windows-1252, CR LF after every line.
+// Fails with a message naming the line and the character that Windows-1252 cannot hold.
+std::optional<QByteArray> toLanguageFile(const QByteArray &utf8, QString *error);
+
+// Converts every "*.txt" of sourceDir to "Sprachen/<name>.lan". Missing sources give warnings only;
+// an unconvertible source is an error (returns false).
+bool writeLanguages(const QString &sourceDir, Output &out, QStringList *warnings, QStringList *errors);
+
+} // namespace datagen

@@ -1,0 +1,37 @@
+#pragma once
+// The game's fixed pictures: kind pictures, marks, memory covers, jokers, pause and intro.
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+namespace datagen {
+
+class Canvas;
+
+struct NamedPicture {
+    QString path; // relative to the data folder
+    QByteArray bytes;
+};
+
+// Records drawing into a metafile of the given extent.
+QByteArray metafile(QSize size, const std::function<void(Canvas &)> &draw);
+// Paints into an image of the given size on the given background.
+QImage picture(QSize size, quint32 background, const std::function<void(Canvas &)> &draw);
+QByteArray bmpBytes(const QImage &image);
+QByteArray jpegBytes(const QImage &image, int quality);
+
+// "Muenzen/Vorderseiten/*.emf" and "Pause.emf".
+QList<NamedPicture> fixedPictures();
+// The bitmaps in "Joker/".
+QList<NamedPicture> jokerPictures();
+// "Intro.rpj".
+QImage introImage();
+
+// Names of the memory covers, all matching "deckblatt*.emf".
+QStringList coverNames();
+
+} // namespace datagen
