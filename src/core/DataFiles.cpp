@@ -88,6 +88,13 @@ QByteArray nachCp1252(const QString &text)
     if (!encoder.isValid())
         return text.toLatin1();
     QByteArray ergebnis = encoder.encode(text);
+    // The encoder writes SUB (0x1A) for what the code page lacks; the files want a visible "?".
+    if (ergebnis.contains('\x1a') && ergebnis.size() == text.size()) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (ergebnis[i] == '\x1a' && text[i] != QChar(0x1a))
+                ergebnis[i] = '?';
+        }
+    }
     return ergebnis;
 }
 

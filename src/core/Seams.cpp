@@ -1,6 +1,8 @@
 #include "Seams.h"
 
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace seams {
 
@@ -14,6 +16,15 @@ std::unique_ptr<Zufall> &zufallSlot()
 {
     static std::unique_ptr<Zufall> z = std::make_unique<StandardZufall>();
     return z;
+}
+struct DesktopShell : Shell
+{
+    bool oeffnen(const QUrl &ziel) override { return QDesktopServices::openUrl(ziel); }
+};
+std::unique_ptr<Shell> &shellSlot()
+{
+    static std::unique_ptr<Shell> s = std::make_unique<DesktopShell>();
+    return s;
 }
 } // namespace
 
@@ -33,6 +44,12 @@ double SystemUhr::jetzt() const
 }
 
 Uhr &uhr() { return *uhrSlot(); }
+Shell &shell() { return *shellSlot(); }
+
+void setzeShell(std::unique_ptr<Shell> s)
+{
+    shellSlot() = s ? std::move(s) : std::make_unique<DesktopShell>();
+}
 Zufall &zufall() { return *zufallSlot(); }
 
 void setzeUhr(std::unique_ptr<Uhr> u)

@@ -1,7 +1,10 @@
 #pragma once
 // The game's clock and random numbers, each behind one small interface so tests can fix them.
 
+#include <QString>
 #include <memory>
+
+class QUrl;
 #include <random>
 
 namespace seams {
@@ -40,10 +43,23 @@ public:
     double jetzt() const override;
 };
 
+// The desktop's "open" for a document or an address.
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+    virtual bool oeffnen(const QUrl &ziel) = 0;
+};
+
+// The project web site; a setting of the program.
+inline const QString Webadresse = QStringLiteral("https://talerjagd.example.org");
+
 Uhr &uhr();
+Shell &shell();
 Zufall &zufall();
 // Tests install their own; passing nullptr restores the real one.
 void setzeUhr(std::unique_ptr<Uhr> u);
 void setzeZufall(std::unique_ptr<Zufall> z);
+void setzeShell(std::unique_ptr<Shell> s);
 
 } // namespace seams

@@ -140,7 +140,7 @@ void Player::bitBlt(const RecordView &r)
     const QImage image = decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc);
     if (image.isNull())
         return;
-    blit(dest, image, sourceRect(image, rec.Src.x, rec.Src.y, std::abs(rec.cDest.x), std::abs(rec.cDest.y), false),
+    blit(dest, image, sourceRect(image, rec.Src.x, rec.Src.y, std::abs(double(rec.cDest.x)), std::abs(double(rec.cDest.y)), false),
          rec.dwRop);
 }
 

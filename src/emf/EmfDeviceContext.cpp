@@ -97,7 +97,7 @@ void Clip::combine(Mode mode, const QPainterPath &area, const QRect &universe)
 void Clip::translate(const QPointF &offset)
 {
     if (m_kind == Kind::Region)
-        m_region.translate(qRound(offset.x()), qRound(offset.y()));
+        m_region.translate(qRound(qBound(-1e7, offset.x(), 1e7)), qRound(qBound(-1e7, offset.y(), 1e7)));
     else if (m_kind == Kind::Path)
         m_path.translate(offset);
 }

@@ -17,7 +17,7 @@ void Player::createPen(const RecordView &r)
         return;
     PenObject pen;
     pen.style = rec.lopn.lopnStyle;
-    pen.width = std::abs(rec.lopn.lopnWidth.x);
+    pen.width = std::abs(double(rec.lopn.lopnWidth.x));
     pen.color = colorRef(readAt<quint32>(reinterpret_cast<const char *>(&rec.lopn.lopnColor)));
     *slot = pen;
 }

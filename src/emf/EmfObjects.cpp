@@ -112,7 +112,8 @@ QPen makePen(const PenObject &pen, double scale, double miterLimit)
         result.setCosmetic(true);
         result.setWidthF(1.0);
     } else {
-        result.setWidthF(pen.width);
+        // Wider than any picture: a damaged width, kept from making the stroker build huge outlines.
+        result.setWidthF(std::min(pen.width, 1e5 / scale));
     }
 
     if (pen.extended && geometric) {

@@ -31,6 +31,13 @@ bool axisAligned(const QTransform &t)
     return t.type() <= QTransform::TxScale;
 }
 
+// Device pixels whose centres lie inside the area (right and bottom edges excluded, as in clipping).
+QRect pixelRect(const QRectF &area)
+{
+    auto edge = [](double v) { return qRound(qBound(-1e7, v, 1e7)); };
+    return QRect(QPoint(edge(area.left()), edge(area.top())), QPoint(edge(area.right()) - 1, edge(area.bottom()) - 1));
+}
+
 } // namespace
 
 Player::Player(const Metafile &metafile, QPainter &painter, const QRectF &target, const PlayOptions &options)
@@ -454,11 +461,7 @@ void Player::clipToLogicalRect(const QRectF &rect, Clip::Mode mode)
 {
     const QTransform &t = logicalToPainter();
     if (axisAligned(t)) {
-        const QRectF mapped = t.mapRect(rect.normalized());
-        const QRect pixels(QPoint(qRound(qBound(-1e7, mapped.left(), 1e7)), qRound(qBound(-1e7, mapped.top(), 1e7))),
-                           QPoint(qRound(qBound(-1e7, mapped.right(), 1e7)) - 1,
-                                  qRound(qBound(-1e7, mapped.bottom(), 1e7)) - 1));
-        m_dc.clip.combine(mode, QRegion(pixels.normalized().isValid() ? pixels : QRect()), m_universe);
+        m_dc.clip.combine(mode, QRegion(pixelRect(t.mapRect(rect.normalized()))), m_universe);
     } else {
         QPainterPath path;
         path.addRect(rect.normalized());
@@ -481,10 +484,7 @@ QRegion Player::regionFromData(const RecordView &r, quint64 offset, quint32 size
         const auto rc = r.get<U_RECTL>(rectsAt + quint64(i) * sizeof(U_RECTL));
         const QRectF area = QRectF(QPointF(rc.left, rc.top), QPointF(rc.right, rc.bottom)).normalized();
         if (aligned) {
-            const QRectF m = m_deviceToPainter.mapRect(area);
-            const QRect pixels(QPoint(qRound(qBound(-1e7, m.left(), 1e7)), qRound(qBound(-1e7, m.top(), 1e7))),
-                               QPoint(qRound(qBound(-1e7, m.right(), 1e7)) - 1,
-                                      qRound(qBound(-1e7, m.bottom(), 1e7)) - 1));
+            const QRect pixels = pixelRect(m_deviceToPainter.mapRect(area));
             if (pixels.isValid())
                 rects.append(pixels);
         } else {

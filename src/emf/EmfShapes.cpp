@@ -245,8 +245,8 @@ void Player::roundRect(const RecordView &r)
     const auto rec = r.as<U_EMRROUNDRECT>();
     const QRectF box = QRectF(QPointF(rec.rclBox.left, rec.rclBox.top), QPointF(rec.rclBox.right, rec.rclBox.bottom))
                            .normalized();
-    const double rx = std::min(std::abs(rec.szlCorner.cx) / 2.0, box.width() / 2.0);
-    const double ry = std::min(std::abs(rec.szlCorner.cy) / 2.0, box.height() / 2.0);
+    const double rx = std::min(std::abs(double(rec.szlCorner.cx)) / 2.0, box.width() / 2.0);
+    const double ry = std::min(std::abs(double(rec.szlCorner.cy)) / 2.0, box.height() / 2.0);
     QPainterPath &path = m_scratch;
     path.clear();
     path.addRoundedRect(box, rx, ry);
@@ -401,7 +401,7 @@ void Player::fillRegion(const RecordView &r)
     const QBrush qbrush = makeBrush(*brush, logicalToDevice());
     if (type == U_EMR_FRAMERGN) {
         const auto stroke = r.get<U_SIZEL>(32);
-        QPen pen(qbrush, std::max(1, std::abs(stroke.cx)));
+        QPen pen(qbrush, std::max(1.0, std::abs(double(stroke.cx))));
         pen.setJoinStyle(Qt::MiterJoin);
         m_painter.strokePath(area.simplified(), pen);
     } else {

@@ -5,6 +5,7 @@
 #include "EmfRecordCheck.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <uemf.h>
 
@@ -54,6 +55,21 @@ const char *codecForCharSet(quint8 charSet)
     default:
         return nullptr; // ANSI, default and symbol fonts: Windows-1252
     }
+}
+
+// How far the glyph transform departs from drawing glyphs at their own pixel size: the larger of its
+// largest scale and its ratio of largest to smallest scale; 0 when it collapses the glyphs.
+double glyphStretch(const QTransform &t)
+{
+    const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const double sum = a * a + b * b + c * c + d * d;
+    const double det = std::abs(a * d - b * c);
+    if (!std::isfinite(sum) || !std::isfinite(det) || det < 1e-12 || t.isAffine() == false)
+        return 0;
+    const double root = std::sqrt(std::max(0.0, sum * sum - 4 * det * det));
+    const double largest = std::sqrt((sum + root) / 2);
+    const double smallest = det / largest;
+    return std::max(largest, largest / smallest);
 }
 
 } // namespace
@@ -156,18 +172,19 @@ void Player::drawText(const QString &text, const QPointF &reference, const std::
     if (font.width > 0 && cache.averageWidth > 0)
         kx = qBound(k / 10.0, double(font.width) / cache.averageWidth, k * 10.0);
 
-    // Glyphs stand upright on the device whatever the mapping's orientation.
-    const double flip = t.determinant() < 0 ? -1.0 : 1.0;
-    QTransform local = QTransform::fromScale(kx, k);
-    if (font.escapement != 0)
-        local *= QTransform().rotate(-font.escapement / 10.0);
-    local *= QTransform(1, 0, 0, flip, reference.x(), reference.y());
-    // local maps font pixels to logical units; positions below are in font pixels.
     const QFontMetricsF metrics(cache.font);
 
     std::vector<double> xs;
     double width = 0;
     if (!advances.empty()) {
+        double spaced = 0;
+        for (const QPointF &a : advances)
+            spaced += a.x();
+        // A stand-in font wider than the one the picture was made with would make neighbouring glyphs
+        // collide at the file's positions; such glyphs are narrowed to fit.
+        const double natural = metrics.horizontalAdvance(text) * kx;
+        if (spaced > 0 && natural > spaced * 1.05)
+            kx *= std::max(0.6, spaced / natural);
         xs.reserve(advances.size());
         for (const QPointF &a : advances) {
             xs.push_back(width);
@@ -176,6 +193,14 @@ void Player::drawText(const QString &text, const QPointF &reference, const std::
     } else {
         width = metrics.horizontalAdvance(text);
     }
+
+    // Glyphs stand upright on the device whatever the mapping's orientation. local maps font pixels
+    // to logical units; the positions above are in font pixels.
+    const double flip = t.determinant() < 0 ? -1.0 : 1.0;
+    QTransform local = QTransform::fromScale(kx, k);
+    if (font.escapement != 0)
+        local *= QTransform().rotate(-double(font.escapement) / 10.0);
+    local *= QTransform(1, 0, 0, flip, reference.x(), reference.y());
 
     double x0 = 0;
     const quint32 align = m_dc.textAlign;
@@ -193,24 +218,41 @@ void Player::drawText(const QString &text, const QPointF &reference, const std::
         m_dc.currentPosition = local.map(QPointF(x0 + width, 0)) - local.map(QPointF(x0, 0)) + reference;
     }
 
+    const QTransform glyphs = local * t;
+    const double stretch = glyphStretch(glyphs);
+    if (!(stretch > 0))
+        return; // the mapping squashes the text to nothing
+    // The font engine rasterises glyphs under mild transforms only; strongly stretched, sheared or
+    // enlarged text is filled from outlines instead (the engine fails on such glyphs).
+    const bool outlines = stretch > 4.0;
+
     m_painter.save();
     if (hasRect && (options & U_ETO_CLIPPED)) {
         m_painter.setWorldTransform(t);
         m_painter.setClipRect(rect, Qt::IntersectClip);
     }
-    m_painter.setWorldTransform(local * t);
+    m_painter.setWorldTransform(glyphs);
     m_painterTransformSet = false;
     m_painter.setFont(cache.font);
+    // The background is filled here when asked for; Qt's own opaque mode would fill per glyph.
+    m_painter.setBackgroundMode(Qt::TransparentMode);
     if (m_dc.bkMode == U_OPAQUE)
         m_painter.fillRect(QRectF(x0, baseline - cache.ascent, width, cell), m_dc.bkColor);
     m_painter.setPen(m_dc.textColor);
+    QPainterPath path;
+    auto put = [&](const QPointF &at, const QString &piece) {
+        if (outlines)
+            path.addText(at, cache.font, piece);
+        else
+            m_painter.drawText(at, piece);
+    };
     if (advances.empty()) {
-        m_painter.drawText(QPointF(x0, baseline), text);
+        put(QPointF(x0, baseline), text);
     } else {
         double y = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const qsizetype n = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-            m_painter.drawText(QPointF(x0 + xs[std::size_t(i)], baseline + y), text.mid(i, n));
+            put(QPointF(x0 + xs[std::size_t(i)], baseline + y), text.mid(i, n));
             // Vertical advances (PDY) move later glyphs; logical y grows the same way as font y here.
             y += advances[std::size_t(i)].y() / k * flip;
             if (n == 2)
@@ -218,6 +260,8 @@ void Player::drawText(const QString &text, const QPointF &reference, const std::
             i += n - 1;
         }
     }
+    if (outlines)
+        m_painter.fillPath(path, m_dc.textColor);
     m_painter.restore();
 }
 

@@ -1,10 +1,279 @@
 #include "TForm4.h"
 
-#include "LanguageTexts.h"
+#include "DataFiles.h"
+#include "Forms.h"
+#include "Layout.h"
+#include "MessageDialog.h"
+#include "TForm1.h"
+#include "TForm5.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString sprachtext(int n)
+{
+    return Form1 ? Form1->text(n) : FehlerText;
+}
+
+} // namespace
 
 TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjagd Highscore"), parent)
 {
     // This window looks up texts while it is built, before any language has been applied.
     Textbasis = textbasis::Highscore;
+    setModal(true);
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Lschen1 = MainMenu1->addAction(QStringLiteral("L\u00f6schen"));
+    Lschen1->setObjectName(QStringLiteral("Lschen1"));
+    Schlieen1 = MainMenu1->addAction(QStringLiteral("Schlie\u00dfen"));
+    Schlieen1->setObjectName(QStringLiteral("Schlieen1"));
+    connect(Lschen1, &QAction::triggered, this, &TForm4::Lschen1Click);
+    connect(Schlieen1, &QAction::triggered, this, &QWidget::close);
+
+    TabControl1 = new QTabWidget(this);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setFocusPolicy(Qt::NoFocus);
+    TabControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    const QStringList tabs{QStringLiteral("Anzahlspiele"), QStringLiteral("Zeitspiel"),
+                           QStringLiteral("Zeitspiel(verdreht)"), QStringLiteral("Voreurom\u00fcnzen")};
+    for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
+        auto *grid = new QTableWidget;
+        grid->setObjectName(QStringLiteral("StringGrid%1").arg(t + 1));
+        grid->verticalHeader()->hide();
+        grid->verticalHeader()->setDefaultSectionSize(24);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->installEventFilter(this);
+        StringGrid[std::size_t(t)] = grid;
+        TabControl1->addTab(grid, tabs[t]);
+    }
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this](int) { ResizeForm(); });
+
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setMenuBar(MainMenu1);
+    box->addWidget(TabControl1);
+
+    const highscore::Leseergebnis gelesen = highscore::HSeinlesen(datei(), sprachtext);
+    m_tabellen = gelesen.tabellen;
+    m_nichtSchreiben = gelesen.unlesbar;
+    for (int t = 0; t < highscore::Tabellenanzahl; ++t)
+        fuelleGrid(t);
     erzeugt(4);
+}
+
+QString TForm4::datei() const
+{
+    return Form1 ? Form1->datenpfad(QLatin1Char('\\') + highscore::Dateiname) : highscore::Dateiname;
+}
+
+void TForm4::fuelleGrid(int t)
+{
+    QTableWidget *grid = StringGrid[std::size_t(t)];
+    const highscore::Tabelle &tabelle = m_tabellen[std::size_t(t)];
+    grid->clear();
+    grid->setColumnCount(highscore::spaltenanzahl(t));
+    grid->setHorizontalHeaderLabels(highscore::spaltenkoepfe(t, sprachtext));
+    grid->setRowCount(int(tabelle.size()));
+    for (int zeile = 0; zeile < tabelle.size(); ++zeile) {
+        auto *rang = new QTableWidgetItem(QString::number(zeile + 1) + QLatin1Char('.'));
+        rang->setFlags(Qt::ItemIsEnabled);
+        rang->setBackground(grid->palette().button());
+        grid->setItem(zeile, 0, rang);
+        const QStringList felder = highscore::felder(tabelle[zeile], t);
+        for (int s = 0; s < felder.size(); ++s)
+            grid->setItem(zeile, s + 1, new QTableWidgetItem(felder[s]));
+    }
+}
+
+int TForm4::aktuelleTabelle() const
+{
+    return TabControl1->currentIndex();
+}
+
+void TForm4::zeigeTabelle(int t)
+{
+    TabControl1->setCurrentIndex(t);
+}
+
+void TForm4::Uebersetzen()
+{
+    Textbasis = textbasis::Highscore;
+    setWindowTitle(fenstertext(0));
+    Schlieen1->setText(fenstertext(1));
+    Lschen1->setText(fenstertext(2));
+    TabControl1->setTabText(0, fenstertext(3));
+    if (Form1) {
+        TabControl1->setTabText(1, Form1->Zeitspiel->text());
+        TabControl1->setTabText(2, Form1->Zeitspiel1->text());
+        TabControl1->setTabText(3, Form1->Voreuromuenzen1->text());
+    }
+    // The default entry at the bottom of each table carries the language's name for nobody.
+    for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
+        highscore::Tabelle &tabelle = m_tabellen[std::size_t(t)];
+        if (!tabelle.isEmpty())
+            tabelle.last().name = highscore::nameBereinigen(sprachtext(highscore::text::Standardname));
+        fuelleGrid(t);
+    }
+    ResizeForm();
+}
+
+void TForm4::HSoeffnen(int r, int n, int j, double t)
+{
+    if (r <= 0 || j < 0) {
+        if (r == 0) {
+            ZeigeMeldung(sprachtext(112), Meldungsart::Information, NurOK);
+            zeigeTabelle(highscore::HSTabelle(Form1->spiel.Spielart, sprachtext));
+        } else if (r != -1 && j != -1) {
+            ZeigeMeldung(sprachtext(113), Meldungsart::Fehler, NurOK);
+        }
+    } else {
+        const int tabelle = highscore::HSTabelle(Form1->spiel.Spielart, sprachtext);
+        highscore::Tabelle &eintraege = m_tabellen[std::size_t(tabelle)];
+        const QChar trenner = QLocale::system().decimalPoint().at(0);
+        highscore::Eintrag neu = highscore::neuerEintrag(tabelle, r, n, j, t, QString(), trenner);
+        const int platz = highscore::eintragen(eintraege, tabelle, neu);
+        const QString name = Form5 ? Form5->frageName(platz) : QString();
+        schalteFrei(tabelle, r);
+        Form1->Pause1->setEnabled(false);
+        eintraege[platz - 1].name = name;
+        fuelleGrid(tabelle);
+        zeigeTabelle(tabelle);
+        QTableWidget *grid = StringGrid[std::size_t(tabelle)];
+        grid->setCurrentCell(platz - 1, 1);
+        grid->scrollToItem(grid->item(platz - 1, 1));
+    }
+    ResizeForm();
+    StringGrid[std::size_t(aktuelleTabelle())]->setFocus();
+    zeigeModal();
+}
+
+void TForm4::schalteFrei(int tabelle, int r)
+{
+    struct Regel
+    {
+        int tabelle;
+        double mindestens;
+        QAction *item;
+        QAction *vorgaenger; // the level before it in the unlock chain
+    };
+    const Regel regeln[] = {{0, 6, Form1->mittel, nullptr},
+                            {0, 15, Form1->ZweiProLand, Form1->mittel},
+                            {0, Form1->Laenderanzahl * 6.0 / 5.0, Form1->gross, Form1->ZweiProLand},
+                            {0, 30, Form1->sehrgross, Form1->gross},
+                            {1, 15, Form1->Memory2, nullptr},
+                            {2, 15, Form1->Voreuromuenzen1, nullptr}};
+    for (const Regel &regel : regeln) {
+        if (regel.tabelle != tabelle || regel.item->isEnabled() || double(r) < regel.mindestens)
+            continue;
+        // With few countries "50 Münzen" would come before "Münzen - 2 pro Land", a state the settings
+        // file treats as edited; the levels unlock in their chain.
+        if (regel.vorgaenger && !regel.vorgaenger->isEnabled())
+            continue;
+        regel.item->setEnabled(true);
+        ZeigeMeldung(sprachtext(111) + QLatin1Char('\n') + OhneKuerzel(regel.item->text()), Meldungsart::Information,
+                     NurOK);
+        Freigeschaltet = true;
+    }
+}
+
+void TForm4::Lschen1Click()
+{
+    if (ZeigeMeldung(sprachtext(117), Meldungsart::Bestaetigung, JaNein) != ergebnis::Ja)
+        return;
+    m_tabellen = highscore::HSloeschen(datei(), sprachtext);
+    m_nichtSchreiben = false;
+    for (int t = 0; t < highscore::Tabellenanzahl; ++t)
+        fuelleGrid(t);
+    ResizeForm();
+}
+
+void TForm4::done(int r)
+{
+    Nebenfenster::done(r);
+    if (!m_nichtSchreiben)
+        highscore::HSschreiben(datei(), m_tabellen);
+    if (Freigeschaltet && Form1) {
+        // The item just earned lies in the level menu: open it once, directly.
+        Form1->oeffneMenue(Form1->Anzahl1);
+        Freigeschaltet = false;
+    }
+}
+
+void TForm4::ResizeForm()
+{
+    if (m_layoutLaeuft)
+        return;
+    m_layoutLaeuft = true;
+    for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
+        QTableWidget *grid = StringGrid[std::size_t(t)];
+        const QFont schrift = grid->font();
+        int summe = 15;
+        for (int s = 0; s < grid->columnCount(); ++s) {
+            int breite = layout::Textbreite(grid->horizontalHeader()->font(),
+                                            grid->horizontalHeaderItem(s) ? grid->horizontalHeaderItem(s)->text()
+                                                                          : QString());
+            for (int z = 0; z < grid->rowCount(); ++z) {
+                if (const QTableWidgetItem *item = grid->item(z, s))
+                    breite = std::max(breite, layout::Textbreite(schrift, item->text()));
+            }
+            grid->setColumnWidth(s, breite + 6);
+            summe += breite + 6 + 1;
+        }
+        grid->setMinimumWidth(summe);
+    }
+    QTableWidget *grid = StringGrid[std::size_t(std::max(0, aktuelleTabelle()))];
+    const int kopf = grid->horizontalHeader()->sizeHint().height();
+    const int hoehe = kopf + 4 + 25 * grid->rowCount();
+    const int breite = std::max(300, grid->minimumWidth() + 8);
+    int gesamt = hoehe + TabControl1->tabBar()->sizeHint().height() + MainMenu1->sizeHint().height() + 12;
+    if (Form1 && gesamt > Form1->height() - 15)
+        gesamt = std::max(100, Form1->height() - 15);
+    setFixedSize(breite, gesamt);
+    if (Form1) {
+        const QRect haupt = Form1->frameGeometry();
+        move(haupt.left() + (haupt.width() - width()) / 2, haupt.top() + (haupt.height() - height()) / 2);
+    }
+    m_layoutLaeuft = false;
+}
+
+void TForm4::keyPressEvent(QKeyEvent *e)
+{
+    const int n = highscore::Tabellenanzahl;
+    if (e->key() == Qt::Key_N) {
+        zeigeTabelle((aktuelleTabelle() + 1) % n);
+        return;
+    }
+    if (e->key() == Qt::Key_V) {
+        zeigeTabelle((aktuelleTabelle() + n - 1) % n);
+        return;
+    }
+    Nebenfenster::keyPressEvent(e);
+}
+
+bool TForm4::eventFilter(QObject *obj, QEvent *e)
+{
+    // The grids pass N, V, Esc and F5 on to the window.
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_N || k->key() == Qt::Key_V || k->key() == Qt::Key_Escape || k->key() == Qt::Key_F5) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return Nebenfenster::eventFilter(obj, e);
 }

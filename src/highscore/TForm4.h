@@ -1,11 +1,54 @@
 #pragma once
-// The highscore window with its four tables.
+// The highscore window: four tables on four tabs, where a finished game becomes an entry and earns
+// further game kinds. The tables themselves are plain data; the grids only show them.
 
+#include "HighscoreFile.h"
 #include "Nebenfenster.h"
+
+#include <array>
+
+class QAction;
+class QMenuBar;
+class QTableWidget;
+class QTabWidget;
 
 class TForm4 : public Nebenfenster
 {
     Q_OBJECT
 public:
     explicit TForm4(QWidget *parent = nullptr);
+
+    // Opens the window, with the result of a game (R right answers of N coins, J jokers, T seconds)
+    // or, with -1 everywhere, just to look.
+    void HSoeffnen(int r, int n, int j, double t);
+    void Uebersetzen();
+    void ResizeForm() override;
+    void Lschen1Click();
+
+    const highscore::Tabellen &tabellen() const { return m_tabellen; }
+    int aktuelleTabelle() const;
+
+    QMenuBar *MainMenu1 = nullptr;
+    QAction *Lschen1 = nullptr, *Schlieen1 = nullptr;
+    QTabWidget *TabControl1 = nullptr;
+    std::array<QTableWidget *, highscore::Tabellenanzahl> StringGrid{};
+    bool Freigeschaltet = false;
+
+public slots:
+    void done(int r) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    QString datei() const;
+    void fuelleGrid(int t);
+    void zeigeTabelle(int t);
+    void schalteFrei(int tabelle, int r);
+
+    highscore::Tabellen m_tabellen;
+    // The file could not be read: it is not overwritten unless the player resets the tables.
+    bool m_nichtSchreiben = false;
+    bool m_layoutLaeuft = false;
 };

@@ -1,6 +1,94 @@
 #include "TForm5.h"
 
+#include "Forms.h"
+#include "HighscoreFile.h"
+#include "Layout.h"
+#include "TForm1.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 TForm5::TForm5(QWidget *parent) : Nebenfenster("Form5", QStringLiteral("neuer Highscoreeintrag"), parent)
 {
+    // No close box: the dialog ends with a name.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(19);
+    Label1 = new QLabel(
+        QStringLiteral("Gl\u00fcckwunsch, sie haben den 0.Platz im Highscore erreicht.\nBitte tragen sie ihren Namen ein!"),
+        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(schrift);
+    Label1->setWordWrap(true);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    QFont feld(QStringLiteral("TI Math"));
+    feld.setPixelSize(19);
+    Edit1->setFont(feld);
+    Button1 = new QPushButton(QStringLiteral("Fertig"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(schrift);
+    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm5::Button1Click);
+    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &name) {
+        // A name that would break a line of the file never shows up in the field.
+        const QString sauber = highscore::nameBereinigen(name);
+        if (sauber != name) {
+            const int cursor = Edit1->cursorPosition();
+            Edit1->setText(sauber);
+            Edit1->setCursorPosition(cursor);
+        }
+        ResizeForm();
+    });
     erzeugt(5);
+}
+
+void TForm5::Uebersetzen()
+{
+    Textbasis = textbasis::NeuerEintrag;
+    setWindowTitle(fenstertext(0));
+    Edit1->setText(fenstertext(1));
+    Button1->setText(fenstertext(2));
+    Label1->setText(fenstertext(3) + QStringLiteral(" 0 ") + fenstertext(4));
+}
+
+QString TForm5::frageName(int platz)
+{
+    // Texts 130 and 131 around the place reached.
+    Label1->setText(Form1->text(130) + QLatin1Char(' ') + QString::number(platz) + QLatin1Char('\n') + Form1->text(131));
+    ResizeForm();
+    Edit1->setFocus();
+    Edit1->selectAll();
+    zeigeModal();
+    return highscore::nameBereinigen(Edit1->text());
+}
+
+void TForm5::Button1Click()
+{
+    Button1->setFocus();
+    accept();
+}
+
+void TForm5::ResizeForm()
+{
+    const int feld = layout::Textbreite(Edit1->font(), Edit1->text()) + 25;
+    const int knopf = layout::Textbreite(Button1->font(), Button1->text()) + 10;
+    int w = feld + knopf + 8;
+    for (const QString &zeile : Label1->text().split(QLatin1Char('\n')))
+        w = std::max(w, layout::Textbreite(Label1->font(), zeile));
+    int breite = w + 16;
+    if (Form1 && Form1->width() < breite)
+        breite = Form1->width();
+    const int labelHoehe = Label1->heightForWidth(breite - 16);
+    const int feldHoehe = std::max(Edit1->sizeHint().height(), Button1->sizeHint().height());
+    Label1->setGeometry(8, 8, breite - 16, labelHoehe);
+    Edit1->setGeometry(8, 16 + labelHoehe, breite - knopf - 24, feldHoehe);
+    Button1->setGeometry(Edit1->x() + Edit1->width() + 8, Edit1->y(), knopf, feldHoehe);
+    setFixedSize(breite, Edit1->y() + feldHoehe + 8);
+    if (Form1) {
+        const QRect haupt = Form1->frameGeometry();
+        move(haupt.left() + (haupt.width() - width()) / 2, haupt.top() + (haupt.height() - height()) / 2);
+    }
 }

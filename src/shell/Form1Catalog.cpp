@@ -207,9 +207,14 @@ void TForm1::MuenzartenUpdate()
 
 void TForm1::OeffneMuenzmenu()
 {
+    oeffneMenue(Muenze1);
+}
+
+void TForm1::oeffneMenue(QMenu *menue)
+{
     // Opened directly: no pointer warping, and the pointer stays where the player left it.
     if (!isVisible())
         return;
     QMetaObject::invokeMethod(
-        this, [this] { menuBar()->setActiveAction(Muenze1->menuAction()); }, Qt::QueuedConnection);
+        this, [this, menue] { menuBar()->setActiveAction(menue->menuAction()); }, Qt::QueuedConnection);
 }

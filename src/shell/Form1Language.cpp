@@ -141,14 +141,10 @@ void TForm1::Uebersetzen()
         Form3->Textbasis = textbasis::Start;
         Form3->setWindowTitle(text(105));
     }
-    if (Form4) {
-        Form4->Textbasis = textbasis::Highscore;
-        Form4->setWindowTitle(text(106));
-    }
-    if (Form5) {
-        Form5->Textbasis = textbasis::NeuerEintrag;
-        Form5->setWindowTitle(text(127));
-    }
+    if (Form4)
+        Form4->Uebersetzen();
+    if (Form5)
+        Form5->Uebersetzen();
     if (Form6) {
         Form6->Textbasis = textbasis::Sammlung;
         Form6->setWindowTitle(text(132));

@@ -13,21 +13,6 @@
 #include <QMenuBar>
 #include <QPainter>
 
-namespace {
-
-void malRahmen(Bildfeld *bild, int stiftbreite)
-{
-    QImage &leinwand = bild->leinwand();
-    leinwand.fill(Qt::transparent);
-    QPainter p(&leinwand);
-    p.setPen(QPen(Qt::black, stiftbreite));
-    p.setBrush(Qt::NoBrush);
-    const int h = stiftbreite / 2;
-    p.drawRect(QRect(QPoint(h, h), leinwand.size() - QSize(2 * h + 1, 2 * h + 1)));
-    bild->aktualisieren();
-}
-
-} // namespace
 
 void TForm1::layoutAnwenden()
 {
@@ -114,7 +99,7 @@ void TForm1::layoutAnwenden()
     for (std::size_t i = 0; i < 5; ++i) {
         Aktuellimages[i]->setGeometry(l.aktuell.bilder[i]);
         Rahmenimages[i]->setGeometry(l.aktuell.rahmen[i]);
-        malRahmen(Rahmenimages[i], 3);
+        maleRahmen(int(i));
         Label[i + 3]->setGeometry(l.aktuell.labels[i]);
         Label[i + 3]->setAlignment(Qt::AlignCenter);
     }

@@ -5,10 +5,12 @@
 #include "InstallCheck.h"
 #include "MessageDialog.h"
 #include "Seams.h"
+#include "QuizRules.h"
 #include "Sound.h"
 #include "TForm3.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
@@ -25,6 +27,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Talerjagd"));
     m_medienspieler = new Medienspieler(0, this);
+    m_quiz = std::make_unique<quiz::Quiz>(spiel, [this](int n) { return text(n); });
     erzeugeMenue();
     erzeugeGruppen();
     FormCreate();
@@ -102,6 +105,12 @@ void TForm1::FormCreate()
     layoutAnwenden();
 
     // 31
+    connect(Highscore1, &QAction::triggered, this, &TForm1::Highscore1Click);
+    verbindeQuiz();
+    verbindeLevel();
+    connect(Handbuch1, &QAction::triggered, this, &TForm1::Handbuch1Click);
+    connect(www1, &QAction::triggered, this, &TForm1::www1Click);
+    qApp->installEventFilter(this);
     verbindeEinstellungen();
     EinstellungenAnwenden();
 

@@ -3,13 +3,16 @@
 // handlers live in the folder of their topic (quiz/, memory/, ...); this file declares them once.
 
 #include "CoinKindMenu.h"
+#include "QuizTypes.h"
 #include "EventLog.h"
 #include "GameState.h"
 #include "LanguageTexts.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <QColor>
 #include <QStringList>
+#include <memory>
 
 class Bildfeld;
 class Bildknopf;
@@ -17,6 +20,9 @@ class Medienspieler;
 class QAction;
 class QCheckBox;
 class QTimer;
+namespace quiz {
+class Quiz;
+}
 class QActionGroup;
 class QGroupBox;
 class QLabel;
@@ -130,6 +136,13 @@ public:
     int Auswahlanzahl() const;
     void MuenzartenUpdate();
     void OeffneMuenzmenu();
+    // Opens a menu of the menu bar directly, once the current event is done.
+    void oeffneMenue(QMenu *menue);
+    void Highscore1Click();
+    void Handbuch1Click();
+    void www1Click();
+    // One key handler for the window and every control in it.
+    void FormKeyDown(int key, Qt::KeyboardModifiers mods);
     katalog::Angehakt angehakteArten() const;
 
     // Settings file and the commands it runs.
@@ -147,12 +160,34 @@ public:
     // Resets the game display; a running game ends without result.
     void Entfernen();
 
+    // The quiz: handlers run a rule, show its result and carry out its orders.
+    void NeuesSpiel1Click();
+    void Aktionbutton1Click();
+    void ImageFlaggenClick(int index);
+    void ImageMuenzenClick(int knopf);
+    void WechseljokerClick(int knopf);
+    void FreischussClick();
+    void FiftyFiftyClick();
+    void AktuellFiftyFiftyClick();
+    void Timer1Timer();
+    void Pause1Click();
+    void Spielabbrechen1Click();
+    void ImageUeberblickMouseDown(int bild, Qt::MouseButton knopf);
+    const quiz::Quiz &quizregeln() const { return *m_quiz; }
+
+    // The "Level" menu.
+    void Anzahlspiel(QAction *item, int spielart, int anzahl, int ausloesertag);
+    void Zeitspielwahl(QAction *item, int spielart, int ausloesertag);
+    void Voreuromuenzen1Click(int ausloesertag);
+    void ZweiSpieler1Click(int ausloesertag);
+
     // Layout: runs only once start-up is complete; F5 and size changes call it.
     void FormResize();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
     void FormCreate();
@@ -169,6 +204,20 @@ private:
     void erzeugeMemory();
     void erzeugeTimer();
     void verbindeEinstellungen();
+    void verbindeQuiz();
+    void verbindeLevel();
+    void zeigeQuiz();
+    void fuehreAus(const quiz::Befehle &b);
+    void quizSchritt(const quiz::Befehle &b);
+    void zeigeBild(Bildfeld *bild, const QString &relativ);
+    void zeigeFlagge();
+    void maleFortschritt(int fortschritt, int basis);
+    void maleRahmen(int i);
+    void pauseZeigen(bool pausiert);
+    void layoutUeberblick();
+    void zeigeZeitzeile(bool sichtbar);
+    void pruefeLevel();
+    QList<QAction *> levelUndBonus() const;
     void leseLaender();
     void leseMuenzen();
     void erzeugeMuenzmenue();
@@ -180,6 +229,9 @@ private:
     void malePausentext();
 
     EventLog m_log;
+    std::unique_ptr<quiz::Quiz> m_quiz;
+    std::array<QColor, 5> m_rahmenfarben{Qt::black, Qt::black, Qt::black, Qt::black, Qt::black};
+    QActionGroup *m_levelGruppe = nullptr;
     Medienspieler *m_medienspieler = nullptr;
     bool m_installationOk = false;
 };

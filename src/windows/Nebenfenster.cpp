@@ -12,6 +12,15 @@ Nebenfenster::Nebenfenster(const char *name, const QString &caption, QWidget *pa
     setWindowTitle(caption);
 }
 
+std::function<int(Nebenfenster *)> Nebenfenster::modalHook;
+
+int Nebenfenster::zeigeModal()
+{
+    if (modalHook)
+        return modalHook(this);
+    return exec();
+}
+
 QString Nebenfenster::fenstertext(int k) const
 {
     return Form1 ? Form1->TextEinfuegen(Textbasis + k) : FehlerText;

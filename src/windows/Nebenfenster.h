@@ -3,6 +3,7 @@
 // window fetches its texts from its own line base of the language file.
 
 #include <QDialog>
+#include <functional>
 
 class Nebenfenster : public QDialog
 {
@@ -15,6 +16,11 @@ public:
     QString fenstertext(int k) const;
 
     virtual void ResizeForm() {}
+
+    // Shows the window modally and returns its result. Tests replace the showing, so that no test
+    // waits for a player: the hook gets the window and answers for it.
+    int zeigeModal();
+    static std::function<int(Nebenfenster *)> modalHook;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -59,6 +59,8 @@ void DataFilesTest::roundTripsWindows1252()
     QVERIFY(daten::zeilenSchreiben(datei, zeilen));
     QCOMPARE(*daten::bytesLesen(datei), QByteArray("M\xfcnze 2\x80\r\n\xa7 \x84\xd6lfass\x93\r\n"));
     QCOMPARE(*daten::zeilenLesen(datei), zeilen);
+    // What the code page lacks becomes a visible question mark.
+    QCOMPARE(daten::nachCp1252(QString::fromUtf8("Ελ€")), QByteArray("??\x80"));
 }
 
 void DataFilesTest::failedWriteKeepsThePreviousFile()

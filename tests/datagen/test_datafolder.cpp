@@ -64,15 +64,16 @@ int kindOf(const QString &file, const QString &country)
     return kind;
 }
 
-struct Flag {
+struct Flag
+{
     QString file, name, code;
 };
 
 QList<Flag> flags()
 {
     QList<Flag> out;
-    const QStringList files = QDir(dataDir() + QStringLiteral("/Flaggen")).entryList({QStringLiteral("*.rpb")}, QDir::Files,
-                                                                                  QDir::Name);
+    const QStringList files = QDir(dataDir() + QStringLiteral("/Flaggen"))
+                                  .entryList({QStringLiteral("*.rpb")}, QDir::Files, QDir::Name);
     for (const QString &f : files)
         out.append({f, f.left(f.size() - 7), f.mid(f.size() - 6, 2)});
     return out;
@@ -80,7 +81,8 @@ QList<Flag> flags()
 
 } // namespace
 
-class TestDataFolder : public QObject {
+class TestDataFolder : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -94,16 +96,20 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("format");
-        const auto row = [](const QString &p, const char *f) { QTest::newRow(qPrintable(p)) << p << QString::fromLatin1(f); };
+        const auto row = [](const QString &p, const char *f) {
+            QTest::newRow(qPrintable(p)) << p << QString::fromLatin1(f);
+        };
         row(QStringLiteral("Handbuch.pdf"), "pdf");
         row(QStringLiteral("Intro.rpj"), "jpeg");
         row(QStringLiteral("Pause.emf"), "emf");
         row(QStringLiteral("Flaggen/Extra/Europa.rpb"), "bmp");
         for (const char *j : {"Joker_5050", "Joker_5050_close", "Joker_change", "Joker_gift", "Joker_Icon"})
             row(QStringLiteral("Joker/%1.rpb").arg(QLatin1String(j)), "bmp");
-        for (const char *v : {"1c", "1e", "2c", "2e", "5c", "10c", "20c", "50c", "b", "deckblatt", "falsch",
-                              "fragezeichen", "ge", "k1c", "k1e", "k2c", "k2e", "k5c", "k10c", "k20c", "k50c", "kb",
-                              "kge", "kse", "kv", "leer", "richtig", "se", "Spieler1", "Spieler2", "v", "vleer"})
+        for (const char *v :
+             {"1c",  "1e",        "2c",      "2e",           "5c",       "10c",      "20c", "50c",
+              "b",   "deckblatt", "falsch",  "fragezeichen", "ge",       "k1c",      "k1e", "k2c",
+              "k2e", "k5c",       "k10c",    "k20c",         "k50c",     "kb",       "kge", "kse",
+              "kv",  "leer",      "richtig", "se",           "Spieler1", "Spieler2", "v",   "vleer"})
             row(QStringLiteral("Muenzen/Vorderseiten/%1.emf").arg(QLatin1String(v)), "emf");
         for (int n : {2, 3, 4, 5, 6, 9, 11, 12})
             row(QStringLiteral("Sounds/%1.rsm").arg(n), "mp3");
@@ -141,7 +147,8 @@ private slots:
             lines.removeLast(); // empty: after the last line break
             QVERIFY2(lines.size() >= 171, qPrintable(QString::number(lines.size())));
             for (int i = 0; i < lines.size(); ++i) {
-                QVERIFY2(lines[i].endsWith('\r') && lines[i].size() > 1, qPrintable(QStringLiteral("line %1").arg(i)));
+                QVERIFY2(lines[i].endsWith('\r') && lines[i].size() > 1,
+                         qPrintable(QStringLiteral("line %1").arg(i)));
                 QVERIFY(!lines[i].chopped(1).contains('\r'));
             }
         }
@@ -160,14 +167,16 @@ private slots:
             QVERIFY2(!img.isNull(), qPrintable(p));
             QVERIFY2(img.width() % 2 == 0, qPrintable(p));
             const int half = img.width() / 2;
-            const QImage normal = img.copy(0, 0, half, img.height()), disabled = img.copy(half, 0, half, img.height());
+            const QImage normal = img.copy(0, 0, half, img.height()),
+                         disabled = img.copy(half, 0, half, img.height());
             QVERIFY2(normal != disabled, qPrintable(p));
             // The disabled look is grey: no pixel there is more colourful than a faint tint.
             for (int y = 0; y < disabled.height(); ++y) {
                 for (int x = 0; x < disabled.width(); ++x) {
                     const QColor c = disabled.pixelColor(x, y);
                     if (c != normal.pixelColor(x, y)) // the shared background keeps its colour
-                        QVERIFY2(c.hsvSaturation() < 40, qPrintable(QStringLiteral("%1 at %2,%3").arg(p).arg(x).arg(y)));
+                        QVERIFY2(c.hsvSaturation() < 40,
+                                 qPrintable(QStringLiteral("%1 at %2,%3").arg(p).arg(x).arg(y)));
                 }
             }
             // The bottom-left pixel is the colour the buttons treat as transparent: the same in both looks.
@@ -187,8 +196,10 @@ private slots:
             codes.insert(f.code);
             QVERIFY2(QDir(dataDir() + QStringLiteral("/Muenzen/") + f.name).exists(), qPrintable(f.name));
         }
-        for (const char *name : {"Deutschland", "Österreich", "Vatikanstadt", "Bulgarien", "San Marino", "Kroatien"})
-            QVERIFY2(std::any_of(all.begin(), all.end(), [&](const Flag &f) { return f.name == QString::fromUtf8(name); }),
+        for (const char *name :
+             {"Deutschland", "Österreich", "Vatikanstadt", "Bulgarien", "San Marino", "Kroatien"})
+            QVERIFY2(std::any_of(all.begin(), all.end(),
+                                 [&](const Flag &f) { return f.name == QString::fromUtf8(name); }),
                      name);
     }
 
@@ -204,12 +215,14 @@ private slots:
                     continue;
                 const int kind = kindOf(file, f.name);
                 QVERIFY2(kind > 0, qPrintable(f.name + QLatin1Char('/') + file));
-                QVERIFY2(QRegularExpression(QStringLiteral("^[\\x21-\\x7e]+$")).match(file).hasMatch(), qPrintable(file));
+                QVERIFY2(QRegularExpression(QStringLiteral("^[\\x21-\\x7e]+$")).match(file).hasMatch(),
+                         qPrintable(file));
                 QVERIFY2(isEmf(readAll(dir.filePath(file))), qPrintable(file));
                 ++count[kind];
             }
             for (int k = 1; k <= 10; ++k)
-                QVERIFY2(count[k] > 0, qPrintable(QStringLiteral("%1 has no coin of kind %2").arg(f.name).arg(k)));
+                QVERIFY2(count[k] > 0,
+                         qPrintable(QStringLiteral("%1 has no coin of kind %2").arg(f.name).arg(k)));
             preEuro += count[11] + count[12];
         }
         QVERIFY2(preEuro >= 50, qPrintable(QString::number(preEuro)));

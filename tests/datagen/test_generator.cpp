@@ -51,7 +51,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class TestGenerator : public QObject {
+class TestGenerator : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -61,19 +62,28 @@ private slots:
         QTest::addColumn<QByteArray>("expected"); // empty: the conversion must fail
         QTest::addColumn<QString>("errorPart");
 
-        QTest::newRow("umlauts, sharp s and euro")
-            << QByteArray("Größe\nPreis: 5 €\n") << QByteArray("Gr\xF6\xDF" "e\r\nPreis: 5 \x80\r\n") << QString();
+        QTest::newRow("umlauts, sharp s and euro") << QByteArray("Größe\nPreis: 5 €\n")
+                                                   << QByteArray("Gr\xF6\xDF"
+                                                                 "e\r\nPreis: 5 \x80\r\n")
+                                                   << QString();
         QTest::newRow("German quotes and dash")
             << QByteArray("„Talerjagd“ – ok\n") << QByteArray("\x84Talerjagd\x93 \x96 ok\r\n") << QString();
-        QTest::newRow("last line without break") << QByteArray("a\nb") << QByteArray("a\r\nb\r\n") << QString();
-        QTest::newRow("byte order mark dropped") << QByteArray("\xEF\xBB\xBF" "a\n") << QByteArray("a\r\n") << QString();
+        QTest::newRow("last line without break")
+            << QByteArray("a\nb") << QByteArray("a\r\nb\r\n") << QString();
+        QTest::newRow("byte order mark dropped") << QByteArray("\xEF\xBB\xBF"
+                                                               "a\n")
+                                                 << QByteArray("a\r\n") << QString();
         QTest::newRow("escapes kept as written")
             << QByteArray("Zeile1#13##10#Zeile2\n") << QByteArray("Zeile1#13##10#Zeile2\r\n") << QString();
-        QTest::newRow("greek letter") << QByteArray("ok\nΑθήνα\n") << QByteArray() << QStringLiteral("line 2, column 1");
-        QTest::newRow("cyrillic after text") << QByteArray("Land: България\n") << QByteArray()
-                                            << QStringLiteral("line 1, column 7");
-        QTest::newRow("emoji") << QByteArray("a\nb\nc \xF0\x9F\x98\x80\n") << QByteArray() << QStringLiteral("line 3");
-        QTest::newRow("not UTF-8") << QByteArray("Gr\xF6\xDF" "e\n") << QByteArray() << QStringLiteral("UTF-8");
+        QTest::newRow("greek letter")
+            << QByteArray("ok\nΑθήνα\n") << QByteArray() << QStringLiteral("line 2, column 1");
+        QTest::newRow("cyrillic after text")
+            << QByteArray("Land: България\n") << QByteArray() << QStringLiteral("line 1, column 7");
+        QTest::newRow("emoji") << QByteArray("a\nb\nc \xF0\x9F\x98\x80\n") << QByteArray()
+                               << QStringLiteral("line 3");
+        QTest::newRow("not UTF-8") << QByteArray("Gr\xF6\xDF"
+                                                 "e\n")
+                                   << QByteArray() << QStringLiteral("UTF-8");
     }
 
     void languageFile()
@@ -120,7 +130,8 @@ private slots:
         QVERIFY(second.size() > 600);
         QCOMPARE(first.keys(), second.keys());
         for (auto it = second.cbegin(); it != second.cend(); ++it)
-            QVERIFY2(first.value(it.key()) == it.value(), qPrintable(it.key() + QStringLiteral(" differs between runs")));
+            QVERIFY2(first.value(it.key()) == it.value(),
+                     qPrintable(it.key() + QStringLiteral(" differs between runs")));
 
         // Mark every file with an old time; a run that rewrites anything gives it a new one.
         const QDateTime old = QDateTime::fromSecsSinceEpoch(1000000000);
@@ -134,7 +145,8 @@ private slots:
         QDirIterator again(a.path(), QDir::Files, QDirIterator::Subdirectories);
         while (again.hasNext()) {
             const QString path = again.next();
-            QVERIFY2(QFileInfo(path).lastModified() == old, qPrintable(path + QStringLiteral(" was rewritten")));
+            QVERIFY2(QFileInfo(path).lastModified() == old,
+                     qPrintable(path + QStringLiteral(" was rewritten")));
         }
         for (auto it = gameFiles.cbegin(); it != gameFiles.cend(); ++it) {
             QFile f(a.filePath(it.key()));

@@ -180,6 +180,8 @@ private slots:
     void bitmapsKeepTheirOrientation();
     void codePageTextDecodesLikeUnicodeText_data();
     void codePageTextDecodesLikeUnicodeText();
+    void textBackgroundFollowsTheMode_data();
+    void textBackgroundFollowsTheMode();
     void renderKeepsAspectAndCentres();
 };
 
@@ -500,6 +502,37 @@ void EmfDrawingTest::codePageTextDecodesLikeUnicodeText()
     const QImage fromUnicode = draw(textFile(QByteArray(), text, uint8_t(charSet)), QSize(200, 40));
     QVERIFY(!isBlank(fromBytes));
     QCOMPARE(fromBytes, fromUnicode);
+}
+
+void EmfDrawingTest::textBackgroundFollowsTheMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QColor>("aboveTheDashes");
+
+    QTest::newRow("opaque fills the character cells") << int(U_OPAQUE) << QColor(kWhite);
+    QTest::newRow("transparent keeps what lies below") << int(U_TRANSPARENT) << QColor(kRed);
+}
+
+void EmfDrawingTest::textBackgroundFollowsTheMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QColor, aboveTheDashes);
+
+    // A shape drawn in opaque mode first, so no background setting may linger from it.
+    EmfFile f;
+    fillOnly(f, kRed);
+    fullRectangle(f);
+    f.add(U_EMRSETBKCOLOR_set(color(kWhite))).add(U_EMRSETBKMODE_set(uint32_t(mode)));
+    f.add(font(2, -40)).add(U_EMRSELECTOBJECT_set(2)).add(U_EMRSETTEXTCOLOR_set(color(kBlue)));
+    uint32_t dx[3] = {24, 24, 24};
+    char *text = emrtext_set(point(10, 30), 3, 1, const_cast<char *>("---"), U_ETO_NONE, rect(0, 0, -1, -1), dx);
+    f.add(U_EMREXTTEXTOUTA_set(rect(0, 0, 99, 99), U_GM_COMPATIBLE, 1, 1, PU_EMRTEXT(text)));
+    std::free(text);
+    const QImage image = draw(f.finish());
+    QVERIFY(!image.isNull());
+    // Top of the cell (text is top-aligned at y = 30), clear of the dashes at mid-height.
+    QVERIFY2(near(pixel(image, 40, 34), aboveTheDashes, 8), qPrintable(pixel(image, 40, 34).name()));
+    QVERIFY(near(pixel(image, 40, 90), QColor(kRed), 0));
 }
 
 void EmfDrawingTest::renderKeepsAspectAndCentres()

@@ -12,11 +12,17 @@ class QPainter;
 
 namespace datagen {
 
-enum class Align { Left, Center, Right };
+enum class Align
+{
+    Left,
+    Center,
+    Right
+};
 
 // Shapes are given in the canvas's own coordinates; the current transform maps them to the output.
 // Fills use the brush, outlines the pen; a transparent colour stands for "none".
-class Canvas {
+class Canvas
+{
 public:
     virtual ~Canvas() = default;
 
@@ -68,7 +74,8 @@ protected:
 };
 
 // Draws on a QPainter (images for flags, jokers, the splash picture and the manual).
-class PainterCanvas final : public Canvas {
+class PainterCanvas final : public Canvas
+{
 public:
     explicit PainterCanvas(QPainter *painter);
     void fillPath(const QPainterPath &path) override;

@@ -14,7 +14,8 @@ constexpr double kCentre = kCoinUnits / 2.0;
 constexpr double kR = kCoinUnits / 2.0 - 4.0;
 constexpr double kRelief = 5.0; // shadow offset of raised parts, in coin units
 
-struct MetalTones {
+struct MetalTones
+{
     QColor edge, rim, field, relief, shadow, line;
 };
 
@@ -22,22 +23,22 @@ MetalTones tonesOf(Metal metal)
 {
     switch (metal) {
     case Metal::Copper:
-        return {QColor(0x6b3418), QColor(0xc27541), QColor(0xb0663a), QColor(0xe39a66), QColor(0x6e3417),
-                QColor(0x86441f)};
+        return {QColor(0x6b3418), QColor(0xc27541), QColor(0xb0663a),
+                QColor(0xe39a66), QColor(0x6e3417), QColor(0x86441f)};
     case Metal::NordicGold:
     case Metal::BimetalGoldRing:
-        return {QColor(0x7a5e18), QColor(0xd9b64e), QColor(0xc8a33e), QColor(0xf2da80), QColor(0x7f6216),
-                QColor(0x96761f)};
+        return {QColor(0x7a5e18), QColor(0xd9b64e), QColor(0xc8a33e),
+                QColor(0xf2da80), QColor(0x7f6216), QColor(0x96761f)};
     case Metal::Brass:
-        return {QColor(0x7c6410), QColor(0xdcc24a), QColor(0xcdb13a), QColor(0xf6e47e), QColor(0x806812),
-                QColor(0x9a7e18)};
+        return {QColor(0x7c6410), QColor(0xdcc24a), QColor(0xcdb13a),
+                QColor(0xf6e47e), QColor(0x806812), QColor(0x9a7e18)};
     case Metal::Aluminium:
-        return {QColor(0x85878c), QColor(0xd6d8dc), QColor(0xc9cbcf), QColor(0xf3f4f6), QColor(0x8c8e93),
-                QColor(0x9c9ea3)};
+        return {QColor(0x85878c), QColor(0xd6d8dc), QColor(0xc9cbcf),
+                QColor(0xf3f4f6), QColor(0x8c8e93), QColor(0x9c9ea3)};
     case Metal::Silver:
     case Metal::BimetalSilverRing:
-        return {QColor(0x5f6167), QColor(0xc3c5ca), QColor(0xafb1b7), QColor(0xe9eaee), QColor(0x64666c),
-                QColor(0x75777d)};
+        return {QColor(0x5f6167), QColor(0xc3c5ca), QColor(0xafb1b7),
+                QColor(0xe9eaee), QColor(0x64666c), QColor(0x75777d)};
     }
     return {};
 }
@@ -83,8 +84,8 @@ QPainterPath notchedDisc(double r)
     QPainterPath notches;
     for (int i = 0; i < 7; ++i) {
         const double a = qDegreesToRadians(-90.0 + i * 360.0 / 7);
-        notches.addEllipse(QPointF(kCentre + r * 1.02 * std::cos(a), kCentre + r * 1.02 * std::sin(a)), r * 0.07,
-                           r * 0.07);
+        notches.addEllipse(QPointF(kCentre + r * 1.02 * std::cos(a), kCentre + r * 1.02 * std::sin(a)),
+                           r * 0.07, r * 0.07);
     }
     return disc.subtracted(notches);
 }
@@ -131,14 +132,17 @@ double bimetalDisc(Canvas &c, const MetalTones &ring, const MetalTones &core, do
 
 void twelveStars(Canvas &c, const MetalTones &t, double radius, double size)
 {
-    raised(c, t, [&](const Tones &tones) {
-        c.noPen();
-        c.setBrush(tones.relief);
-        for (int i = 0; i < 12; ++i) {
-            const double a = qDegreesToRadians(-90.0 + i * 30.0);
-            c.polygon(starPolygon(kMid + QPointF(radius * std::cos(a), radius * std::sin(a)), size));
-        }
-    }, 3.0);
+    raised(
+        c, t,
+        [&](const Tones &tones) {
+            c.noPen();
+            c.setBrush(tones.relief);
+            for (int i = 0; i < 12; ++i) {
+                const double a = qDegreesToRadians(-90.0 + i * 30.0);
+                c.polygon(starPolygon(kMid + QPointF(radius * std::cos(a), radius * std::sin(a)), size));
+            }
+        },
+        3.0);
 }
 
 // Text along an arc around the coin's centre: over the top (reading clockwise, letters standing
@@ -157,19 +161,22 @@ void arcText(Canvas &c, const MetalTones &t, const QString &text, double radius,
         width = maxLength;
     }
     const double mid = centreAngle >= 0 ? centreAngle : (top ? 90.0 : 270.0);
-    raised(c, t, [&](const Tones &tones) {
-        c.setBrush(tones.relief);
-        double x = 0;
-        for (QChar ch : text) {
-            const double w = Canvas::charWidth(ch, h, true);
-            const double along = (x + w / 2 - width / 2) / radius; // radians from the middle
-            const double a = top ? mid - qRadiansToDegrees(along) : mid + qRadiansToDegrees(along);
-            const double ar = qDegreesToRadians(a);
-            const QPointF at = kMid + QPointF(radius * std::cos(ar), -radius * std::sin(ar));
-            c.text(QString(ch), at, h, true, Align::Center, top ? a - 90.0 : a - 270.0);
-            x += w;
-        }
-    }, 3.0);
+    raised(
+        c, t,
+        [&](const Tones &tones) {
+            c.setBrush(tones.relief);
+            double x = 0;
+            for (QChar ch : text) {
+                const double w = Canvas::charWidth(ch, h, true);
+                const double along = (x + w / 2 - width / 2) / radius; // radians from the middle
+                const double a = top ? mid - qRadiansToDegrees(along) : mid + qRadiansToDegrees(along);
+                const double ar = qDegreesToRadians(a);
+                const QPointF at = kMid + QPointF(radius * std::cos(ar), -radius * std::sin(ar));
+                c.text(QString(ch), at, h, true, Align::Center, top ? a - 90.0 : a - 270.0);
+                x += w;
+            }
+        },
+        3.0);
 }
 
 void straightText(Canvas &c, const MetalTones &t, const QString &text, const QPointF &at, double height,
@@ -181,10 +188,13 @@ void straightText(Canvas &c, const MetalTones &t, const QString &text, const QPo
         if (w > maxWidth)
             h *= maxWidth / w;
     }
-    raised(c, t, [&](const Tones &tones) {
-        c.setBrush(tones.relief);
-        c.text(text, at, h, true, Align::Center);
-    }, 3.0);
+    raised(
+        c, t,
+        [&](const Tones &tones) {
+            c.setBrush(tones.relief);
+            c.text(text, at, h, true, Align::Center);
+        },
+        3.0);
 }
 
 void motifAt(Canvas &c, const MetalTones &t, const MotifSpec &motif, const QPointF &centre, double half)
@@ -211,14 +221,17 @@ void badgeAt(Canvas &c, const MetalTones &t, const Series &series, double offset
 // A ring of small beads inside the rim, as older coins had.
 void beads(Canvas &c, const MetalTones &t, double radius, int count, double size)
 {
-    raised(c, t, [&](const Tones &tones) {
-        c.noPen();
-        c.setBrush(tones.relief);
-        for (int i = 0; i < count; ++i) {
-            const double a = 2 * M_PI * i / count;
-            c.circle(kMid + QPointF(radius * std::cos(a), radius * std::sin(a)), size);
-        }
-    }, 2.0);
+    raised(
+        c, t,
+        [&](const Tones &tones) {
+            c.noPen();
+            c.setBrush(tones.relief);
+            for (int i = 0; i < count; ++i) {
+                const double a = 2 * M_PI * i / count;
+                c.circle(kMid + QPointF(radius * std::cos(a), radius * std::sin(a)), size);
+            }
+        },
+        2.0);
 }
 
 } // namespace
@@ -270,7 +283,8 @@ void drawCommemorative(Canvas &c, const Country &country, const Commemorative &c
     twelveStars(c, ring, (kR * 0.9 + rc) / 2 + 4, kR * 0.055);
     motifAt(c, core, coin.motif, kMid + QPointF(0, -rc * 0.02), rc * 0.62);
     arcText(c, core, QString::fromUtf8(coin.caption), rc * 0.80, rc * 0.12, true, 220);
-    arcText(c, core, QString::fromUtf8(country.inscription) + QStringLiteral("  ") + QString::number(coin.year),
+    arcText(c, core,
+            QString::fromUtf8(country.inscription) + QStringLiteral("  ") + QString::number(coin.year),
             rc * 0.88, rc * 0.11, false, 140);
 }
 
@@ -304,10 +318,11 @@ void drawPreEuroValue(Canvas &c, const Country &country, const PreEuroCoin &coin
         twelveStars(c, t, field * 0.8, field * 0.04);
     const QString value = QString::fromUtf8(coin.value);
     straightText(c, t, value, kMid + QPointF(0, field * 0.12), field * 0.62, field * 1.1);
-    straightText(c, t, QString::fromUtf8(coin.unit), kMid + QPointF(0, field * 0.45), field * 0.15, field * 1.2);
+    straightText(c, t, QString::fromUtf8(coin.unit), kMid + QPointF(0, field * 0.45), field * 0.15,
+                 field * 1.2);
     if (style == 2)
-        arcText(c, t, QString::fromUtf8(country.oldLegend ? country.oldLegend : country.inscription), field * 0.74,
-                field * 0.12, true, 160);
+        arcText(c, t, QString::fromUtf8(country.oldLegend ? country.oldLegend : country.inscription),
+                field * 0.74, field * 0.12, true, 160);
     else
         straightText(c, t, QString::number(coin.year), kMid + QPointF(0, -field * 0.52), field * 0.12);
 }
@@ -334,8 +349,10 @@ void drawKindPicture(Canvas &c, int kind, bool small)
     static const char *values[] = {"", "1", "2", "5", "10", "20", "50", "1", "2", "2", "2", "", ""};
     if (kind < 1 || kind > 12)
         return;
-    Metal metal = kind <= 3 ? Metal::Copper : kind <= 6 ? Metal::NordicGold : kind == 7 ? Metal::BimetalGoldRing
-                                                                                        : Metal::BimetalSilverRing;
+    Metal metal = kind <= 3   ? Metal::Copper
+                  : kind <= 6 ? Metal::NordicGold
+                  : kind == 7 ? Metal::BimetalGoldRing
+                              : Metal::BimetalSilverRing;
     if (kind == 11)
         metal = Metal::Silver;
     if (kind == 12)
@@ -370,20 +387,25 @@ void drawKindPicture(Canvas &c, int kind, bool small)
         // Common side: the map, the value large beside it and the word below.
         const bool euro = kind >= 7;
         const double side = euro ? -1.0 : 1.0; // where the value stands
-        motifAt(c, t, m(Motif::Map, MapShape::Europe), kMid + QPointF(-side * field * 0.4, -field * 0.12), field * 0.38);
+        motifAt(c, t, m(Motif::Map, MapShape::Europe), kMid + QPointF(-side * field * 0.4, -field * 0.12),
+                field * 0.38);
         const QPointF at = kMid + QPointF(side * field * 0.36, field * 0.2);
         straightText(c, t, value, at, field * 0.72, field * 0.62);
         straightText(c, t, euro ? QStringLiteral("EURO") : QStringLiteral("EURO CENT"),
                      kMid + QPointF(side * field * 0.3, field * 0.5), field * 0.14, field * 0.8);
         // The lines that tie the stars to the map.
-        raised(c, t, [&](const Tones &tones) {
-            c.setPen(tones.line, 5);
-            for (int i = 0; i < 6; ++i) {
-                const double y = kCentre - field * 0.55 + i * field * 0.09;
-                c.polyline(QPolygonF({QPointF(kCentre - side * field * 0.05, y), QPointF(kCentre + side * field * 0.75, y)}));
-            }
-            c.noPen();
-        }, 2.0);
+        raised(
+            c, t,
+            [&](const Tones &tones) {
+                c.setPen(tones.line, 5);
+                for (int i = 0; i < 6; ++i) {
+                    const double y = kCentre - field * 0.55 + i * field * 0.09;
+                    c.polyline(QPolygonF({QPointF(kCentre - side * field * 0.05, y),
+                                          QPointF(kCentre + side * field * 0.75, y)}));
+                }
+                c.noPen();
+            },
+            2.0);
         if (euro)
             twelveStars(c, ringTones, (kR * 0.9 + field) / 2 + 4, kR * 0.05);
         else

@@ -9,22 +9,23 @@
 namespace datagen {
 
 // Vector motifs of the coin designs; the variant picks a look within the motif (see Motifs.cpp).
-enum class Motif : quint8 {
+enum class Motif : quint8
+{
     None,
     Portrait, // variant: Portrait* flags below
     TwoPortraits,
     Marianne,
     Sower,
     Vitruvian,
-    Rider,     // variant 0 Madara rider, 1 knight with raised sword, 2 emperor, 3 lancer with windmill
-    Runner,    // striding figure
-    Statue,    // standing figure with raised arm or torch
-    Idol,      // cross-shaped idol
-    Eagle,     // variant 0 federal eagle, 1 eagle with chamois
+    Rider,  // variant 0 Madara rider, 1 knight with raised sword, 2 emperor, 3 lancer with windmill
+    Runner, // striding figure
+    Statue, // standing figure with raised arm or torch
+    Idol,   // cross-shaped idol
+    Eagle,  // variant 0 federal eagle, 1 eagle with chamois
     Lion,
     Swans,
     Owl,
-    Bull,      // Europa on the bull
+    Bull, // Europa on the bull
     Marten,
     Mouflon,
     Chamois,
@@ -35,12 +36,12 @@ enum class Motif : quint8 {
     Deer,
     Wolf,
     OakTwig,
-    Tree,      // variant 0 broad tree, 1 oak and olive, 2 linden, 3 pine
+    Tree, // variant 0 broad tree, 1 oak and olive, 2 linden, 3 pine
     Berry,
-    Flower,    // variant 0 gentian, 1 edelweiss, 2 primula, 3 cornflower, 4 poppy, 5 rose
-    Gate,      // Brandenburg Gate
-    Castle,    // variant 0 octagonal castle, 1 twin-towered gate, 2 square castle with four towers, 3 fortress
-    Tower,     // variant 0 Guaita tower, 1 Eiffel tower, 2 Mole spire, 3 bell tower
+    Flower, // variant 0 gentian, 1 edelweiss, 2 primula, 3 cornflower, 4 poppy, 5 rose
+    Gate,   // Brandenburg Gate
+    Castle, // variant 0 octagonal castle, 1 twin-towered gate, 2 square castle with four towers, 3 fortress
+    Tower,  // variant 0 Guaita tower, 1 Eiffel tower, 2 Mole spire, 3 bell tower
     ThreeTowers,
     Arches,    // variant 0 Colosseum, 1 aqueduct, 2 amphitheatre
     Cathedral, // twin-towered facade
@@ -48,17 +49,17 @@ enum class Motif : quint8 {
     Temple,    // megalithic temple
     Columns,   // building with columns; variant = column count
     Harp,
-    Map,       // variant: MapShape
-    Shield,    // variant: Arms
+    Map,    // variant: MapShape
+    Shield, // variant: Arms
     MalteseCross,
     DoubleCross,
-    Seal,      // royal seal with castles and shields
-    Monogram,  // variant: Monogram* below
+    Seal,     // variant 0..2 royal seals with castles and shields, 3 a prince's seal with a knight
+    Monogram, // variant: Monogram* below
     Sun,
     Keys,
     Glagolitic,
-    Ship,      // variant 0 trireme, 1 corvette, 2 tanker, 3 ancient merchant ship, 4 rowing boat
-    Mountain,  // variant 0 single peak, 1 three peaks
+    Ship,     // variant 0 trireme, 1 corvette, 2 tanker, 3 ancient merchant ship, 4 rowing boat
+    Mountain, // variant 0 single peak, 1 three peaks
     Stone,
     Book,
     Hands,
@@ -66,13 +67,14 @@ enum class Motif : quint8 {
     Globe,
     Braille,
     Heart,
-    Cross,     // plain cross on a disc
-    Wreath,    // laurel wreath
+    Cross,  // plain cross on a disc
+    Wreath, // laurel wreath
 };
 
 // Portrait looks, combined with |.
-enum : int {
-    PortraitRight = 1 << 0,   // faces right (default: left)
+enum : int
+{
+    PortraitRight = 1 << 0, // faces right (default: left)
     PortraitCrown = 1 << 1,
     PortraitLaurel = 1 << 2,
     PortraitSkullcap = 1 << 3,
@@ -89,9 +91,18 @@ enum : int {
     PortraitCollar = 1 << 14,
 };
 
-enum class MapShape : int { Europe, Estonia, Croatia, Cyprus, Visegrad, Latvia };
+enum class MapShape : int
+{
+    Europe,
+    Estonia,
+    Croatia,
+    Cyprus,
+    Visegrad,
+    Latvia
+};
 
-enum class Arms : int {
+enum class Arms : int
+{
     Latvia,
     Malta,
     Andorra,
@@ -110,9 +121,18 @@ enum class Arms : int {
     Austria,
 };
 
-enum : int { MonogramBeatrix = 0, MonogramAlbert, MonogramPhilippe, MonogramHenri, MonogramRI, MonogramMonaco };
+enum : int
+{
+    MonogramBeatrix = 0,
+    MonogramAlbert,
+    MonogramPhilippe,
+    MonogramHenri,
+    MonogramRI,
+    MonogramMonaco
+};
 
-struct MotifSpec {
+struct MotifSpec
+{
     Motif motif = Motif::None;
     int variant = 0;
 };
@@ -130,7 +150,16 @@ constexpr MotifSpec m(Motif motif, Arms arms)
     return {motif, int(arms)};
 }
 
-enum class Metal : quint8 { Copper, NordicGold, Silver, Brass, Aluminium, BimetalSilverRing, BimetalGoldRing };
+enum class Metal : quint8
+{
+    Copper,
+    NordicGold,
+    Silver,
+    Brass,
+    Aluminium,
+    BimetalSilverRing,
+    BimetalGoldRing
+};
 
 // Kinds 1..8 in the order 1, 2, 5, 10, 20, 50 cent, 1 and 2 euro.
 using Designs = std::array<MotifSpec, 8>;
@@ -149,7 +178,8 @@ constexpr Designs four(MotifSpec small, MotifSpec middle, MotifSpec one, MotifSp
     return {small, small, small, middle, middle, middle, one, two};
 }
 
-struct Series {
+struct Series
+{
     int year;
     Designs designs;
     const char *legend = nullptr; // replaces the country's inscription on this series
@@ -157,58 +187,64 @@ struct Series {
     MotifSpec badge = {};         // a small emblem beside the main motif (a royal monogram, the papal keys)
 };
 
-struct Commemorative {
+struct Commemorative
+{
     int year;
     MotifSpec motif;
     const char *caption; // the occasion, as written on the coin
 };
 
-struct PreEuroCoin {
-    const char *tag;     // file-name part: "1DM" gives "v_1DM.emf" and "b_1DM.emf"
-    const char *value;   // the value as written large on the value side
-    const char *unit;    // the unit under it
+struct PreEuroCoin
+{
+    const char *tag;   // file-name part: "1DM" gives "v_1DM.emf" and "b_1DM.emf"
+    const char *value; // the value as written large on the value side
+    const char *unit;  // the unit under it
     Metal metal;
-    MotifSpec picture;   // the picture side
+    MotifSpec picture; // the picture side
     int year;
 };
 
-enum class FlagLayout : quint8 {
-    Vertical,       // colours as vertical bands, left to right
-    Horizontal,     // colours as horizontal bands, top to bottom
-    Latvia,         // bands 2:1:2
-    Spain,          // bands 1:2:1 with the arms towards the hoist
-    NordicCross,    // c0 field, c1 cross, c2 inner cross (or none)
+enum class FlagLayout : quint8
+{
+    Vertical,    // colours as vertical bands, left to right
+    Horizontal,  // colours as horizontal bands, top to bottom
+    Latvia,      // bands 2:1:2
+    Spain,       // bands 1:2:1 with the arms towards the hoist
+    NordicCross, // c0 field, c1 cross, c2 inner cross (or none)
     Greece,
-    Vatican,        // two vertical halves, the keys on the white one
+    Vatican, // two vertical halves, the keys on the white one
     Cyprus,
     Malta,
     Europe,
 };
 
-struct Flag {
+struct Flag
+{
     FlagLayout layout;
     std::array<quint32, 3> colours; // 0xRRGGBB; unused entries 0
     int bands = 3;
-    int emblem = -1;                // an Arms value drawn on the flag, or -1
+    int emblem = -1; // an Arms value drawn on the flag, or -1
 };
 
-struct Country {
+struct Country
+{
     const char *name;        // German name: folder name and flag file name (UTF-8)
     const char *code;        // two capitals, typed to answer
     const char *inscription; // as the national sides carry it
     Flag flag;
     QList<Series> series;
     QList<Commemorative> commemoratives;
-    const char *currency;    // the former currency's name
+    const char *currency; // the former currency's name
     QList<PreEuroCoin> preEuro;
-    int euroSince;           // year the country's euro coins began; decides which common issues it has
-    bool member;             // euro-area member state (takes part in the common issues)
+    int euroSince; // year the country's euro coins began; decides which common issues it has
+    bool member;   // euro-area member state (takes part in the common issues)
     const char *oldLegend = nullptr; // legend of the pre-euro coins where it differs from the inscription
 };
 
 const QList<Country> &countries();
 
-struct CommonIssue {
+struct CommonIssue
+{
     int year;
     MotifSpec motif;
     const char *caption;
@@ -220,7 +256,8 @@ const QList<CommonIssue> &commonIssues();
 QList<CommonIssue> commonIssuesOf(const Country &c);
 
 // Kind numbers 1..8 with their file prefixes and face values in cent.
-struct EuroKind {
+struct EuroKind
+{
     int kind;
     const char *prefix;
     int cents;

@@ -133,8 +133,8 @@ void EmfCanvas::selectPen(bool forStroke)
     if (m_penHandle != 0 && key == m_pen)
         return;
     uint32_t handle = 0;
-    const U_LOGPEN lp = logpen_set(key.none ? U_PS_NULL : U_PS_SOLID, point32_set(key.none ? 0 : key.width, 0),
-                                   colourRef(key.colour));
+    const U_LOGPEN lp = logpen_set(key.none ? U_PS_NULL : U_PS_SOLID,
+                                   point32_set(key.none ? 0 : key.width, 0), colourRef(key.colour));
     append(createpen_set(&handle, table(m_handleTable), lp));
     append(selectobject_set(handle, table(m_handleTable)));
     if (m_penHandle != 0)
@@ -175,13 +175,14 @@ void EmfCanvas::selectFont(const FontKey &key)
     lf.lfCharSet = U_DEFAULT_CHARSET;
     lf.lfOutPrecision = U_OUT_TT_PRECIS;
     lf.lfClipPrecision = U_CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = 4; // antialiased
+    lf.lfQuality = 4;           // antialiased
     lf.lfPitchAndFamily = 0x22; // variable pitch, swiss
     const QString face = fontFamily();
     for (int i = 0; i < face.size() && i < U_LF_FACESIZE - 1; ++i)
         lf.lfFaceName[i] = qToLittleEndian(uint16_t(face.at(i).unicode()));
     uint32_t handle = 0;
-    append(extcreatefontindirectw_set(&handle, table(m_handleTable), reinterpret_cast<const char *>(&lf), nullptr));
+    append(extcreatefontindirectw_set(&handle, table(m_handleTable), reinterpret_cast<const char *>(&lf),
+                                      nullptr));
     append(selectobject_set(handle, table(m_handleTable)));
     if (m_hasFont)
         append(deleteobject_set(&m_fontHandle, table(m_handleTable)));
@@ -322,8 +323,9 @@ void EmfCanvas::text(const QString &text, const QPointF &at, double height, bool
         m_hasTextColour = true;
         append(U_EMRSETTEXTCOLOR_set(colourRef(m_textColour)));
     }
-    const int ta = U_TA_BASELINE | (align == Align::Left ? U_TA_LEFT : align == Align::Center ? U_TA_CENTER
-                                                                                                : U_TA_RIGHT);
+    const int ta = U_TA_BASELINE | (align == Align::Left     ? U_TA_LEFT
+                                    : align == Align::Center ? U_TA_CENTER
+                                                             : U_TA_RIGHT);
     if (ta != m_textAlign) {
         m_textAlign = ta;
         append(U_EMRSETTEXTALIGN_set(uint32_t(ta)));

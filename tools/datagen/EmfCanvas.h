@@ -8,7 +8,8 @@
 
 namespace datagen {
 
-class EmfCanvas final : public Canvas {
+class EmfCanvas final : public Canvas
+{
 public:
     // size: the picture's extent in logical units (one unit is 0.25 mm on the reference device).
     explicit EmfCanvas(QSize size);
@@ -28,18 +29,21 @@ public:
     QByteArray finish();
 
 private:
-    struct PenKey {
+    struct PenKey
+    {
         QRgb colour = 0;
         int width = -1;
         bool none = true;
         bool operator==(const PenKey &) const = default;
     };
-    struct BrushKey {
+    struct BrushKey
+    {
         QRgb colour = 0;
         bool none = true;
         bool operator==(const BrushKey &) const = default;
     };
-    struct FontKey {
+    struct FontKey
+    {
         int height = 0;
         int escapement = 0;
         bool bold = false;

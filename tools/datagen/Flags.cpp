@@ -24,10 +24,10 @@ QPainterPath shieldPath(const QRectF &r)
     p.moveTo(r.topLeft());
     p.lineTo(r.topRight());
     p.lineTo(r.right(), r.top() + r.height() * 0.55);
-    p.cubicTo(r.right(), r.top() + r.height() * 0.85, r.center().x() + r.width() * 0.2, r.bottom() - r.height() * 0.05,
-              r.center().x(), r.bottom());
-    p.cubicTo(r.center().x() - r.width() * 0.2, r.bottom() - r.height() * 0.05, r.left(), r.top() + r.height() * 0.85,
-              r.left(), r.top() + r.height() * 0.55);
+    p.cubicTo(r.right(), r.top() + r.height() * 0.85, r.center().x() + r.width() * 0.2,
+              r.bottom() - r.height() * 0.05, r.center().x(), r.bottom());
+    p.cubicTo(r.center().x() - r.width() * 0.2, r.bottom() - r.height() * 0.05, r.left(),
+              r.top() + r.height() * 0.85, r.left(), r.top() + r.height() * 0.55);
     p.closeSubpath();
     return p;
 }
@@ -140,8 +140,10 @@ void flagEmblem(Canvas &c, Arms arms, const QRectF &box)
         c.setBrush(rgb(0xFFDD00));
         const double sr = box.width() * 0.09;
         c.polygon(starPolygon(QPointF(box.center().x(), box.top() + box.height() * 0.13), sr));
-        c.polygon(starPolygon(QPointF(box.center().x() - box.width() * 0.22, box.top() + box.height() * 0.2), sr));
-        c.polygon(starPolygon(QPointF(box.center().x() + box.width() * 0.22, box.top() + box.height() * 0.2), sr));
+        c.polygon(
+            starPolygon(QPointF(box.center().x() - box.width() * 0.22, box.top() + box.height() * 0.2), sr));
+        c.polygon(
+            starPolygon(QPointF(box.center().x() + box.width() * 0.22, box.top() + box.height() * 0.2), sr));
         break;
     }
     case Arms::Spain: {
@@ -160,8 +162,10 @@ void flagEmblem(Canvas &c, Arms arms, const QRectF &box)
         c.fillPath(q.intersected(s));
         // The pillars of Hercules at both sides.
         c.setBrush(rgb(0xE0E0E0));
-        c.rect(QRectF(box.left() - box.width() * 0.3, shield.top(), box.width() * 0.15, shield.height() * 0.8));
-        c.rect(QRectF(box.right() + box.width() * 0.15, shield.top(), box.width() * 0.15, shield.height() * 0.8));
+        c.rect(
+            QRectF(box.left() - box.width() * 0.3, shield.top(), box.width() * 0.15, shield.height() * 0.8));
+        c.rect(QRectF(box.right() + box.width() * 0.15, shield.top(), box.width() * 0.15,
+                      shield.height() * 0.8));
         break;
     }
     case Arms::Portugal: {
@@ -182,7 +186,8 @@ void flagEmblem(Canvas &c, Arms arms, const QRectF &box)
         c.setBrush(rgb(0x003399));
         const double d = r * 0.1;
         const QPointF sc = shield.center();
-        for (const QPointF &o : {QPointF(0, -0.22), QPointF(-0.22, 0), QPointF(0, 0), QPointF(0.22, 0), QPointF(0, 0.24)})
+        for (const QPointF &o :
+             {QPointF(0, -0.22), QPointF(-0.22, 0), QPointF(0, 0), QPointF(0.22, 0), QPointF(0, 0.24)})
             c.circle(sc + o * r, d);
         break;
     }
@@ -192,12 +197,13 @@ void flagEmblem(Canvas &c, Arms arms, const QRectF &box)
         c.noBrush();
         QPainterPath wreath;
         wreath.moveTo(centre + QPointF(-box.width() * 0.5, -box.height() * 0.2));
-        wreath.quadTo(centre + QPointF(-box.width() * 0.55, box.height() * 0.55), centre + QPointF(0, box.height() * 0.5));
+        wreath.quadTo(centre + QPointF(-box.width() * 0.55, box.height() * 0.55),
+                      centre + QPointF(0, box.height() * 0.5));
         wreath.quadTo(centre + QPointF(box.width() * 0.55, box.height() * 0.55),
                       centre + QPointF(box.width() * 0.5, -box.height() * 0.2));
         c.strokePath(wreath);
-        const QRectF shield(centre.x() - box.width() * 0.32, box.top() + box.height() * 0.22, box.width() * 0.64,
-                            box.height() * 0.66);
+        const QRectF shield(centre.x() - box.width() * 0.32, box.top() + box.height() * 0.22,
+                            box.width() * 0.64, box.height() * 0.66);
         c.setPen(rgb(0xD4A017), lw * 0.6);
         c.setBrush(rgb(0x5EB6E4));
         c.fillPath(shieldPath(shield));
@@ -375,7 +381,8 @@ void drawFlag(Canvas &c, const Flag &flag, const QRectF &r)
         c.setBrush(col(1));
         for (int i = 0; i < 12; ++i) {
             const double a = qDegreesToRadians(-90.0 + i * 30.0);
-            c.polygon(starPolygon(r.center() + QPointF(h / 3 * std::cos(a), h / 3 * std::sin(a)), h / 18 * 1.0));
+            c.polygon(
+                starPolygon(r.center() + QPointF(h / 3 * std::cos(a), h / 3 * std::sin(a)), h / 18 * 1.0));
         }
         break;
     }

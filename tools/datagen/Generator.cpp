@@ -10,6 +10,7 @@
 #include "Pictures.h"
 #include "Sounds.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 
@@ -31,7 +32,8 @@ void writeCountry(Output &out, const Country &country, int index, Report &report
     QList<CoinFile> files;
     auto put = [&](const QString &file, int kind, const std::function<void(Canvas &)> &draw) {
         if (kindOfFileName(file, name) != kind)
-            report.errors.append(QStringLiteral("%1%2: file name does not sort into kind %3").arg(dir, file).arg(kind));
+            report.errors.append(
+                QStringLiteral("%1%2: file name does not sort into kind %3").arg(dir, file).arg(kind));
         out.write(dir + file, coin(draw));
     };
 
@@ -39,7 +41,8 @@ void writeCountry(Output &out, const Country &country, int index, Report &report
         for (int k = 0; k < 8; ++k) {
             if (!(s.kinds & (1u << k)))
                 continue;
-            const QString file = QStringLiteral("%1_%2.emf").arg(QLatin1String(euroKinds()[k].prefix)).arg(s.year);
+            const QString file =
+                QStringLiteral("%1_%2.emf").arg(QLatin1String(euroKinds()[k].prefix)).arg(s.year);
             put(file, k + 1, [&](Canvas &c) { drawNationalSide(c, country, s, k); });
         }
     }
@@ -59,7 +62,8 @@ void writeCountry(Output &out, const Country &country, int index, Report &report
             [&](Canvas &c) { drawPreEuroPicture(c, country, p, index); });
     }
     out.write(dir + name + QStringLiteral(".emf"), coin([&](Canvas &c) { drawCountryPicture(c, country); }));
-    out.write(QStringLiteral("Flaggen/%1_%2.rpb").arg(name, QLatin1String(country.code)), flagBitmap(country.flag));
+    out.write(QStringLiteral("Flaggen/%1_%2.rpb").arg(name, QLatin1String(country.code)),
+              flagBitmap(country.flag));
 }
 
 // Key codes are typed letter by letter: no two countries may share one.
@@ -69,7 +73,8 @@ void checkCodes(Report &report)
     for (const Country &c : countries()) {
         const QString code = QString::fromLatin1(c.code);
         if (code.size() != 2 || !code.at(0).isUpper() || !code.at(1).isUpper())
-            report.errors.append(QStringLiteral("%1: key code \"%2\" is not two capitals").arg(QString::fromUtf8(c.name), code));
+            report.errors.append(QStringLiteral("%1: key code \"%2\" is not two capitals")
+                                     .arg(QString::fromUtf8(c.name), code));
         if (codes.contains(code))
             report.errors.append(QStringLiteral("key code %1 used twice").arg(code));
         codes.insert(code);
@@ -80,7 +85,8 @@ void checkCodes(Report &report)
 
 int kindOfFileName(const QString &fileName, const QString &countryName)
 {
-    if (!fileName.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) || fileName == countryName + QLatin1String(".emf"))
+    if (!fileName.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) ||
+        fileName == countryName + QLatin1String(".emf"))
         return 0;
     int kind = 0;
     for (int k = 0; k < 12; ++k) {
@@ -97,18 +103,27 @@ Report generate(const QString &outDir, const QString &languageDir)
 {
     Report report;
     Output out(outDir);
+    QElapsedTimer clock;
+    clock.start();
+    auto lap = [&](const char *part) {
+        report.seconds.append({QString::fromLatin1(part), clock.nsecsElapsed() / 1e9});
+        clock.restart();
+    };
     checkCodes(report);
 
     const QList<Country> &all = countries();
     for (int i = 0; i < all.size(); ++i)
         writeCountry(out, all[i], i, report);
-    out.write(QStringLiteral("Flaggen/Extra/Europa.rpb"), bmpBytes(flagLooks(europeFlag()).copy(0, 0, kFlagLookWidth, kFlagLookHeight)));
+    out.write(QStringLiteral("Flaggen/Extra/Europa.rpb"),
+              bmpBytes(flagLooks(europeFlag()).copy(0, 0, kFlagLookWidth, kFlagLookHeight)));
+    lap("countries");
 
     for (const NamedPicture &p : fixedPictures())
         out.write(p.path, p.bytes);
     for (const NamedPicture &p : jokerPictures())
         out.write(p.path, p.bytes);
     out.write(QStringLiteral("Intro.rpj"), jpegBytes(introImage(), 90));
+    lap("pictures");
 
     for (int n : soundNumbers()) {
         QString why;
@@ -118,6 +133,7 @@ Report generate(const QString &outDir, const QString &languageDir)
         else
             out.write(QStringLiteral("Sounds/%1.rsm").arg(n), mp3);
     }
+    lap("sounds");
 
     writeLanguages(languageDir, out, &report.warnings, &report.errors);
 
@@ -127,6 +143,7 @@ Report generate(const QString &outDir, const QString &languageDir)
         report.errors.append(QStringLiteral("manual: ") + why);
     else
         out.write(QStringLiteral("Handbuch.pdf"), pdf);
+    lap("manual");
 
     report.errors += out.errors();
     report.files = int(out.files().size());

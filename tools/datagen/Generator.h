@@ -1,20 +1,25 @@
 #pragma once
 // Writes the complete default data folder.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 namespace datagen {
 
-struct Report {
+struct Report
+{
     int files = 0;
     int written = 0;
     QStringList warnings;
     QStringList errors;
+    QList<QPair<QString, double>> seconds; // time spent per part, for the build log
 };
 
 // Names of the coin files a country gets, with the kind (1..12) each belongs to.
-struct CoinFile {
+struct CoinFile
+{
     QString name;
     int kind;
 };

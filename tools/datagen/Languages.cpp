@@ -39,13 +39,15 @@ std::optional<QByteArray> toLanguageFile(const QByteArray &utf8, QString *error)
             const QChar c = line.at(k);
             QByteArray b = encoder.encode(QStringView(&c, 1));
             // ICU substitutes unmappable characters instead of always flagging them: check both ways.
-            if (encoder.hasError() || b.size() != 1 || QStringDecoder("windows-1252").decode(b) != QString(c)) {
+            if (encoder.hasError() || b.size() != 1 ||
+                QStringDecoder("windows-1252").decode(b) != QString(c)) {
                 if (error)
-                    *error = QStringLiteral("line %1, column %2: character U+%3 \"%4\" has no Windows-1252 code")
-                                 .arg(i + 1)
-                                 .arg(k + 1)
-                                 .arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                                 .arg(QString(c));
+                    *error =
+                        QStringLiteral("line %1, column %2: character U+%3 \"%4\" has no Windows-1252 code")
+                            .arg(i + 1)
+                            .arg(k + 1)
+                            .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                            .arg(QString(c));
                 return std::nullopt;
             }
             result += b;
@@ -79,9 +81,10 @@ bool writeLanguages(const QString &sourceDir, Output &out, QStringList *warnings
             ok = false;
             continue;
         }
-        ok = out.write(QStringLiteral("Sprachen/") + QFileInfo(name).completeBaseName() + QStringLiteral(".lan"),
-                       *lan)
-             && ok;
+        ok = out.write(QStringLiteral("Sprachen/") + QFileInfo(name).completeBaseName() +
+                           QStringLiteral(".lan"),
+                       *lan) &&
+             ok;
     }
     return ok;
 }

@@ -3,6 +3,7 @@
 #include "CoinArt.h"
 #include "Countries.h"
 #include "Flags.h"
+#include "Pictures.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -34,13 +35,22 @@ QImage resourceImage(const QString &url, int px)
         const Country *c = countryNamed(parts.value(0));
         return c ? flagLooks(c->flag).copy(0, 0, kFlagLookWidth, kFlagHeight + 4) : QImage();
     }
-    QImage img(px, px, QImage::Format_ARGB32);
+    if (scheme == QLatin1String("joker"))
+        return jokerImage(parts.value(0));
+    QImage img(px, px, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(double(px) / kCoinUnits, double(px) / kCoinUnits);
     PainterCanvas canvas(&p);
-    if (scheme == QLatin1String("kind")) {
+    if (scheme == QLatin1String("picture")) {
+        const auto draw = fixedPicture(parts.value(0));
+        if (draw)
+            draw(canvas);
+    } else if (scheme == QLatin1String("country")) {
+        if (const Country *c = countryNamed(parts.value(0)))
+            drawCountryPicture(canvas, *c);
+    } else if (scheme == QLatin1String("kind")) {
         drawKindPicture(canvas, parts.value(0).toInt(), parts.value(1) == QLatin1String("klein"));
     } else if (scheme == QLatin1String("coin")) {
         const Country *c = countryNamed(parts.value(0));
@@ -66,7 +76,8 @@ QImage resourceImage(const QString &url, int px)
 QString keyTable()
 {
     // The keys of the game, as the player meets them.
-    struct Row {
+    struct Row
+    {
         const char *key, *what;
     };
     static const Row rows[] = {
@@ -88,7 +99,8 @@ QString keyTable()
         {"4", "Freischuss"},
         {"5, 6, 7", "50:50-Joker"},
         {"zwei Buchstaben", "Antwort mit dem Länderkürzel, z. B. D und dann E für Deutschland"},
-        {"zwei Ziffern (Ziffernblock)", "Antwort mit der Nummer auf dem Länderknopf, z. B. 1 und 0 für das erste Land"},
+        {"zwei Ziffern (Ziffernblock)",
+         "Antwort mit der Nummer auf dem Länderknopf, z. B. 1 und 0 für das erste Land"},
         {"Ziffernblock +, −, ×, ÷, Komma", "halb getippte Nummer löschen"},
     };
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
@@ -101,15 +113,36 @@ QString keyTable()
 
 QString countryTable()
 {
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-                                  "<tr><th align=\"left\">Flagge</th><th align=\"left\">Land</th>"
-                                  "<th align=\"left\">Kürzel</th><th align=\"left\">Aufschrift der Münzen</th>"
-                                  "<th align=\"left\">frühere Währung</th></tr>");
+    QString html =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+                       "<tr><th align=\"left\">Flagge</th><th align=\"left\">Land</th>"
+                       "<th align=\"left\">Kürzel</th><th align=\"left\">Aufschrift der Münzen</th>"
+                       "<th align=\"left\">frühere Währung</th></tr>");
     for (const Country &c : countries()) {
         html += QStringLiteral("<tr><td><img src=\"flag:%1\" width=\"48\"></td><td>%1</td><td><b>%2</b></td>"
                                "<td>%3</td><td>%4</td></tr>")
-                    .arg(QString::fromUtf8(c.name), QString::fromLatin1(c.code), QString::fromUtf8(c.inscription),
-                         QString::fromUtf8(c.currency));
+                    .arg(QString::fromUtf8(c.name), QString::fromLatin1(c.code),
+                         QString::fromUtf8(c.inscription), QString::fromUtf8(c.currency));
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// One row per country: its 2 euro, a cent coin and a special coin, so the designs can be compared.
+QString gallery()
+{
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
+    const QList<Country> &all = countries();
+    for (int i = 0; i < all.size(); ++i) {
+        const QString name = QString::fromUtf8(all[i].name);
+        if (i % 2 == 0)
+            html += QStringLiteral("<tr>");
+        html += QStringLiteral(
+                    "<td><img src=\"coin:%1/8/0\" width=\"54\"></td><td><img src=\"coin:%1/4/0\" "
+                    "width=\"46\"></td>"
+                    "<td><img src=\"coin:%1/9/0\" width=\"54\"></td><td valign=\"middle\"><b>%1</b></td>")
+                    .arg(name);
+        if (i % 2 == 1 || i + 1 == all.size())
+            html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
@@ -122,7 +155,8 @@ QByteArray withFixedStamps(QByteArray pdf)
     static const QRegularExpression pdfDate(QStringLiteral("\\(D:\\d{14}"));
     static const QRegularExpression xmpDate(QStringLiteral("\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}"));
     static const QRegularExpression uuid(QStringLiteral("uuid:[0-9a-fA-F-]{36}"));
-    static const QRegularExpression trailerId(QStringLiteral("/ID \\[\\s*<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>\\s*\\]"));
+    static const QRegularExpression trailerId(
+        QStringLiteral("/ID \\[\\s*<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>\\s*\\]"));
     QString text = QString::fromLatin1(pdf);
     auto replaceAll = [&](const QRegularExpression &re, auto make) {
         QRegularExpressionMatchIterator it = re.globalMatch(text);
@@ -135,14 +169,17 @@ QByteArray withFixedStamps(QByteArray pdf)
         }
     };
     replaceAll(pdfDate, [](const QRegularExpressionMatch &) { return QStringLiteral("(D:20260101120000"); });
-    replaceAll(xmpDate, [](const QRegularExpressionMatch &) { return QStringLiteral("2026-01-01T12:00:00"); });
+    replaceAll(xmpDate,
+               [](const QRegularExpressionMatch &) { return QStringLiteral("2026-01-01T12:00:00"); });
     replaceAll(uuid, [](const QRegularExpressionMatch &) {
         return QStringLiteral("uuid:7a1e4d2c-0b5f-4c3a-9e61-5d2f8a9c0e11");
     });
     replaceAll(trailerId, [](const QRegularExpressionMatch &m) {
         QString s = m.captured(0);
-        s.replace(m.capturedStart(1) - m.capturedStart(0), m.capturedLength(1), QString(m.capturedLength(1), QLatin1Char('a')));
-        s.replace(m.capturedStart(2) - m.capturedStart(0), m.capturedLength(2), QString(m.capturedLength(2), QLatin1Char('b')));
+        s.replace(m.capturedStart(1) - m.capturedStart(0), m.capturedLength(1),
+                  QString(m.capturedLength(1), QLatin1Char('a')));
+        s.replace(m.capturedStart(2) - m.capturedStart(0), m.capturedLength(2),
+                  QString(m.capturedLength(2), QLatin1Char('b')));
         return s;
     });
     return text.toLatin1();
@@ -158,12 +195,14 @@ QByteArray manualPdf(QString *error)
     QString html = QString::fromUtf8(source.readAll());
     html.replace(QStringLiteral("@TASTEN@"), keyTable());
     html.replace(QStringLiteral("@LAENDER@"), countryTable());
+    html.replace(QStringLiteral("@GALERIE@"), gallery());
 
     QTextDocument doc;
     QFont base(QStringLiteral("DejaVu Serif"));
     base.setPointSizeF(10.5);
     doc.setDefaultFont(base);
-    static const QRegularExpression img(QStringLiteral("src=\"((?:coin|kind|flag):[^\"]+)\""));
+    static const QRegularExpression img(
+        QStringLiteral("src=\"((?:coin|kind|flag|joker|picture|country):[^\"]+)\""));
     QRegularExpressionMatchIterator it = img.globalMatch(html);
     QStringList done;
     while (it.hasNext()) {
@@ -171,7 +210,7 @@ QByteArray manualPdf(QString *error)
         if (done.contains(url))
             continue;
         done.append(url);
-        doc.addResource(QTextDocument::ImageResource, QUrl(url), resourceImage(url, 360));
+        doc.addResource(QTextDocument::ImageResource, QUrl(url), resourceImage(url, 280));
     }
     doc.setHtml(html);
 
@@ -184,7 +223,8 @@ QByteArray manualPdf(QString *error)
         writer.setCreator(QStringLiteral("Talerjagd"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
-        writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+        // The document adds its own margin of 2 cm when it is printed.
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         doc.print(&writer);
     }
     buffer.close();

@@ -30,6 +30,14 @@ void rod(Canvas &c, const Tones &t, const QPainterPath &p, double width);
 // A leaf: pointed oval from a to b, half as wide as given.
 QPainterPath leaf(const QPointF &a, const QPointF &b, double width);
 
+// Heraldic pieces.
+QPainterPath shield(double top = -0.62, double half = 0.52, double bottom = 0.72);
+// Parallel engraved lines clipped to an area, as heraldry marks a colour on metal.
+void hatch(Canvas &c, const Tones &t, const QPainterPath &area, double angle, double step = 0.07);
+void smallCrown(Canvas &c, const Tones &t, const QPointF &at, double w);
+void smallLion(Canvas &c, const Tones &t, const QPointF &at, double s, bool passant);
+void castleIcon(Canvas &c, const Tones &t, const QPointF &at, double s);
+
 // Motif groups, one file each.
 void drawPeople(Canvas &c, const MotifSpec &m, const Tones &t);
 void drawAnimal(Canvas &c, const MotifSpec &m, const Tones &t);

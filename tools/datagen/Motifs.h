@@ -9,7 +9,8 @@
 namespace datagen {
 
 // Colours of one relief pass: the raised parts, the engraved lines and the flat field around them.
-struct Tones {
+struct Tones
+{
     QColor relief;
     QColor line;
     QColor field;

@@ -17,7 +17,8 @@ void ground(Canvas &c, const Tones &t, double y, double half = 0.75)
 }
 
 // Window or door openings cut back into a wall.
-void openings(Canvas &c, const Tones &t, double x0, double x1, double y, double w, double h, int n, bool arched)
+void openings(Canvas &c, const Tones &t, double x0, double x1, double y, double w, double h, int n,
+              bool arched)
 {
     for (int i = 0; i < n; ++i) {
         const double x = n == 1 ? (x0 + x1) / 2 : x0 + (x1 - x0) * i / (n - 1);
@@ -44,7 +45,12 @@ void gate(Canvas &c, const Tones &t)
     raise(c, t, rectPath(-0.18, -0.46, 0.36, 0.1));
     for (int i = 0; i < 4; ++i) {
         const double x = -0.15 + i * 0.1;
-        raise(c, t, smooth({{x - 0.03, -0.46}, {x - 0.02, -0.56}, {x + 0.04, -0.62}, {x + 0.05, -0.56}, {x + 0.03, -0.46}}));
+        raise(c, t,
+              smooth({{x - 0.03, -0.46},
+                      {x - 0.02, -0.56},
+                      {x + 0.04, -0.62},
+                      {x + 0.05, -0.56},
+                      {x + 0.03, -0.46}}));
     }
     raise(c, t, ellipsePath(P(0.0, -0.68), 0.05, 0.06));
     rod(c, t, polyPath({{0.04, -0.66}, {0.08, -0.86}}, false), 0.025);
@@ -82,7 +88,8 @@ void castle(Canvas &c, int variant, const Tones &t)
     case 1: { // twin-towered town gate with pointed roofs
         for (int side : {-1, 1}) {
             raise(c, t, rectPath(side * 0.42 - 0.2, -0.3, 0.4, 0.9));
-            raise(c, t, polyPath({{side * 0.42 - 0.24, -0.3}, {side * 0.42, -0.85}, {side * 0.42 + 0.24, -0.3}}));
+            raise(c, t,
+                  polyPath({{side * 0.42 - 0.24, -0.3}, {side * 0.42, -0.85}, {side * 0.42 + 0.24, -0.3}}));
             openings(c, t, side * 0.42 - 0.1, side * 0.42 + 0.1, -0.15, 0.06, 0.1, 2, true);
             openings(c, t, side * 0.42 - 0.1, side * 0.42 + 0.1, 0.1, 0.06, 0.1, 2, true);
         }
@@ -97,7 +104,8 @@ void castle(Canvas &c, int variant, const Tones &t)
         raise(c, t, rectPath(-0.5, -0.25, 1.0, 0.75));
         for (int side : {-1, 1}) {
             raise(c, t, rectPath(side * 0.5 - 0.11, -0.45, 0.22, 0.95));
-            raise(c, t, polyPath({{side * 0.5 - 0.13, -0.45}, {side * 0.5, -0.58}, {side * 0.5 + 0.13, -0.45}}));
+            raise(c, t,
+                  polyPath({{side * 0.5 - 0.13, -0.45}, {side * 0.5, -0.58}, {side * 0.5 + 0.13, -0.45}}));
         }
         raise(c, t, polyPath({{-0.4, -0.25}, {-0.3, -0.35}, {0.3, -0.35}, {0.4, -0.25}}));
         for (int row = 0; row < 3; ++row)
@@ -140,7 +148,9 @@ void tower(Canvas &c, int variant, const Tones &t)
         raise(c, t, rectPath(-0.18, -0.22, 0.36, 0.04));
         rod(c, t, polyPath({{0.0, -0.75}, {0.0, -0.92}}, false), 0.02);
         for (int i = 0; i < 6; ++i)
-            engrave(c, t, polyPath({{-0.3 + i * 0.06, 0.6 - i * 0.25}, {0.3 - i * 0.06, 0.6 - i * 0.25}}, false), 0.012);
+            engrave(c, t,
+                    polyPath({{-0.3 + i * 0.06, 0.6 - i * 0.25}, {0.3 - i * 0.06, 0.6 - i * 0.25}}, false),
+                    0.012);
         break;
     }
     case 2: { // a dome rising into a slender spire
@@ -150,7 +160,10 @@ void tower(Canvas &c, int variant, const Tones &t)
         raise(c, t, rectPath(-0.1, -0.42, 0.2, 0.14));
         raise(c, t, polyPath({{-0.07, -0.42}, {0.0, -0.92}, {0.07, -0.42}}));
         for (int i = 0; i < 3; ++i)
-            engrave(c, t, polyPath({{-0.32 + i * 0.07, 0.15 - i * 0.15}, {0.32 - i * 0.07, 0.15 - i * 0.15}}, false), 0.014);
+            engrave(
+                c, t,
+                polyPath({{-0.32 + i * 0.07, 0.15 - i * 0.15}, {0.32 - i * 0.07, 0.15 - i * 0.15}}, false),
+                0.014);
         ground(c, t, 0.72, 0.6);
         break;
     }
@@ -164,7 +177,14 @@ void tower(Canvas &c, int variant, const Tones &t)
         break;
     }
     default: { // a tower with three pinnacles on a cliff
-        raise(c, t, smooth({{-0.8, 0.75}, {-0.55, 0.35}, {-0.25, 0.22}, {0.2, 0.3}, {0.5, 0.15}, {0.8, 0.45}, {0.7, 0.8}}));
+        raise(c, t,
+              smooth({{-0.8, 0.75},
+                      {-0.55, 0.35},
+                      {-0.25, 0.22},
+                      {0.2, 0.3},
+                      {0.5, 0.15},
+                      {0.8, 0.45},
+                      {0.7, 0.8}}));
         raise(c, t, rectPath(-0.18, -0.4, 0.36, 0.68));
         for (int i = 0; i < 3; ++i)
             raise(c, t, rectPath(-0.18 + i * 0.14, -0.48, 0.08, 0.1));
@@ -179,7 +199,10 @@ void tower(Canvas &c, int variant, const Tones &t)
 
 void threeTowers(Canvas &c, const Tones &t)
 {
-    raise(c, t, smooth({{-0.85, 0.7}, {-0.55, 0.1}, {-0.3, 0.2}, {0.0, -0.05}, {0.3, 0.2}, {0.55, 0.05}, {0.85, 0.7}}));
+    raise(
+        c, t,
+        smooth(
+            {{-0.85, 0.7}, {-0.55, 0.1}, {-0.3, 0.2}, {0.0, -0.05}, {0.3, 0.2}, {0.55, 0.05}, {0.85, 0.7}}));
     const P tops[] = {{-0.52, 0.1}, {0.0, -0.07}, {0.52, 0.05}};
     for (const P &tp : tops) {
         raise(c, t, rectPath(tp.x() - 0.1, tp.y() - 0.35, 0.2, 0.38));
@@ -242,11 +265,13 @@ void cathedral(Canvas &c, int variant, const Tones &t)
         return;
     }
     // Gothic nave with a single tall spire.
-    raise(c, t, polyPath({{-0.75, 0.7}, {-0.75, 0.1}, {-0.2, -0.15}, {0.45, -0.15}, {0.75, 0.1}, {0.75, 0.7}}));
+    raise(c, t,
+          polyPath({{-0.75, 0.7}, {-0.75, 0.1}, {-0.2, -0.15}, {0.45, -0.15}, {0.75, 0.1}, {0.75, 0.7}}));
     raise(c, t, rectPath(-0.38, -0.35, 0.22, 1.05));
     raise(c, t, polyPath({{-0.4, -0.35}, {-0.27, -0.92}, {-0.14, -0.35}}));
     for (int i = 0; i < 5; ++i)
-        engrave(c, t, polyPath({{-0.2 + i * 0.2, -0.1}, {0.0 + i * 0.2, 0.1}, {-0.2 + i * 0.2, 0.1}}, false), 0.014);
+        engrave(c, t, polyPath({{-0.2 + i * 0.2, -0.1}, {0.0 + i * 0.2, 0.1}, {-0.2 + i * 0.2, 0.1}}, false),
+                0.014);
     openings(c, t, -0.05, 0.6, 0.3, 0.07, 0.2, 5, true);
     openings(c, t, -0.27, -0.27, 0.0, 0.07, 0.2, 1, true);
 }
@@ -366,8 +391,16 @@ void columns(Canvas &c, int n, const Tones &t)
 // The Prince's Stone: the capital of an Ionic column.
 void stone(Canvas &c, const Tones &t)
 {
-    const QPainterPath body = smooth({{-0.55, -0.1}, {-0.6, -0.35}, {-0.4, -0.45}, {0.4, -0.45}, {0.6, -0.35}, {0.55, -0.1},
-                                      {0.35, 0.0}, {0.3, 0.6}, {-0.3, 0.6}, {-0.35, 0.0}});
+    const QPainterPath body = smooth({{-0.55, -0.1},
+                                      {-0.6, -0.35},
+                                      {-0.4, -0.45},
+                                      {0.4, -0.45},
+                                      {0.6, -0.35},
+                                      {0.55, -0.1},
+                                      {0.35, 0.0},
+                                      {0.3, 0.6},
+                                      {-0.3, 0.6},
+                                      {-0.35, 0.0}});
     raise(c, t, body);
     engrave(c, t, body, 0.025);
     for (int side : {-1, 1}) {

@@ -13,9 +13,10 @@ using P = QPointF;
 
 // Head in profile facing left, roughly filling the upper two thirds of the box.
 const QVector<P> kProfile = {
-    {0.05, -0.78}, {-0.22, -0.72}, {-0.37, -0.56}, {-0.42, -0.38}, {-0.41, -0.29}, {-0.45, -0.22}, {-0.56, -0.07},
-    {-0.46, -0.03}, {-0.47, 0.02},  {-0.44, 0.06},  {-0.46, 0.10},  {-0.41, 0.17},  {-0.42, 0.24}, {-0.31, 0.31},
-    {-0.17, 0.33},  {-0.15, 0.52},  {0.30, 0.52},   {0.30, 0.30},   {0.41, 0.05},   {0.45, -0.25}, {0.35, -0.58},
+    {0.05, -0.78},  {-0.22, -0.72}, {-0.37, -0.56}, {-0.42, -0.38}, {-0.41, -0.29}, {-0.45, -0.22},
+    {-0.56, -0.07}, {-0.46, -0.03}, {-0.47, 0.02},  {-0.44, 0.06},  {-0.46, 0.10},  {-0.41, 0.17},
+    {-0.42, 0.24},  {-0.31, 0.31},  {-0.17, 0.33},  {-0.15, 0.52},  {0.30, 0.52},   {0.30, 0.30},
+    {0.41, 0.05},   {0.45, -0.25},  {0.35, -0.58},
 };
 
 QPainterPath headPath()
@@ -26,8 +27,14 @@ QPainterPath headPath()
 QPainterPath bustPath(bool wide)
 {
     const double w = wide ? 0.66 : 0.6;
-    return smooth({{-0.15, 0.46}, {-0.42, 0.58}, {-w, 0.76}, {-w + 0.02, 0.8}, {w + 0.04, 0.8}, {w - 0.02, 0.72},
-                   {0.5, 0.56}, {0.3, 0.46}},
+    return smooth({{-0.15, 0.46},
+                   {-0.42, 0.58},
+                   {-w, 0.76},
+                   {-w + 0.02, 0.8},
+                   {w + 0.04, 0.8},
+                   {w - 0.02, 0.72},
+                   {0.5, 0.56},
+                   {0.3, 0.46}},
                   true, 0.7);
 }
 
@@ -36,10 +43,25 @@ void hair(Canvas &c, const Tones &t, const QPainterPath &head, int look)
 {
     QPainterPath region;
     if (look & PortraitBald)
-        region = smooth({{0.02, -0.36}, {0.3, -0.5}, {0.55, -0.3}, {0.5, 0.12}, {0.3, 0.14}, {0.22, -0.06}, {0.1, -0.24}});
+        region = smooth({{0.02, -0.36},
+                         {0.3, -0.5},
+                         {0.55, -0.3},
+                         {0.5, 0.12},
+                         {0.3, 0.14},
+                         {0.22, -0.06},
+                         {0.1, -0.24}});
     else
-        region = smooth({{-0.7, -0.55}, {-0.38, -0.5}, {-0.16, -0.5}, {0.0, -0.4}, {0.07, -0.24}, {0.2, -0.27},
-                         {0.3, -0.1}, {0.3, 0.22}, {0.7, 0.3}, {0.7, -1.0}, {-0.7, -1.0}});
+        region = smooth({{-0.7, -0.55},
+                         {-0.38, -0.5},
+                         {-0.16, -0.5},
+                         {0.0, -0.4},
+                         {0.07, -0.24},
+                         {0.2, -0.27},
+                         {0.3, -0.1},
+                         {0.3, 0.22},
+                         {0.7, 0.3},
+                         {0.7, -1.0},
+                         {-0.7, -1.0}});
     region = region.intersected(head);
     raise(c, t, region);
     engrave(c, t, region, 0.025);
@@ -55,7 +77,8 @@ void hair(Canvas &c, const Tones &t, const QPainterPath &head, int look)
     QPainterPathStroker stroker;
     stroker.setWidth(0.018);
     stroker.setCapStyle(Qt::RoundCap);
-    raise(c, {t.line, t.line, t.line}, stroker.createStroke(strands).intersected(region.translated(-0.004, 0.004)));
+    raise(c, {t.line, t.line, t.line},
+          stroker.createStroke(strands).intersected(region.translated(-0.004, 0.004)));
 }
 
 void crownOn(Canvas &c, const Tones &t)
@@ -84,16 +107,17 @@ void laurelOn(Canvas &c, const Tones &t)
         raise(c, t, leaf(at, at + dir * 0.16 + P(0, -0.06), 0.045));
         raise(c, t, leaf(at, at + dir * 0.16 + P(0, 0.06), 0.045));
     }
-    engrave(c, t, smooth({{-0.38, -0.42}, {-0.2, -0.7}, {0.15, -0.74}, {0.42, -0.45}, {0.45, -0.2}}, false), 0.02);
+    engrave(c, t, smooth({{-0.38, -0.42}, {-0.2, -0.7}, {0.15, -0.74}, {0.42, -0.45}, {0.45, -0.2}}, false),
+            0.02);
 }
 
 void faceDetails(Canvas &c, const Tones &t, int look)
 {
     const double lw = 0.022;
-    engrave(c, t, smooth({{-0.37, -0.25}, {-0.32, -0.27}, {-0.28, -0.24}}, false), lw);        // eye
-    engrave(c, t, smooth({{-0.40, -0.33}, {-0.33, -0.35}, {-0.25, -0.32}}, false), lw * 1.2);  // brow
-    engrave(c, t, smooth({{-0.45, 0.06}, {-0.4, 0.065}}, false), lw);                          // mouth
-    engrave(c, t, smooth({{-0.36, -0.06}, {-0.41, -0.03}}, false), lw);                        // nostril
+    engrave(c, t, smooth({{-0.37, -0.25}, {-0.32, -0.27}, {-0.28, -0.24}}, false), lw);       // eye
+    engrave(c, t, smooth({{-0.40, -0.33}, {-0.33, -0.35}, {-0.25, -0.32}}, false), lw * 1.2); // brow
+    engrave(c, t, smooth({{-0.45, 0.06}, {-0.4, 0.065}}, false), lw);                         // mouth
+    engrave(c, t, smooth({{-0.36, -0.06}, {-0.41, -0.03}}, false), lw);                       // nostril
     if (!(look & (PortraitLongHair | PortraitHood)))
         engrave(c, t, ellipsePath(P(0.13, -0.12), 0.065, 0.11), lw); // ear
     if (look & PortraitGlasses) {
@@ -119,19 +143,42 @@ void drawPortrait(Canvas &c, int look, const Tones &t)
     }
     QPainterPath head = headPath();
     if (look & PortraitLongHair) {
-        const QPainterPath hair = smooth({{0.05, -0.84}, {-0.3, -0.74}, {-0.42, -0.5}, {-0.3, -0.45}, {0.1, -0.5},
-                                          {0.25, -0.1}, {0.2, 0.3}, {0.3, 0.62}, {0.55, 0.6}, {0.55, 0.2},
-                                          {0.52, -0.3}, {0.4, -0.65}});
+        const QPainterPath hair = smooth({{0.05, -0.84},
+                                          {-0.3, -0.74},
+                                          {-0.42, -0.5},
+                                          {-0.3, -0.45},
+                                          {0.1, -0.5},
+                                          {0.25, -0.1},
+                                          {0.2, 0.3},
+                                          {0.3, 0.62},
+                                          {0.55, 0.6},
+                                          {0.55, 0.2},
+                                          {0.52, -0.3},
+                                          {0.4, -0.65}});
         head = head.united(hair);
     }
     if (look & PortraitBun)
         head = head.united(ellipsePath(P(0.42, -0.32), 0.17, 0.16));
     if (look & PortraitHood)
-        head = head.united(smooth({{-0.2, -0.86}, {-0.45, -0.6}, {-0.35, -0.45}, {0.0, -0.55}, {0.2, -0.2},
-                                   {0.25, 0.4}, {0.55, 0.6}, {0.6, 0.0}, {0.5, -0.55}, {0.2, -0.86}}));
+        head = head.united(smooth({{-0.2, -0.86},
+                                   {-0.45, -0.6},
+                                   {-0.35, -0.45},
+                                   {0.0, -0.55},
+                                   {0.2, -0.2},
+                                   {0.25, 0.4},
+                                   {0.55, 0.6},
+                                   {0.6, 0.0},
+                                   {0.5, -0.55},
+                                   {0.2, -0.86}}));
     if (look & PortraitBeard)
-        head = head.united(smooth({{0.12, -0.02}, {0.0, 0.25}, {-0.2, 0.42}, {-0.42, 0.36}, {-0.5, 0.16},
-                                   {-0.45, 0.07}, {-0.3, 0.12}, {-0.1, 0.05}}));
+        head = head.united(smooth({{0.12, -0.02},
+                                   {0.0, 0.25},
+                                   {-0.2, 0.42},
+                                   {-0.42, 0.36},
+                                   {-0.5, 0.16},
+                                   {-0.45, 0.07},
+                                   {-0.3, 0.12},
+                                   {-0.1, 0.05}}));
 
     const QPainterPath bust = bustPath(look & (PortraitCollar | PortraitRuff));
     raise(c, t, bust);
@@ -184,7 +231,9 @@ void drawPortrait(Canvas &c, int look, const Tones &t)
     }
     if (look & PortraitBeard) {
         for (int i = 0; i < 5; ++i)
-            engrave(c, t, smooth({{0.05 - i * 0.09, 0.06 + i * 0.02}, {-0.02 - i * 0.09, 0.28 + i * 0.01}}, false), 0.018);
+            engrave(c, t,
+                    smooth({{0.05 - i * 0.09, 0.06 + i * 0.02}, {-0.02 - i * 0.09, 0.28 + i * 0.01}}, false),
+                    0.018);
     }
     if (look & PortraitMoustache) {
         raise(c, t, smooth({{-0.46, 0.0}, {-0.38, -0.02}, {-0.28, 0.03}, {-0.38, 0.05}}));
@@ -199,7 +248,8 @@ void drawPortrait(Canvas &c, int look, const Tones &t)
         engrave(c, t, smooth({{-0.12, -0.72}, {0.1, -0.68}, {0.28, -0.74}}, false), 0.02);
     }
     if (look & PortraitHat) {
-        const QPainterPath hat = smooth({{-0.42, -0.6}, {-0.2, -0.9}, {0.3, -0.92}, {0.55, -0.68}, {0.3, -0.58}, {-0.1, -0.55}});
+        const QPainterPath hat =
+            smooth({{-0.42, -0.6}, {-0.2, -0.9}, {0.3, -0.92}, {0.55, -0.68}, {0.3, -0.58}, {-0.1, -0.55}});
         raise(c, t, hat);
         engrave(c, t, hat, 0.025);
         engrave(c, t, smooth({{-0.35, -0.62}, {0.05, -0.66}, {0.5, -0.66}}, false), 0.02);
@@ -212,7 +262,8 @@ namespace {
 void twoPortraits(Canvas &c, int variant, const Tones &t)
 {
     static const int backLooks[] = {PortraitLongHair, PortraitBun, PortraitBald};
-    static const int frontLooks[] = {PortraitBald | PortraitCollar, PortraitBald | PortraitMoustache, PortraitCollar};
+    static const int frontLooks[] = {PortraitBald | PortraitCollar, PortraitBald | PortraitMoustache,
+                                     PortraitCollar};
     const int v = std::clamp(variant, 0, 2);
     c.save();
     c.translate(0.2, -0.06);
@@ -234,31 +285,54 @@ void marianne(Canvas &c, int variant, const Tones &t)
     const QPainterPath bust = bustPath(true);
     raise(c, t, bust);
     // Hair falling to the shoulders under the Phrygian cap, whose tip folds forward.
-    const QPainterPath hair = smooth({{0.1, -0.5}, {0.3, -0.2}, {0.22, 0.3}, {0.35, 0.6}, {0.58, 0.55}, {0.5, 0.0},
-                                      {0.48, -0.4}});
+    const QPainterPath hair =
+        smooth({{0.1, -0.5}, {0.3, -0.2}, {0.22, 0.3}, {0.35, 0.6}, {0.58, 0.55}, {0.5, 0.0}, {0.48, -0.4}});
     raise(c, t, headPath().united(hair));
     engrave(c, t, headPath(), 0.03);
-    const QPainterPath cap = smooth({{-0.44, -0.42}, {-0.4, -0.72}, {-0.15, -0.9}, {0.2, -0.88}, {0.45, -0.6},
-                                     {0.5, -0.3}, {0.3, -0.35}, {0.0, -0.5}, {-0.3, -0.45}});
-    const QPainterPath tip = smooth({{-0.15, -0.88}, {-0.45, -0.92}, {-0.62, -0.75}, {-0.5, -0.68}, {-0.3, -0.75}});
+    const QPainterPath cap = smooth({{-0.44, -0.42},
+                                     {-0.4, -0.72},
+                                     {-0.15, -0.9},
+                                     {0.2, -0.88},
+                                     {0.45, -0.6},
+                                     {0.5, -0.3},
+                                     {0.3, -0.35},
+                                     {0.0, -0.5},
+                                     {-0.3, -0.45}});
+    const QPainterPath tip =
+        smooth({{-0.15, -0.88}, {-0.45, -0.92}, {-0.62, -0.75}, {-0.5, -0.68}, {-0.3, -0.75}});
     raise(c, t, cap.united(tip));
     engrave(c, t, cap.united(tip), 0.025);
     engrave(c, t, smooth({{-0.42, -0.46}, {-0.05, -0.52}, {0.3, -0.38}}, false), 0.025);
     for (int i = 0; i < 4; ++i)
-        engrave(c, t, smooth({{0.3 + i * 0.05, -0.25}, {0.28 + i * 0.06, 0.1}, {0.36 + i * 0.05, 0.55}}, false), 0.018);
+        engrave(c, t,
+                smooth({{0.3 + i * 0.05, -0.25}, {0.28 + i * 0.06, 0.1}, {0.36 + i * 0.05, 0.55}}, false),
+                0.018);
     faceDetails(c, t, PortraitLongHair);
     // Drapery on the bust.
     for (int i = 0; i < 3; ++i)
-        engrave(c, t, smooth({{-0.4 + i * 0.25, 0.58}, {-0.3 + i * 0.25, 0.68}, {-0.35 + i * 0.25, 0.79}}, false), 0.02);
+        engrave(c, t,
+                smooth({{-0.4 + i * 0.25, 0.58}, {-0.3 + i * 0.25, 0.68}, {-0.35 + i * 0.25, 0.79}}, false),
+                0.02);
     c.restore();
 }
 
 // The sower strides to the left, casting seed from her raised hand.
 void sower(Canvas &c, int variant, const Tones &t)
 {
-    const QPainterPath body = smooth({{-0.1, -0.52}, {0.12, -0.5}, {0.18, -0.3}, {0.14, -0.05}, {0.24, 0.3},
-                                      {0.42, 0.68}, {0.3, 0.74}, {0.1, 0.45}, {-0.05, 0.45}, {-0.3, 0.72},
-                                      {-0.46, 0.7}, {-0.22, 0.3}, {-0.14, -0.05}, {-0.16, -0.3}},
+    const QPainterPath body = smooth({{-0.1, -0.52},
+                                      {0.12, -0.5},
+                                      {0.18, -0.3},
+                                      {0.14, -0.05},
+                                      {0.24, 0.3},
+                                      {0.42, 0.68},
+                                      {0.3, 0.74},
+                                      {0.1, 0.45},
+                                      {-0.05, 0.45},
+                                      {-0.3, 0.72},
+                                      {-0.46, 0.7},
+                                      {-0.22, 0.3},
+                                      {-0.14, -0.05},
+                                      {-0.16, -0.3}},
                                      true, 0.8);
     raise(c, t, body);
     raise(c, t, ellipsePath(P(-0.02, -0.64), 0.11, 0.12));
@@ -294,24 +368,58 @@ void vitruvian(Canvas &c, const Tones &t)
     raise(c, t, ellipsePath(P(0, -0.48), 0.1, 0.12));
     raise(c, t, smooth({{-0.12, -0.35}, {0.12, -0.35}, {0.1, 0.1}, {-0.1, 0.1}}));
     // Two positions of arms and legs, as in the drawing.
-    for (const QVector<P> &limb : QVector<QVector<P>>{{{-0.1, -0.3}, {-0.7, -0.3}}, {{0.1, -0.3}, {0.7, -0.3}},
-                                                    {{-0.1, -0.3}, {-0.6, -0.62}}, {{0.1, -0.3}, {0.6, -0.62}},
-                                                    {{-0.05, 0.08}, {-0.08, 0.78}}, {{0.05, 0.08}, {0.08, 0.78}},
-                                                    {{-0.05, 0.08}, {-0.45, 0.75}}, {{0.05, 0.08}, {0.45, 0.75}}})
+    for (const QVector<P> &limb : QVector<QVector<P>>{{{-0.1, -0.3}, {-0.7, -0.3}},
+                                                      {{0.1, -0.3}, {0.7, -0.3}},
+                                                      {{-0.1, -0.3}, {-0.6, -0.62}},
+                                                      {{0.1, -0.3}, {0.6, -0.62}},
+                                                      {{-0.05, 0.08}, {-0.08, 0.78}},
+                                                      {{0.05, 0.08}, {0.08, 0.78}},
+                                                      {{-0.05, 0.08}, {-0.45, 0.75}},
+                                                      {{0.05, 0.08}, {0.45, 0.75}}})
         rod(c, t, polyPath(limb, false), 0.065);
 }
 
 QPainterPath horseBody(bool rearing)
 {
     if (rearing)
-        return smooth({{0.55, -0.05}, {0.3, -0.16}, {0.0, -0.22}, {-0.2, -0.32}, {-0.32, -0.55}, {-0.4, -0.72},
-                       {-0.44, -0.8}, {-0.5, -0.72}, {-0.66, -0.62}, {-0.8, -0.48}, {-0.74, -0.42}, {-0.58, -0.5},
-                       {-0.5, -0.42}, {-0.46, -0.2}, {-0.4, 0.05}, {-0.1, 0.18}, {0.25, 0.2}, {0.5, 0.18},
+        return smooth({{0.55, -0.05},
+                       {0.3, -0.16},
+                       {0.0, -0.22},
+                       {-0.2, -0.32},
+                       {-0.32, -0.55},
+                       {-0.4, -0.72},
+                       {-0.44, -0.8},
+                       {-0.5, -0.72},
+                       {-0.66, -0.62},
+                       {-0.8, -0.48},
+                       {-0.74, -0.42},
+                       {-0.58, -0.5},
+                       {-0.5, -0.42},
+                       {-0.46, -0.2},
+                       {-0.4, 0.05},
+                       {-0.1, 0.18},
+                       {0.25, 0.2},
+                       {0.5, 0.18},
                        {0.62, 0.05}},
                       true, 0.85);
-    return smooth({{0.55, -0.05}, {0.3, -0.1}, {0.0, -0.12}, {-0.25, -0.15}, {-0.4, -0.35}, {-0.5, -0.5},
-                   {-0.53, -0.57}, {-0.57, -0.5}, {-0.7, -0.38}, {-0.82, -0.2}, {-0.76, -0.14}, {-0.6, -0.22},
-                   {-0.52, -0.18}, {-0.5, 0.0}, {-0.46, 0.22}, {-0.1, 0.3}, {0.25, 0.28}, {0.5, 0.22},
+    return smooth({{0.55, -0.05},
+                   {0.3, -0.1},
+                   {0.0, -0.12},
+                   {-0.25, -0.15},
+                   {-0.4, -0.35},
+                   {-0.5, -0.5},
+                   {-0.53, -0.57},
+                   {-0.57, -0.5},
+                   {-0.7, -0.38},
+                   {-0.82, -0.2},
+                   {-0.76, -0.14},
+                   {-0.6, -0.22},
+                   {-0.52, -0.18},
+                   {-0.5, 0.0},
+                   {-0.46, 0.22},
+                   {-0.1, 0.3},
+                   {0.25, 0.28},
+                   {0.5, 0.22},
                    {0.62, 0.05}},
                   true, 0.85);
 }
@@ -336,7 +444,12 @@ void drawHorse(Canvas &c, const Tones &t, bool rearing)
     }
     rod(c, t, smooth({{0.58, -0.04}, {0.75, 0.05}, {0.78, 0.35}}, false), 0.06); // tail
     engrave(c, t, body, 0.025);
-    engrave(c, t, smooth({{-0.44, rearing ? -0.7 : -0.5}, {-0.3, rearing ? -0.45 : -0.3}, {-0.2, rearing ? -0.3 : -0.14}}, false), 0.02); // mane
+    engrave(
+        c, t,
+        smooth(
+            {{-0.44, rearing ? -0.7 : -0.5}, {-0.3, rearing ? -0.45 : -0.3}, {-0.2, rearing ? -0.3 : -0.14}},
+            false),
+        0.02); // mane
     c.noPen();
     c.setBrush(t.field);
     c.circle(rearing ? P(-0.6, -0.62) : P(-0.66, -0.38), 0.025);
@@ -353,9 +466,9 @@ void rider(Canvas &c, int variant, const Tones &t)
     drawHorse(c, t, rearing);
     // The rider sits on the horse's back.
     const P seat = rearing ? P(0.05, -0.3) : P(0.0, -0.2);
-    const QPainterPath rider = smooth({seat + P(-0.12, 0.05), seat + P(-0.1, -0.3), seat + P(0.0, -0.42),
-                                       seat + P(0.1, -0.3), seat + P(0.12, 0.05), seat + P(0.05, 0.25),
-                                       seat + P(-0.05, 0.25)});
+    const QPainterPath rider =
+        smooth({seat + P(-0.12, 0.05), seat + P(-0.1, -0.3), seat + P(0.0, -0.42), seat + P(0.1, -0.3),
+                seat + P(0.12, 0.05), seat + P(0.05, 0.25), seat + P(-0.05, 0.25)});
     raise(c, t, rider);
     raise(c, t, ellipsePath(seat + P(-0.02, -0.52), 0.08, 0.09));
     engrave(c, t, rider, 0.02);
@@ -403,15 +516,32 @@ void runner(Canvas &c, int variant, const Tones &t)
     }
     if (variant == 1) {
         // Striding form with flame-like muscles.
-        const QPainterPath form = smooth({{-0.1, -0.75}, {0.1, -0.7}, {0.2, -0.45}, {0.45, -0.3}, {0.3, -0.2},
-                                          {0.25, 0.1}, {0.5, 0.45}, {0.6, 0.75}, {0.35, 0.75}, {0.1, 0.35},
-                                          {-0.15, 0.4}, {-0.45, 0.75}, {-0.62, 0.72}, {-0.35, 0.25}, {-0.2, -0.1},
-                                          {-0.45, -0.25}, {-0.2, -0.45}});
+        const QPainterPath form = smooth({{-0.1, -0.75},
+                                          {0.1, -0.7},
+                                          {0.2, -0.45},
+                                          {0.45, -0.3},
+                                          {0.3, -0.2},
+                                          {0.25, 0.1},
+                                          {0.5, 0.45},
+                                          {0.6, 0.75},
+                                          {0.35, 0.75},
+                                          {0.1, 0.35},
+                                          {-0.15, 0.4},
+                                          {-0.45, 0.75},
+                                          {-0.62, 0.72},
+                                          {-0.35, 0.25},
+                                          {-0.2, -0.1},
+                                          {-0.45, -0.25},
+                                          {-0.2, -0.45}});
         raise(c, t, form);
         engrave(c, t, form, 0.025);
         for (int i = 0; i < 4; ++i)
-            engrave(c, t, smooth({{-0.1 + i * 0.08, -0.5 + i * 0.2}, {0.15 + i * 0.06, -0.35 + i * 0.2},
-                                  {0.4 + i * 0.03, -0.4 + i * 0.25}}, false), 0.02);
+            engrave(c, t,
+                    smooth({{-0.1 + i * 0.08, -0.5 + i * 0.2},
+                            {0.15 + i * 0.06, -0.35 + i * 0.2},
+                            {0.4 + i * 0.03, -0.4 + i * 0.25}},
+                           false),
+                    0.02);
         return;
     }
     raise(c, t, ellipsePath(P(0.05, -0.62), 0.11, 0.12));
@@ -431,7 +561,8 @@ void standingFigure(Canvas &c, const Tones &t, const P &at, double s, bool armUp
     c.save();
     c.translate(at.x(), at.y());
     c.scale(s);
-    const QPainterPath robe = smooth({{-0.12, -0.45}, {0.12, -0.45}, {0.2, 0.2}, {0.32, 0.8}, {-0.32, 0.8}, {-0.2, 0.2}});
+    const QPainterPath robe =
+        smooth({{-0.12, -0.45}, {0.12, -0.45}, {0.2, 0.2}, {0.32, 0.8}, {-0.32, 0.8}, {-0.2, 0.2}});
     raise(c, t, robe);
     raise(c, t, ellipsePath(P(0, -0.58), 0.11, 0.12));
     engrave(c, t, robe, 0.03);
@@ -484,9 +615,20 @@ void statue(Canvas &c, int variant, const Tones &t)
 // The cross-shaped idol: arms out, head tilted, a small figure on its chest.
 void idol(Canvas &c, const Tones &t)
 {
-    const QPainterPath body = smooth({{-0.12, -0.45}, {-0.7, -0.2}, {-0.78, -0.06}, {-0.7, 0.05}, {-0.15, 0.0},
-                                      {-0.12, 0.55}, {-0.2, 0.85}, {0.2, 0.85}, {0.12, 0.55}, {0.15, 0.0},
-                                      {0.7, 0.05}, {0.78, -0.06}, {0.7, -0.2}, {0.12, -0.45}},
+    const QPainterPath body = smooth({{-0.12, -0.45},
+                                      {-0.7, -0.2},
+                                      {-0.78, -0.06},
+                                      {-0.7, 0.05},
+                                      {-0.15, 0.0},
+                                      {-0.12, 0.55},
+                                      {-0.2, 0.85},
+                                      {0.2, 0.85},
+                                      {0.12, 0.55},
+                                      {0.15, 0.0},
+                                      {0.7, 0.05},
+                                      {0.78, -0.06},
+                                      {0.7, -0.2},
+                                      {0.12, -0.45}},
                                      true, 0.6);
     raise(c, t, body);
     raise(c, t, rotated(ellipsePath(P(0.05, -0.62), 0.16, 0.2), -20, P(0.05, -0.62)));
@@ -502,8 +644,13 @@ void hands(Canvas &c, const Tones &t)
         const double x = -0.45 + i * 0.45;
         const double s = i == 1 ? 1.0 : 0.85;
         raise(c, t, ellipsePath(P(x, -0.38 * s), 0.12 * s, 0.13 * s));
-        raise(c, t, smooth({{x - 0.16 * s, -0.2}, {x + 0.16 * s, -0.2}, {x + 0.2 * s, 0.4}, {x + 0.12, 0.72},
-                            {x - 0.12, 0.72}, {x - 0.2 * s, 0.4}}));
+        raise(c, t,
+              smooth({{x - 0.16 * s, -0.2},
+                      {x + 0.16 * s, -0.2},
+                      {x + 0.2 * s, 0.4},
+                      {x + 0.12, 0.72},
+                      {x - 0.12, 0.72},
+                      {x - 0.2 * s, 0.4}}));
     }
     rod(c, t, smooth({{-0.35, -0.12}, {-0.22, -0.45}, {-0.1, -0.12}}, false), 0.06);
     rod(c, t, smooth({{0.1, -0.12}, {0.22, -0.45}, {0.35, -0.12}}, false), 0.06);

@@ -51,8 +51,11 @@ void oakTwig(Canvas &c, int variant, const Tones &t)
 {
     if (variant == 1) { // a young oak growing from the ground
         rod(c, t, smooth({{0.0, 0.75}, {0.02, 0.3}, {-0.02, -0.2}, {0.0, -0.55}}, false), 0.06);
-        const P leaves[][2] = {{{0.01, 0.2}, {0.45, -0.05}}, {{0.0, 0.05}, {-0.45, -0.2}}, {{0.0, -0.2}, {0.38, -0.5}},
-                               {{0.0, -0.3}, {-0.35, -0.62}}, {{0.0, -0.5}, {0.05, -0.85}}};
+        const P leaves[][2] = {{{0.01, 0.2}, {0.45, -0.05}},
+                               {{0.0, 0.05}, {-0.45, -0.2}},
+                               {{0.0, -0.2}, {0.38, -0.5}},
+                               {{0.0, -0.3}, {-0.35, -0.62}},
+                               {{0.0, -0.5}, {0.05, -0.85}}};
         for (const auto &l : leaves) {
             raise(c, t, oakLeaf(l[0], l[1], 0.13));
             engrave(c, t, polyPath({l[0], l[1]}, false), 0.015);
@@ -61,8 +64,11 @@ void oakTwig(Canvas &c, int variant, const Tones &t)
         return;
     }
     rod(c, t, smooth({{0.1, 0.8}, {0.0, 0.4}, {-0.05, 0.0}, {0.05, -0.4}}, false), 0.05);
-    const P leaves[][2] = {{{0.0, 0.35}, {0.55, 0.2}},   {{0.0, 0.2}, {-0.55, 0.0}},  {{-0.03, 0.0}, {0.5, -0.3}},
-                           {{-0.04, -0.15}, {-0.5, -0.45}}, {{0.03, -0.35}, {0.15, -0.85}}};
+    const P leaves[][2] = {{{0.0, 0.35}, {0.55, 0.2}},
+                           {{0.0, 0.2}, {-0.55, 0.0}},
+                           {{-0.03, 0.0}, {0.5, -0.3}},
+                           {{-0.04, -0.15}, {-0.5, -0.45}},
+                           {{0.03, -0.35}, {0.15, -0.85}}};
     for (const auto &l : leaves) {
         raise(c, t, oakLeaf(l[0], l[1], 0.16));
         engrave(c, t, polyPath({l[0], l[1]}, false), 0.015);
@@ -101,8 +107,16 @@ void tree(Canvas &c, int variant, const Tones &t)
     case 1: { // oak and olive grown into one crown
         rod(c, t, smooth({{-0.06, 0.8}, {0.04, 0.45}, {-0.06, 0.15}, {-0.2, -0.05}}, false), 0.1);
         rod(c, t, smooth({{0.06, 0.8}, {-0.04, 0.45}, {0.06, 0.15}, {0.2, -0.05}}, false), 0.09);
-        const QPainterPath crown = smooth({{0.0, -0.85}, {-0.4, -0.78}, {-0.7, -0.45}, {-0.65, -0.05}, {-0.3, 0.12},
-                                           {0.0, 0.02}, {0.3, 0.12}, {0.65, -0.05}, {0.7, -0.45}, {0.4, -0.78}});
+        const QPainterPath crown = smooth({{0.0, -0.85},
+                                           {-0.4, -0.78},
+                                           {-0.7, -0.45},
+                                           {-0.65, -0.05},
+                                           {-0.3, 0.12},
+                                           {0.0, 0.02},
+                                           {0.3, 0.12},
+                                           {0.65, -0.05},
+                                           {0.7, -0.45},
+                                           {0.4, -0.78}});
         raise(c, t, crown);
         engrave(c, t, crown, 0.02);
         engrave(c, t, smooth({{0.0, -0.85}, {0.04, -0.4}, {0.0, 0.02}}, false), 0.025);
@@ -162,7 +176,8 @@ void berry(Canvas &c, const Tones &t)
         raise(c, t, smooth(pts));
         for (int i = 0; i < 5; ++i) {
             const double a = 2 * M_PI * i / 5 + 0.3;
-            engrave(c, t, polyPath({centre, centre + P(0.22 * std::cos(a), 0.22 * std::sin(a))}, false), 0.015);
+            engrave(c, t, polyPath({centre, centre + P(0.22 * std::cos(a), 0.22 * std::sin(a))}, false),
+                    0.015);
         }
         rod(c, t, polyPath({{0.0, 0.5}, centre}, false), 0.03);
     }
@@ -196,9 +211,9 @@ void flower(Canvas &c, int variant, const Tones &t)
             const P base(k * 0.38, 0.55);
             const P top(k * 0.42, -0.35 - (k == 0 ? 0.2 : 0.0));
             rod(c, t, polyPath({base, top + P(0, 0.3)}, false), 0.04);
-            const QPainterPath bell = smooth({top + P(-0.14, -0.25), top + P(-0.06, -0.15), top + P(0.0, -0.28),
-                                              top + P(0.06, -0.15), top + P(0.14, -0.25), top + P(0.1, 0.2),
-                                              top + P(0.0, 0.3), top + P(-0.1, 0.2)});
+            const QPainterPath bell = smooth({top + P(-0.14, -0.25), top + P(-0.06, -0.15),
+                                              top + P(0.0, -0.28), top + P(0.06, -0.15), top + P(0.14, -0.25),
+                                              top + P(0.1, 0.2), top + P(0.0, 0.3), top + P(-0.1, 0.2)});
             raise(c, t, bell);
             engrave(c, t, bell, 0.018);
             engrave(c, t, polyPath({top + P(0.0, -0.2), top + P(0.0, 0.25)}, false), 0.014);

@@ -11,264 +11,28 @@ namespace {
 
 using P = QPointF;
 
-QPainterPath shield(double top = -0.62, double half = 0.52, double bottom = 0.72)
-{
-    const double mid = top + (bottom - top) * 0.55;
-    QPainterPath p;
-    p.moveTo(-half, top);
-    p.lineTo(half, top);
-    p.lineTo(half, mid);
-    p.cubicTo(half, bottom - 0.15, 0.2, bottom - 0.02, 0.0, bottom);
-    p.cubicTo(-0.2, bottom - 0.02, -half, bottom - 0.15, -half, mid);
-    p.closeSubpath();
-    return p;
-}
-
-// Heraldic hatching: parallel engraved lines clipped to an area.
-void hatch(Canvas &c, const Tones &t, const QPainterPath &area, double angle, double step = 0.07)
-{
-    const QRectF r = area.boundingRect();
-    const double reach = std::hypot(r.width(), r.height());
-    QPainterPath lines;
-    for (double d = -reach; d <= reach; d += step) {
-        QPainterPath l = polyPath({{d, -reach}, {d, reach}}, false);
-        lines.addPath(rotated(l, angle).translated(r.center()));
-    }
-    // Clip by intersecting each stroke's outline with the area, then engrave the pieces.
-    QPainterPathStroker s;
-    s.setWidth(0.018);
-    raise(c, {t.line, t.line, t.line}, s.createStroke(lines).intersected(area));
-}
-
-void smallCrown(Canvas &c, const Tones &t, const P &at, double w)
-{
-    QVector<P> pts = {at + P(-w, 0.0), at + P(-w, -w * 0.5), at + P(-w * 0.5, -w * 0.2), at + P(0.0, -w * 0.75),
-                      at + P(w * 0.5, -w * 0.2), at + P(w, -w * 0.5), at + P(w, 0.0)};
-    raise(c, t, polyPath(pts));
-    for (int i = -1; i <= 1; ++i)
-        raise(c, t, ellipsePath(at + P(i * w, i == 0 ? -w * 0.8 : -w * 0.55), w * 0.1, w * 0.1));
-}
-
-void smallLion(Canvas &c, const Tones &t, const P &at, double s, bool passant)
-{
-    c.save();
-    c.translate(at.x(), at.y());
-    c.scale(s);
-    if (passant) {
-        raise(c, t, smooth({{-0.6, -0.2}, {-0.45, -0.4}, {-0.25, -0.25}, {0.4, -0.2}, {0.6, -0.35}, {0.55, -0.1},
-                            {0.45, 0.1}, {0.45, 0.35}, {0.3, 0.15}, {-0.3, 0.15}, {-0.4, 0.35}, {-0.5, 0.1}}));
-    } else {
-        raise(c, t, smooth({{-0.2, -0.6}, {0.1, -0.55}, {0.15, -0.2}, {0.3, 0.2}, {0.35, 0.6}, {0.1, 0.5}, {-0.1, 0.6},
-                            {-0.2, 0.2}, {-0.4, -0.1}, {-0.3, -0.35}}));
-        rod(c, t, smooth({{0.25, 0.3}, {0.5, 0.0}, {0.45, -0.4}}, false), 0.1);
-    }
-    c.restore();
-}
-
-void castleIcon(Canvas &c, const Tones &t, const P &at, double s)
-{
-    c.save();
-    c.translate(at.x(), at.y());
-    c.scale(s);
-    raise(c, t, rectPath(-0.5, -0.2, 1.0, 0.7));
-    for (double x : {-0.5, -0.1, 0.3})
-        raise(c, t, rectPath(x, -0.55, 0.2, 0.4));
-    cut(c, t, rectPath(-0.12, 0.15, 0.24, 0.35));
-    c.restore();
-}
-
-} // namespace
-
-void drawArms(Canvas &c, Arms arms, const Tones &t)
-{
-    const QPainterPath s = shield();
-    switch (arms) {
-    case Arms::Vatican:
-        drawSymbol(c, m(Motif::Keys), t);
-        return;
-    case Arms::Slovakia:
-        raise(c, t, s);
-        engrave(c, t, s, 0.03);
-        cut(c, t, smooth({{-0.45, 0.5}, {-0.25, 0.2}, {0.0, 0.1}, {0.25, 0.2}, {0.45, 0.5}, {0.0, 0.65}}));
-        drawSymbol(c, m(Motif::DoubleCross, 1), t);
-        return;
-    default:
-        break;
-    }
-    raise(c, t, s);
-    engrave(c, t, s, 0.035);
-    switch (arms) {
-    case Arms::Latvia: {
-        const QPainterPath top = s.intersected(rectPath(-0.6, -0.7, 1.2, 0.5));
-        hatch(c, t, top, 90);
-        engrave(c, t, polyPath({{-0.52, -0.2}, {0.52, -0.2}}, false), 0.025);
-        engrave(c, t, polyPath({{0.0, -0.2}, {0.0, 0.72}}, false), 0.025);
-        raise(c, t, ellipsePath(P(0, -0.2), 0.2, 0.2).intersected(rectPath(-0.3, -0.5, 0.6, 0.3)));
-        smallLion(c, t, P(-0.26, 0.2), 0.35, false);
-        smallLion(c, t, P(0.26, 0.2), 0.35, false);
-        for (int i = -1; i <= 1; ++i) {
-            c.setBrush(t.relief);
-            c.polygon(starPolygon(P(i * 0.25, -0.8 + std::abs(i) * 0.05), 0.08));
-        }
-        break;
-    }
-    case Arms::Malta: {
-        hatch(c, t, s.intersected(rectPath(0.0, -0.7, 0.6, 1.5)), 90);
-        QPainterPath cross = rectPath(-0.38, -0.5, 0.08, 0.3).united(rectPath(-0.49, -0.39, 0.3, 0.08));
-        raise(c, t, cross);
-        engrave(c, t, cross, 0.015);
-        castleIcon(c, t, P(0.0, -0.78), 0.35);
-        break;
-    }
-    case Arms::Andorra: {
-        engrave(c, t, polyPath({{0.0, -0.62}, {0.0, 0.72}}, false), 0.025);
-        engrave(c, t, polyPath({{-0.52, 0.0}, {0.52, 0.0}}, false), 0.025);
-        raise(c, t, polyPath({{-0.26, -0.5}, {-0.14, -0.2}, {-0.38, -0.2}})); // mitre
-        for (int i = 0; i < 3; ++i)
-            hatch(c, t, rectPath(0.08 + i * 0.15, -0.6, 0.07, 0.58), 90, 0.05);
-        for (int i = 0; i < 4; ++i)
-            hatch(c, t, s.intersected(rectPath(-0.5 + i * 0.12, 0.02, 0.06, 0.7)), 90, 0.05);
-        smallLion(c, t, P(0.26, 0.2), 0.3, true);
-        smallLion(c, t, P(0.26, 0.45), 0.25, true);
-        smallCrown(c, t, P(0.0, -0.66), 0.25);
-        break;
-    }
-    case Arms::Monaco: {
-        for (int row = 0; row < 4; ++row) {
-            for (int col = 0; col < 4; ++col) {
-                const P at(-0.39 + col * 0.26, -0.45 + row * 0.3);
-                const QPainterPath lozenge = polyPath({at + P(0, -0.15), at + P(0.13, 0), at + P(0, 0.15), at + P(-0.13, 0)});
-                if ((row + col) % 2 == 0)
-                    hatch(c, t, lozenge.intersected(s), 90, 0.045);
-                engrave(c, t, lozenge.intersected(s), 0.015);
-            }
-        }
-        smallCrown(c, t, P(0.0, -0.66), 0.3);
-        break;
-    }
-    case Arms::SanMarino: {
-        cut(c, t, shield(-0.52, 0.42, 0.6));
-        c.save();
-        c.scale(0.55);
-        c.translate(0, 0.1);
-        drawBuilding(c, m(Motif::ThreeTowers), t);
-        c.restore();
-        smallCrown(c, t, P(0.0, -0.66), 0.3);
-        break;
-    }
-    case Arms::Slovenia: {
-        hatch(c, t, s, 0, 0.06);
-        raise(c, t, polyPath({{-0.45, 0.3}, {-0.22, -0.05}, {-0.12, 0.05}, {0.0, -0.2}, {0.12, 0.05}, {0.22, -0.05},
-                              {0.45, 0.3}}));
-        for (int i = 0; i < 2; ++i)
-            engrave(c, t, smooth({{-0.4, 0.42 + i * 0.1}, {-0.2, 0.38 + i * 0.1}, {0.0, 0.42 + i * 0.1},
-                                  {0.2, 0.38 + i * 0.1}, {0.4, 0.42 + i * 0.1}}, false), 0.025);
-        c.setBrush(t.relief);
-        for (const P &st : {P(0.0, -0.45), P(-0.2, -0.35), P(0.2, -0.35)})
-            c.polygon(starPolygon(st, 0.08));
-        break;
-    }
-    case Arms::Croatia: {
-        for (int row = 0; row < 5; ++row) {
-            for (int col = 0; col < 5; ++col) {
-                if ((row + col) % 2 == 0)
-                    hatch(c, t, rectPath(-0.52 + col * 0.208, -0.62 + row * 0.27, 0.208, 0.27).intersected(s), 90, 0.04);
-            }
-        }
-        for (int i = 0; i < 5; ++i) {
-            const QPainterPath small = shield(-0.95, 0.08, -0.68).translated(-0.4 + i * 0.2, 0);
-            raise(c, t, small);
-            engrave(c, t, small, 0.012);
-        }
-        break;
-    }
-    case Arms::Portugal: {
-        cut(c, t, shield(-0.48, 0.36, 0.56));
-        for (const P &at : {P(0, -0.25), P(-0.18, 0.0), P(0, 0.0), P(0.18, 0.0), P(0, 0.25)}) {
-            const QPainterPath q = shield(-0.09, 0.065, 0.1).translated(at);
-            raise(c, t, q);
-            hatch(c, t, q, 90, 0.03);
-        }
-        for (int i = 0; i < 7; ++i) {
-            const double a = qDegreesToRadians(-160.0 + i * 47.0);
-            castleIcon(c, t, P(0.45 * std::cos(a) * 1.05, 0.05 + 0.55 * std::sin(a)), 0.1);
-        }
-        break;
-    }
-    case Arms::Spain: {
-        engrave(c, t, polyPath({{0.0, -0.62}, {0.0, 0.72}}, false), 0.025);
-        engrave(c, t, polyPath({{-0.52, 0.0}, {0.52, 0.0}}, false), 0.025);
-        castleIcon(c, t, P(-0.26, -0.3), 0.3);
-        smallLion(c, t, P(0.26, -0.3), 0.3, false);
-        for (int i = 0; i < 4; ++i)
-            hatch(c, t, rectPath(-0.48 + i * 0.12, 0.03, 0.06, 0.6).intersected(s), 90, 0.05);
-        engrave(c, t, smooth({{0.1, 0.15}, {0.26, 0.05}, {0.42, 0.15}, {0.26, 0.4}}), 0.02);
-        smallCrown(c, t, P(0.0, -0.66), 0.32);
-        for (int side : {-1, 1}) {
-            raise(c, t, rectPath(side * 0.7 - 0.06, -0.3, 0.12, 0.85));
-            raise(c, t, rectPath(side * 0.7 - 0.1, -0.36, 0.2, 0.07));
-        }
-        break;
-    }
-    case Arms::Lithuania: {
-        cut(c, t, shield(-0.52, 0.42, 0.6));
-        c.save();
-        c.scale(0.55);
-        drawPeople(c, m(Motif::Rider, 1), t);
-        c.restore();
-        break;
-    }
-    case Arms::Estonia: {
-        hatch(c, t, s, 0, 0.06);
-        for (int i = 0; i < 3; ++i)
-            smallLion(c, t, P(0.0, -0.35 + i * 0.35), 0.38, true);
-        for (int side : {-1, 1}) {
-            for (int i = 0; i < 5; ++i) {
-                const double a = qDegreesToRadians(90.0 + side * (40.0 + i * 25.0));
-                const P at(0.75 * std::cos(a), 0.05 + 0.75 * std::sin(a));
-                raise(c, t, leaf(at, at * 1.2, 0.04));
-            }
-        }
-        break;
-    }
-    case Arms::Luxembourg: {
-        for (int i = 0; i < 5; ++i)
-            hatch(c, t, rectPath(-0.55, -0.62 + i * 0.27, 1.1, 0.135).intersected(s), 0, 0.04);
-        smallLion(c, t, P(0.0, 0.05), 0.6, false);
-        smallCrown(c, t, P(0.0, -0.66), 0.3);
-        break;
-    }
-    case Arms::Bulgaria: {
-        hatch(c, t, s, 90, 0.06);
-        smallLion(c, t, P(0.0, 0.05), 0.65, false);
-        smallCrown(c, t, P(0.0, -0.66), 0.3);
-        break;
-    }
-    case Arms::Austria: {
-        cut(c, t, shield(-0.52, 0.42, 0.6));
-        c.save();
-        c.scale(0.6);
-        drawAnimal(c, m(Motif::Eagle), t);
-        c.restore();
-        raise(c, t, shield(-0.1, 0.1, 0.15));
-        engrave(c, t, polyPath({{-0.1, 0.02}, {0.1, 0.02}}, false), 0.04);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-namespace {
-
 void harp(Canvas &c, const Tones &t)
 {
     // Pillar, arching neck and sound box; the strings run between neck and box.
-    QPainterPath pillar = smooth({{-0.42, -0.55}, {-0.5, -0.1}, {-0.38, 0.4}, {-0.2, 0.78}, {-0.1, 0.74}, {-0.28, 0.38},
-                                  {-0.36, -0.1}, {-0.3, -0.5}},
+    QPainterPath pillar = smooth({{-0.42, -0.55},
+                                  {-0.5, -0.1},
+                                  {-0.38, 0.4},
+                                  {-0.2, 0.78},
+                                  {-0.1, 0.74},
+                                  {-0.28, 0.38},
+                                  {-0.36, -0.1},
+                                  {-0.3, -0.5}},
                                  true, 0.8);
-    QPainterPath neck = smooth({{-0.45, -0.6}, {-0.2, -0.82}, {0.1, -0.7}, {0.32, -0.55}, {0.5, -0.72}, {0.56, -0.62},
-                                {0.36, -0.42}, {0.08, -0.52}, {-0.2, -0.65}, {-0.35, -0.48}},
+    QPainterPath neck = smooth({{-0.45, -0.6},
+                                {-0.2, -0.82},
+                                {0.1, -0.7},
+                                {0.32, -0.55},
+                                {0.5, -0.72},
+                                {0.56, -0.62},
+                                {0.36, -0.42},
+                                {0.08, -0.52},
+                                {-0.2, -0.65},
+                                {-0.35, -0.48}},
                                true, 0.8);
     QPainterPath box = polyPath({{0.38, -0.5}, {0.52, -0.56}, {-0.02, 0.8}, {-0.16, 0.8}});
     raise(c, t, pillar.united(neck).united(box));
@@ -290,7 +54,13 @@ void map(Canvas &c, int variant, const Tones &t)
     if (MapShape(variant) == MapShape::Estonia || MapShape(variant) == MapShape::Croatia) {
         // A country alone on its coin: sea lines around it set it off.
         for (int i = 0; i < 5; ++i)
-            engrave(c, t, smooth({{-0.8, -0.55 + i * 0.28}, {-0.3, -0.6 + i * 0.28}, {0.3, -0.5 + i * 0.28}, {0.8, -0.55 + i * 0.28}}, false), 0.012);
+            engrave(c, t,
+                    smooth({{-0.8, -0.55 + i * 0.28},
+                            {-0.3, -0.6 + i * 0.28},
+                            {0.3, -0.5 + i * 0.28},
+                            {0.8, -0.55 + i * 0.28}},
+                           false),
+                    0.012);
         cut(c, t, land.translated(0.03, 0.03));
     }
     raise(c, t, land);
@@ -300,7 +70,8 @@ void map(Canvas &c, int variant, const Tones &t)
 void maltese(Canvas &c, const Tones &t)
 {
     for (int i = 0; i < 4; ++i) {
-        const QPainterPath arm = polyPath({{0.0, -0.06}, {-0.42, -0.82}, {-0.2, -0.6}, {0.0, -0.8}, {0.2, -0.6}, {0.42, -0.82}});
+        const QPainterPath arm =
+            polyPath({{0.0, -0.06}, {-0.42, -0.82}, {-0.2, -0.6}, {0.0, -0.8}, {0.2, -0.6}, {0.42, -0.82}});
         raise(c, t, rotated(arm, i * 90.0));
         engrave(c, t, rotated(arm, i * 90.0), 0.018);
     }
@@ -312,8 +83,17 @@ void doubleCross(Canvas &c, int variant, const Tones &t)
     c.save();
     c.scale(s);
     if (variant == 0) {
-        raise(c, t, smooth({{-0.85, 0.65}, {-0.55, 0.3}, {-0.3, 0.4}, {0.0, 0.2}, {0.3, 0.4}, {0.55, 0.3}, {0.85, 0.65}, {0.0, 0.8}}));
-        engrave(c, t, smooth({{-0.55, 0.32}, {-0.3, 0.42}, {0.0, 0.22}, {0.3, 0.42}, {0.55, 0.32}}, false), 0.02);
+        raise(c, t,
+              smooth({{-0.85, 0.65},
+                      {-0.55, 0.3},
+                      {-0.3, 0.4},
+                      {0.0, 0.2},
+                      {0.3, 0.4},
+                      {0.55, 0.3},
+                      {0.85, 0.65},
+                      {0.0, 0.8}}));
+        engrave(c, t, smooth({{-0.55, 0.32}, {-0.3, 0.42}, {0.0, 0.22}, {0.3, 0.42}, {0.55, 0.32}}, false),
+                0.02);
     }
     const QPainterPath cross = rectPath(-0.08, -0.85, 0.16, 1.08)
                                    .united(rectPath(-0.32, -0.6, 0.64, 0.14))
@@ -335,6 +115,18 @@ void seal(Canvas &c, int variant, const Tones &t)
     c.noBrush();
     c.circle(P(0, 0), 0.86);
     c.noPen();
+    if (variant == 3) {
+        // A prince's seal: a knight riding inside a ring of pearls.
+        for (int i = 0; i < 36; ++i) {
+            const double a = 2 * M_PI * i / 36;
+            raise(c, t, ellipsePath(P(0.76 * std::cos(a), 0.76 * std::sin(a)), 0.03, 0.03));
+        }
+        c.save();
+        c.scale(0.68);
+        drawPeople(c, m(Motif::Rider, 1), t);
+        c.restore();
+        return;
+    }
     if (variant == 0) {
         // A cross flory dividing the seal, the name in its quarters.
         const QPainterPath cross = rectPath(-0.07, -0.8, 0.14, 1.6).united(rectPath(-0.8, -0.07, 1.6, 0.14));
@@ -373,11 +165,9 @@ void monogram(Canvas &c, int variant, const Tones &t)
     c.setBrush(t.relief);
     const double h = text.size() > 1 ? 0.85 : 1.1;
     if (variant == MonogramMonaco) {
-        c.text(text, P(-0.16, 0.42), h, true, Align::Center);
-        c.save();
-        c.scale(-1, 1);
-        c.text(text, P(-0.16, 0.42), h, true, Align::Center);
-        c.restore();
+        // Two letters interlaced; text cannot be mirrored in a metafile, so they stand side by side.
+        c.text(text, P(-0.17, 0.42), h, true, Align::Center);
+        c.text(text, P(0.17, 0.42), h, true, Align::Center);
     } else {
         c.text(text, P(0.0, 0.42), h, true, Align::Center);
     }
@@ -396,13 +186,20 @@ void sun(Canvas &c, const Tones &t)
     for (int i = 0; i < 13; ++i) {
         const double a = qDegreesToRadians(180.0 + i * 15.0);
         const P d(std::cos(a), std::sin(a));
-        raise(c, t, polyPath({d * 0.42 + P(0, 0.2) + P(-d.y(), d.x()) * 0.05, d * 0.85 + P(0, 0.2),
-                              d * 0.42 + P(0, 0.2) - P(-d.y(), d.x()) * 0.05}));
+        raise(c, t,
+              polyPath({d * 0.42 + P(0, 0.2) + P(-d.y(), d.x()) * 0.05, d * 0.85 + P(0, 0.2),
+                        d * 0.42 + P(0, 0.2) - P(-d.y(), d.x()) * 0.05}));
     }
     raise(c, t, ellipsePath(P(0, 0.2), 0.36, 0.36).intersected(rectPath(-0.5, -0.3, 1.0, 0.5)));
     for (int i = 0; i < 4; ++i)
-        engrave(c, t, smooth({{-0.75, 0.3 + i * 0.12}, {-0.35, 0.26 + i * 0.12}, {0.0, 0.3 + i * 0.12}, {0.35, 0.26 + i * 0.12},
-                              {0.75, 0.3 + i * 0.12}}, false), 0.025);
+        engrave(c, t,
+                smooth({{-0.75, 0.3 + i * 0.12},
+                        {-0.35, 0.26 + i * 0.12},
+                        {0.0, 0.3 + i * 0.12},
+                        {0.35, 0.26 + i * 0.12},
+                        {0.75, 0.3 + i * 0.12}},
+                       false),
+                0.025);
 }
 
 void keys(Canvas &c, int variant, const Tones &t)
@@ -421,7 +218,14 @@ void keys(Canvas &c, int variant, const Tones &t)
         c.restore();
     }
     if (variant == 1) { // a bell above the keys
-        raise(c, t, smooth({{-0.22, -0.3}, {-0.18, -0.62}, {0.0, -0.72}, {0.18, -0.62}, {0.22, -0.3}, {0.3, -0.22}, {-0.3, -0.22}}));
+        raise(c, t,
+              smooth({{-0.22, -0.3},
+                      {-0.18, -0.62},
+                      {0.0, -0.72},
+                      {0.18, -0.62},
+                      {0.22, -0.3},
+                      {0.3, -0.22},
+                      {-0.3, -0.22}}));
         raise(c, t, ellipsePath(P(0, -0.17), 0.05, 0.05));
         return;
     }
@@ -432,7 +236,9 @@ void keys(Canvas &c, int variant, const Tones &t)
     tiara.closeSubpath();
     raise(c, t, tiara);
     for (int i = 0; i < 3; ++i)
-        engrave(c, t, polyPath({{-0.24 + i * 0.02, -0.36 - i * 0.11}, {0.24 - i * 0.02, -0.36 - i * 0.11}}, false), 0.03);
+        engrave(c, t,
+                polyPath({{-0.24 + i * 0.02, -0.36 - i * 0.11}, {0.24 - i * 0.02, -0.36 - i * 0.11}}, false),
+                0.03);
     rod(c, t, polyPath({{0.0, -0.62}, {0.0, -0.8}}, false), 0.03);
     rod(c, t, polyPath({{-0.06, -0.74}, {0.06, -0.74}}, false), 0.03);
 }
@@ -443,7 +249,10 @@ void glagolitic(Canvas &c, const Tones &t)
     for (int r = 0; r < 6; ++r)
         for (int k = 0; k < 6; ++k)
             if ((r + k) % 2 == 0)
-                hatch(c, t, rectPath(-0.75 + k * 0.25, -0.75 + r * 0.25, 0.25, 0.25).intersected(ellipsePath({}, 0.85, 0.85)), 45, 0.05);
+                hatch(c, t,
+                      rectPath(-0.75 + k * 0.25, -0.75 + r * 0.25, 0.25, 0.25)
+                          .intersected(ellipsePath({}, 0.85, 0.85)),
+                      45, 0.05);
     const double w = 0.09;
     // Ⱈ: a loop on two bowed legs.
     c.setPen(t.relief, w);
@@ -461,27 +270,49 @@ void ship(Canvas &c, int variant, const Tones &t)
 {
     const double waterline = 0.35;
     for (int i = 0; i < 3; ++i)
-        engrave(c, t, smooth({{-0.8, 0.5 + i * 0.1}, {-0.4, 0.46 + i * 0.1}, {0.0, 0.52 + i * 0.1}, {0.4, 0.46 + i * 0.1},
-                              {0.8, 0.5 + i * 0.1}}, false), 0.025);
+        engrave(c, t,
+                smooth({{-0.8, 0.5 + i * 0.1},
+                        {-0.4, 0.46 + i * 0.1},
+                        {0.0, 0.52 + i * 0.1},
+                        {0.4, 0.46 + i * 0.1},
+                        {0.8, 0.5 + i * 0.1}},
+                       false),
+                0.025);
     switch (variant) {
     case 0: { // trireme: long hull, a ram, banks of oars, one sail
-        raise(c, t, smooth({{-0.85, 0.2}, {-0.6, 0.38}, {0.5, 0.38}, {0.75, 0.1}, {0.8, -0.05}, {0.6, 0.2}, {-0.6, 0.22}}));
+        raise(c, t,
+              smooth({{-0.85, 0.2},
+                      {-0.6, 0.38},
+                      {0.5, 0.38},
+                      {0.75, 0.1},
+                      {0.8, -0.05},
+                      {0.6, 0.2},
+                      {-0.6, 0.22}}));
         for (int i = 0; i < 9; ++i)
             rod(c, t, polyPath({{-0.5 + i * 0.12, 0.3}, {-0.58 + i * 0.12, 0.58}}, false), 0.02);
         rod(c, t, polyPath({{0.0, 0.22}, {0.0, -0.72}}, false), 0.04);
-        raise(c, t, smooth({{-0.35, -0.62}, {0.35, -0.62}, {0.38, -0.05}, {0.0, 0.0}, {-0.38, -0.05}}, true, 0.5));
+        raise(c, t,
+              smooth({{-0.35, -0.62}, {0.35, -0.62}, {0.38, -0.05}, {0.0, 0.0}, {-0.38, -0.05}}, true, 0.5));
         engrave(c, t, polyPath({{-0.3, -0.35}, {0.3, -0.35}}, false), 0.015);
         break;
     }
     case 1: { // corvette: three masts under sail
-        raise(c, t, smooth({{-0.75, 0.1}, {-0.55, waterline}, {0.55, waterline}, {0.78, 0.05}, {0.4, 0.15}, {-0.4, 0.15}}));
+        raise(c, t,
+              smooth({{-0.75, 0.1},
+                      {-0.55, waterline},
+                      {0.55, waterline},
+                      {0.78, 0.05},
+                      {0.4, 0.15},
+                      {-0.4, 0.15}}));
         for (int m = 0; m < 3; ++m) {
             const double x = -0.4 + m * 0.4;
             rod(c, t, polyPath({{x, 0.15}, {x, -0.78 + std::abs(m - 1) * 0.1}}, false), 0.03);
             for (int s = 0; s < 3; ++s) {
                 const double y = -0.65 + std::abs(m - 1) * 0.1 + s * 0.25;
                 const double w = 0.12 + s * 0.03;
-                raise(c, t, smooth({{x - w, y}, {x + w, y}, {x + w + 0.03, y + 0.18}, {x - w - 0.03, y + 0.18}}, true, 0.4));
+                raise(c, t,
+                      smooth({{x - w, y}, {x + w, y}, {x + w + 0.03, y + 0.18}, {x - w - 0.03, y + 0.18}},
+                             true, 0.4));
             }
         }
         rod(c, t, polyPath({{0.55, 0.05}, {0.85, -0.3}}, false), 0.025);
@@ -499,7 +330,8 @@ void ship(Canvas &c, int variant, const Tones &t)
         break;
     }
     case 4: { // a long rowing boat with its crew
-        raise(c, t, smooth({{-0.85, 0.15}, {-0.6, 0.32}, {0.6, 0.32}, {0.85, 0.15}, {0.5, 0.22}, {-0.5, 0.22}}));
+        raise(c, t,
+              smooth({{-0.85, 0.15}, {-0.6, 0.32}, {0.6, 0.32}, {0.85, 0.15}, {0.5, 0.22}, {-0.5, 0.22}}));
         for (int i = 0; i < 7; ++i) {
             const double x = -0.5 + i * 0.16;
             raise(c, t, ellipsePath(P(x, -0.05), 0.05, 0.05));
@@ -509,11 +341,19 @@ void ship(Canvas &c, int variant, const Tones &t)
         break;
     }
     default: { // an ancient merchant ship with one square sail
-        raise(c, t, smooth({{-0.7, 0.05}, {-0.5, waterline}, {0.45, waterline}, {0.7, 0.0}, {0.6, -0.1}, {0.4, 0.15},
-                            {-0.4, 0.15}, {-0.65, -0.08}}));
+        raise(c, t,
+              smooth({{-0.7, 0.05},
+                      {-0.5, waterline},
+                      {0.45, waterline},
+                      {0.7, 0.0},
+                      {0.6, -0.1},
+                      {0.4, 0.15},
+                      {-0.4, 0.15},
+                      {-0.65, -0.08}}));
         rod(c, t, polyPath({{0.0, 0.15}, {0.0, -0.75}}, false), 0.04);
         rod(c, t, polyPath({{-0.45, -0.65}, {0.45, -0.65}}, false), 0.03);
-        raise(c, t, smooth({{-0.42, -0.62}, {0.42, -0.62}, {0.45, -0.05}, {0.0, 0.05}, {-0.45, -0.05}}, true, 0.5));
+        raise(c, t,
+              smooth({{-0.42, -0.62}, {0.42, -0.62}, {0.45, -0.05}, {0.0, 0.05}, {-0.45, -0.05}}, true, 0.5));
         for (int i = 1; i < 4; ++i)
             engrave(c, t, polyPath({{-0.4 + i * 0.2, -0.6}, {-0.42 + i * 0.21, -0.05}}, false), 0.015);
         break;
@@ -524,20 +364,41 @@ void ship(Canvas &c, int variant, const Tones &t)
 void mountain(Canvas &c, int variant, const Tones &t)
 {
     if (variant == 1) { // three peaks, stars above, water below
-        raise(c, t, polyPath({{-0.85, 0.4}, {-0.45, -0.1}, {-0.3, 0.05}, {0.0, -0.45}, {0.3, 0.05}, {0.45, -0.1}, {0.85, 0.4}}));
+        raise(c, t,
+              polyPath({{-0.85, 0.4},
+                        {-0.45, -0.1},
+                        {-0.3, 0.05},
+                        {0.0, -0.45},
+                        {0.3, 0.05},
+                        {0.45, -0.1},
+                        {0.85, 0.4}}));
         engrave(c, t, polyPath({{-0.08, -0.3}, {0.0, -0.2}, {0.1, -0.32}}, false), 0.02);
         c.setBrush(t.relief);
         for (const P &st : {P(0.0, -0.72), P(-0.3, -0.6), P(0.3, -0.6)})
             c.polygon(starPolygon(st, 0.1));
         for (int i = 0; i < 2; ++i)
-            engrave(c, t, smooth({{-0.7, 0.55 + i * 0.13}, {-0.35, 0.5 + i * 0.13}, {0.0, 0.55 + i * 0.13}, {0.35, 0.5 + i * 0.13},
-                                  {0.7, 0.55 + i * 0.13}}, false), 0.03);
+            engrave(c, t,
+                    smooth({{-0.7, 0.55 + i * 0.13},
+                            {-0.35, 0.5 + i * 0.13},
+                            {0.0, 0.55 + i * 0.13},
+                            {0.35, 0.5 + i * 0.13},
+                            {0.7, 0.55 + i * 0.13}},
+                           false),
+                    0.03);
         return;
     }
-    raise(c, t, polyPath({{-0.85, 0.55}, {-0.35, 0.0}, {-0.15, 0.1}, {0.15, -0.6}, {0.45, -0.05}, {0.6, 0.05}, {0.85, 0.55}}));
+    raise(c, t,
+          polyPath({{-0.85, 0.55},
+                    {-0.35, 0.0},
+                    {-0.15, 0.1},
+                    {0.15, -0.6},
+                    {0.45, -0.05},
+                    {0.6, 0.05},
+                    {0.85, 0.55}}));
     cut(c, t, polyPath({{0.15, -0.6}, {0.03, -0.32}, {0.12, -0.38}, {0.18, -0.28}, {0.28, -0.36}}));
     for (int i = 0; i < 4; ++i)
-        engrave(c, t, polyPath({{0.15 - i * 0.06, -0.4 + i * 0.18}, {0.05 - i * 0.1, -0.2 + i * 0.2}}, false), 0.018);
+        engrave(c, t, polyPath({{0.15 - i * 0.06, -0.4 + i * 0.18}, {0.05 - i * 0.1, -0.2 + i * 0.2}}, false),
+                0.018);
     for (int i = 0; i < 3; ++i)
         rod(c, t, polyPath({{-0.6 + i * 0.2, 0.55}, {-0.6 + i * 0.2, 0.3}}, false), 0.03);
 }
@@ -545,13 +406,18 @@ void mountain(Canvas &c, int variant, const Tones &t)
 void book(Canvas &c, const Tones &t)
 {
     for (int side : {-1, 1}) {
-        const QPainterPath page = smooth({{0.0, -0.3}, {side * 0.35, -0.42}, {side * 0.78, -0.35}, {side * 0.8, 0.4},
-                                          {side * 0.4, 0.35}, {0.0, 0.45}},
+        const QPainterPath page = smooth({{0.0, -0.3},
+                                          {side * 0.35, -0.42},
+                                          {side * 0.78, -0.35},
+                                          {side * 0.8, 0.4},
+                                          {side * 0.4, 0.35},
+                                          {0.0, 0.45}},
                                          true, 0.4);
         raise(c, t, page);
         engrave(c, t, page, 0.02);
         for (int i = 0; i < 6; ++i)
-            engrave(c, t, polyPath({{side * 0.12, -0.22 + i * 0.1}, {side * 0.68, -0.26 + i * 0.1}}, false), 0.015);
+            engrave(c, t, polyPath({{side * 0.12, -0.22 + i * 0.1}, {side * 0.68, -0.26 + i * 0.1}}, false),
+                    0.015);
     }
     c.setBrush(t.relief);
     for (int i = 0; i < 5; ++i) {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace datagen {
 
@@ -43,8 +42,10 @@ bool Output::write(const QString &relative, const QByteArray &bytes)
         m_errors.append(QStringLiteral("%1: cannot create folder").arg(relative));
         return false;
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    // A plain write: a file cut short by a crash differs from what the next run makes and is redone then.
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
+        !out.flush()) {
         m_errors.append(QStringLiteral("%1: %2").arg(relative, out.errorString()));
         return false;
     }

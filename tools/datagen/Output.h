@@ -7,7 +7,8 @@
 
 namespace datagen {
 
-class Output {
+class Output
+{
 public:
     explicit Output(const QString &root);
 

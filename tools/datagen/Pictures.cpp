@@ -163,7 +163,8 @@ void cover(Canvas &c, int style)
             for (int col = 0; col < 7; ++col) {
                 const QPointF at(140 + col * 120, 140 + row * 120);
                 c.setBrush((row + col) % 2 ? b.lighter(140) : b.darker(120));
-                c.polygon(QPolygonF({at + QPointF(0, -56), at + QPointF(56, 0), at + QPointF(0, 56), at + QPointF(-56, 0)}));
+                c.polygon(QPolygonF(
+                    {at + QPointF(0, -56), at + QPointF(56, 0), at + QPointF(0, 56), at + QPointF(-56, 0)}));
             }
         }
         c.setBrush(QColor(0xf2d27a));
@@ -230,13 +231,36 @@ void pausePicture(Canvas &c)
 
 QStringList coverNames()
 {
-    return {QStringLiteral("deckblatt.emf"), QStringLiteral("deckblatt2.emf"), QStringLiteral("deckblatt3.emf"),
-            QStringLiteral("deckblatt4.emf")};
+    return {QStringLiteral("deckblatt.emf"), QStringLiteral("deckblatt2.emf"),
+            QStringLiteral("deckblatt3.emf"), QStringLiteral("deckblatt4.emf")};
+}
+
+std::function<void(Canvas &)> fixedPicture(const QString &name)
+{
+    if (name == QLatin1String("leer"))
+        return [](Canvas &c) { emptyPlace(c, false); };
+    if (name == QLatin1String("vleer"))
+        return [](Canvas &c) { emptyPlace(c, true); };
+    if (name == QLatin1String("fragezeichen"))
+        return questionCard;
+    if (name == QLatin1String("richtig"))
+        return rightMark;
+    if (name == QLatin1String("falsch"))
+        return wrongMark;
+    if (name == QLatin1String("Spieler1"))
+        return [](Canvas &c) { playerMark(c, 1); };
+    if (name == QLatin1String("Spieler2"))
+        return [](Canvas &c) { playerMark(c, 2); };
+    const int style = int(coverNames().indexOf(name + QStringLiteral(".emf")));
+    if (style >= 0)
+        return [style](Canvas &c) { cover(c, style); };
+    return {};
 }
 
 QList<NamedPicture> fixedPictures()
 {
-    static const char *kindNames[] = {"", "1c", "2c", "5c", "10c", "20c", "50c", "1e", "2e", "se", "ge", "v", "b"};
+    static const char *kindNames[] = {"",   "1c", "2c", "5c", "10c", "20c", "50c",
+                                      "1e", "2e", "se", "ge", "v",   "b"};
     const QString dir = QStringLiteral("Muenzen/Vorderseiten/");
     QList<NamedPicture> out;
     for (int kind = 1; kind <= 12; ++kind) {
@@ -246,16 +270,13 @@ QList<NamedPicture> fixedPictures()
         out.append({dir + QLatin1Char('k') + name + QStringLiteral(".emf"),
                     metafile(kSquare, [kind](Canvas &c) { drawKindPicture(c, kind, true); })});
     }
-    out.append({dir + QStringLiteral("leer.emf"), metafile(kSquare, [](Canvas &c) { emptyPlace(c, false); })});
-    out.append({dir + QStringLiteral("vleer.emf"), metafile(kSquare, [](Canvas &c) { emptyPlace(c, true); })});
-    out.append({dir + QStringLiteral("fragezeichen.emf"), metafile(kSquare, questionCard)});
-    out.append({dir + QStringLiteral("richtig.emf"), metafile(kSquare, rightMark)});
-    out.append({dir + QStringLiteral("falsch.emf"), metafile(kSquare, wrongMark)});
-    out.append({dir + QStringLiteral("Spieler1.emf"), metafile(kSquare, [](Canvas &c) { playerMark(c, 1); })});
-    out.append({dir + QStringLiteral("Spieler2.emf"), metafile(kSquare, [](Canvas &c) { playerMark(c, 2); })});
-    const QStringList covers = coverNames();
-    for (int i = 0; i < covers.size(); ++i)
-        out.append({dir + covers[i], metafile(kSquare, [i](Canvas &c) { cover(c, i); })});
+    QStringList names = {QStringLiteral("leer"),    QStringLiteral("vleer"),  QStringLiteral("fragezeichen"),
+                         QStringLiteral("richtig"), QStringLiteral("falsch"), QStringLiteral("Spieler1"),
+                         QStringLiteral("Spieler2")};
+    for (const QString &cover : coverNames())
+        names.append(cover.chopped(4));
+    for (const QString &name : names)
+        out.append({dir + name + QStringLiteral(".emf"), metafile(kSquare, fixedPicture(name))});
     out.append({QStringLiteral("Pause.emf"), metafile(QSize(1000, 400), pausePicture)});
     return out;
 }
@@ -353,6 +374,18 @@ QImage looks(const std::function<void(Canvas &)> &draw)
 
 } // namespace
 
+QImage jokerImage(const QString &name)
+{
+    const QSize size(kJoker, kJoker);
+    if (name == QLatin1String("Joker_change"))
+        return picture(size, kBackground & 0xffffff, changeJoker);
+    if (name == QLatin1String("Joker_gift"))
+        return picture(size, kBackground & 0xffffff, giftJoker);
+    if (name == QLatin1String("Joker_5050"))
+        return picture(size, kBackground & 0xffffff, fiftyJoker);
+    return {};
+}
+
 QList<NamedPicture> jokerPictures()
 {
     QList<NamedPicture> out;
@@ -360,7 +393,8 @@ QList<NamedPicture> jokerPictures()
     out.append({QStringLiteral("Joker/Joker_gift.rpb"), bmpBytes(looks(giftJoker))});
     out.append({QStringLiteral("Joker/Joker_5050.rpb"), bmpBytes(looks(fiftyJoker))});
     // The closed joker: the greyed badge that fills with the open one as the right answers come in.
-    const QImage closed = greyed(picture(QSize(kJoker, kJoker), kBackground & 0xffffff, fiftyJoker), kBackground);
+    const QImage closed =
+        greyed(picture(QSize(kJoker, kJoker), kBackground & 0xffffff, fiftyJoker), kBackground);
     out.append({QStringLiteral("Joker/Joker_5050_close.rpb"), bmpBytes(closed)});
     out.append({QStringLiteral("Joker/Joker_Icon.rpb"),
                 bmpBytes(picture(QSize(32, 32), kBackground & 0xffffff, jesterIcon))});
@@ -377,11 +411,12 @@ QImage introImage()
             c.ellipse(QPointF(240, 150), 300 - i * 22, 200 - i * 14);
         }
         const QList<Country> &all = countries();
-        struct Place {
+        struct Place
+        {
             double x, y, r;
             int country, kind;
         };
-        const Place places[] = {{70, 250, 52, 3, 7}, {410, 250, 56, 9, 7}, {150, 275, 34, 6, 3},
+        const Place places[] = {{70, 250, 52, 3, 7},  {410, 250, 56, 9, 7},  {150, 275, 34, 6, 3},
                                 {335, 278, 38, 7, 5}, {240, 262, 44, 17, 6}, {36, 36, 28, 14, 0},
                                 {444, 38, 30, 19, 4}};
         for (const Place &p : places) {

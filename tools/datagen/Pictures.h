@@ -12,7 +12,8 @@ namespace datagen {
 
 class Canvas;
 
-struct NamedPicture {
+struct NamedPicture
+{
     QString path; // relative to the data folder
     QByteArray bytes;
 };
@@ -33,5 +34,11 @@ QImage introImage();
 
 // Names of the memory covers, all matching "deckblatt*.emf".
 QStringList coverNames();
+
+// The drawing of one fixed picture of "Muenzen/Vorderseiten" by its name without ".emf" ("richtig",
+// "deckblatt2", ...); empty for an unknown name. Pictures are 1000 x 1000 units.
+std::function<void(Canvas &)> fixedPicture(const QString &name);
+// The normal look of a joker picture ("Joker_change", ...).
+QImage jokerImage(const QString &name);
 
 } // namespace datagen

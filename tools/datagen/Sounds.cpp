@@ -12,9 +12,16 @@ namespace datagen {
 
 namespace {
 
-enum class Timbre { Marimba, Bell, Soft, Clink };
+enum class Timbre
+{
+    Marimba,
+    Bell,
+    Soft,
+    Clink
+};
 
-struct Note {
+struct Note
+{
     double start; // seconds
     int pitch;    // MIDI note number; for Clink the base frequency in Hz
     double length;
@@ -28,7 +35,8 @@ double frequency(int midi)
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-struct Partial {
+struct Partial
+{
     double ratio, amplitude, decay;
 };
 
@@ -108,7 +116,8 @@ QVector<float> synthesiseSound(int number)
     QVector<Note> n;
     switch (number) {
     case 2: // right: a bright upward step
-        n = {{0.0, 84, 0.32, 0.8, Timbre::Marimba}, {0.08, 91, 0.4, 0.9, Timbre::Marimba},
+        n = {{0.0, 84, 0.32, 0.8, Timbre::Marimba},
+             {0.08, 91, 0.4, 0.9, Timbre::Marimba},
              {0.08, 96, 0.35, 0.15, Timbre::Bell}};
         break;
     case 3: // wrong: two soft low notes falling
@@ -119,14 +128,17 @@ QVector<float> synthesiseSound(int number)
             n.append({0.045 * i, std::array{84, 88, 91, 96, 100}[i], 0.4, 0.55, Timbre::Bell});
         break;
     case 5: // game end: a short fanfare onto a held chord
-        n = {{0.0, 72, 0.2, 0.7, Timbre::Marimba}, {0.12, 76, 0.2, 0.7, Timbre::Marimba},
+        n = {{0.0, 72, 0.2, 0.7, Timbre::Marimba},
+             {0.12, 76, 0.2, 0.7, Timbre::Marimba},
              {0.24, 79, 0.2, 0.7, Timbre::Marimba}};
         for (int p : {72, 76, 79, 84})
             n.append({0.38, p, 1.0, 0.45, Timbre::Bell});
         break;
     case 6: // abort: falling steps
-        n = {{0.0, 79, 0.2, 0.7, Timbre::Marimba}, {0.1, 76, 0.2, 0.7, Timbre::Marimba},
-             {0.2, 72, 0.3, 0.75, Timbre::Marimba}, {0.2, 48, 0.35, 0.5, Timbre::Soft}};
+        n = {{0.0, 79, 0.2, 0.7, Timbre::Marimba},
+             {0.1, 76, 0.2, 0.7, Timbre::Marimba},
+             {0.2, 72, 0.3, 0.75, Timbre::Marimba},
+             {0.2, 48, 0.35, 0.5, Timbre::Soft}};
         break;
     case 9: // pause: a gentle two-tone chime
         n = {{0.0, 88, 0.5, 0.7, Timbre::Bell}, {0.18, 84, 0.55, 0.7, Timbre::Bell}};
@@ -180,16 +192,17 @@ QByteArray encodeMp3(const QVector<float> &samples, QString *error)
     }
     QByteArray out;
     QByteArray buffer(int(1.25 * samples.size() + 7200), '\0');
-    const int n = lame_encode_buffer_ieee_float(lame, samples.constData(), samples.constData(),
-                                                int(samples.size()), reinterpret_cast<unsigned char *>(buffer.data()),
-                                                int(buffer.size()));
+    const int n =
+        lame_encode_buffer_ieee_float(lame, samples.constData(), samples.constData(), int(samples.size()),
+                                      reinterpret_cast<unsigned char *>(buffer.data()), int(buffer.size()));
     if (n < 0) {
         lame_close(lame);
         *error = QStringLiteral("LAME encoding failed (%1)").arg(n);
         return {};
     }
     out.append(buffer.constData(), n);
-    const int m = lame_encode_flush(lame, reinterpret_cast<unsigned char *>(buffer.data()), int(buffer.size()));
+    const int m =
+        lame_encode_flush(lame, reinterpret_cast<unsigned char *>(buffer.data()), int(buffer.size()));
     if (m > 0)
         out.append(buffer.constData(), m);
     lame_close(lame);

@@ -27,8 +27,8 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Data folder to write."),
                                        QStringLiteral("dir"));
-    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("Folder of the language sources."),
-                                        QStringLiteral("dir"));
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"), QStringLiteral("Folder of the language sources."), QStringLiteral("dir"));
     parser.addOption(outOption);
     parser.addOption(langOption);
     parser.process(app);
@@ -44,6 +44,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "datagen: warning: %s\n", qPrintable(w));
     for (const QString &e : report.errors)
         std::fprintf(stderr, "datagen: error: %s\n", qPrintable(e));
-    std::printf("datagen: %d files, %d written, %.2f s\n", report.files, report.written, timer.elapsed() / 1000.0);
+    QStringList parts;
+    for (const auto &[part, seconds] : report.seconds)
+        parts.append(QStringLiteral("%1 %2").arg(part).arg(seconds, 0, 'f', 2));
+    std::printf("datagen: %d files, %d written, %.2f s (%s)\n", report.files, report.written,
+                timer.elapsed() / 1000.0, qPrintable(parts.join(QStringLiteral(", "))));
     return report.errors.isEmpty() ? 0 : 1;
 }

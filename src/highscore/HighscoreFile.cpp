@@ -1,0 +1,532 @@
+#include "HighscoreFile.h"
+
+#include "DataFiles.h"
+#include "MessageDialog.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace highscore {
+
+namespace {
+
+constexpr char Trenner = '$';
+constexpr char Tabellenende = '\xA7'; // "§" in Windows-1252
+const QString Standardzeit = QStringLiteral("9999,99");
+
+// One Windows-1252 codec pair for a whole file, so long tables do not open a converter per field.
+class Codepage
+{
+public:
+    Codepage() : m_decoder("windows-1252"), m_encoder("windows-1252") {}
+
+    QString text(QByteArrayView bytes)
+    {
+        if (istAscii(bytes) || !m_decoder.isValid())
+            return QString::fromLatin1(bytes);
+        return m_decoder.decode(bytes);
+    }
+
+    QByteArray bytes(const QString &text)
+    {
+        if (!m_encoder.isValid())
+            return text.toLatin1();
+        return m_encoder.encode(text);
+    }
+
+    // The converter substitutes 0x1A for a character it cannot hold, and 0x1A scrambles to LF, so
+    // every such character is replaced by "?" before it reaches the encoder.
+    bool darstellbar(char32_t codepunkt)
+    {
+        if (codepunkt < 0x80)
+            return true;
+        const QString zeichen = QString::fromUcs4(&codepunkt, 1);
+        const QByteArray b = bytes(zeichen);
+        return b.size() == 1 && text(b) == zeichen;
+    }
+
+private:
+    static bool istAscii(QByteArrayView bytes)
+    {
+        for (const char c : bytes) {
+            if (uchar(c) >= 0x80)
+                return false;
+        }
+        return true;
+    }
+
+    QStringDecoder m_decoder;
+    QStringEncoder m_encoder;
+};
+
+bool passtUnveraendert(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x7F || u == Trenner)
+            return false;
+    }
+    return true;
+}
+
+QString bereinigen(const QString &text, Codepage &cp)
+{
+    if (passtUnveraendert(text))
+        return text;
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (const char32_t u : text.toUcs4()) {
+        if (u == char32_t(Trenner) || QChar::category(u) == QChar::Other_Control)
+            ergebnis += QLatin1Char(' ');
+        else if (!cp.darstellbar(u))
+            ergebnis += QLatin1Char('?');
+        else
+            ergebnis += QString::fromUcs4(&u, 1);
+    }
+    return ergebnis;
+}
+
+// A plain decimal integer with an optional minus sign that fits in 32 bits.
+std::optional<qint32> ganzzahl(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    qint32 wert = 0;
+    const char *ende = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), ende, wert);
+    if (ec != std::errc() || ptr != ende)
+        return std::nullopt;
+    return wert;
+}
+
+std::optional<qint32> ganzzahl(const QString &text)
+{
+    return ganzzahl(QByteArrayView(text.toLatin1()));
+}
+
+qint64 gerundet(long double x)
+{
+    return qint64(std::nearbyintl(x)); // the default rounding mode: half to even
+}
+
+void verschieben(QList<QByteArray> &zeilen, int um)
+{
+    for (QByteArray &zeile : zeilen) {
+        for (char &c : zeile)
+            c = char((uchar(c) + um) & 0xFF);
+    }
+}
+
+QList<QByteArray> zeilenTrennen(const QByteArray &inhalt)
+{
+    QList<QByteArray> zeilen;
+    qsizetype anfang = 0;
+    const qsizetype n = inhalt.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = inhalt.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        zeilen.append(inhalt.mid(anfang, i - anfang));
+        if (c == '\r' && i + 1 < n && inhalt.at(i + 1) == '\n')
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < n)
+        zeilen.append(inhalt.mid(anfang));
+    return zeilen;
+}
+
+Befund eintragLesen(const QByteArray &zeile, int tabelle, Eintrag &e, Codepage &cp, const Textquelle &text)
+{
+    const int anzahl = mitSpielzeit(tabelle) ? 7 : 6;
+    std::array<QByteArrayView, 7> f;
+    qsizetype pos = 0;
+    for (int k = 0; k < anzahl; ++k) {
+        const qsizetype ende = zeile.indexOf(Trenner, pos);
+        if (ende < 0)
+            return Befund::Beschaedigt;
+        f[std::size_t(k)] = QByteArrayView(zeile).sliced(pos, ende - pos);
+        pos = ende + 1;
+    }
+
+    const auto gespeichert = ganzzahl(f[1]);
+    const auto proz = ganzzahl(f[2]);
+    const auto r = ganzzahl(f[3]);
+    const auto n = ganzzahl(f[4]);
+    const auto j = ganzzahl(f[5]);
+    if (!gespeichert || !proz || !r || !n || !j)
+        return Befund::Beschaedigt;
+
+    e = Eintrag{cp.text(f[0]), cp.text(f[1]), cp.text(f[2]), cp.text(f[3]), cp.text(f[4]), cp.text(f[5]), {}};
+
+    std::optional<qint64> neu = grundwert(*r, *n, *j);
+    if (mitSpielzeit(tabelle)) {
+        e.spielzeit = cp.text(f[6]);
+        int stelle = 0;
+        const auto zeit = zeitLesen(e.spielzeit, &stelle);
+        if (zeit) {
+            neu = punkte(tabelle, *r, *n, *j, *zeit);
+        } else {
+            ZeigeMeldung(text(text::ZeitUnlesbar) + QLatin1Char('\n') + QString::number(stelle) +
+                             QLatin1Char('\n') + KommaZuPunkt(e.spielzeit),
+                         Meldungsart::Fehler, NurOK);
+        }
+    }
+
+    // Genuine entries always carry R*100 div N; a score of 0 stands for an entry without a result.
+    const bool ohneWertung = *gespeichert == 0;
+    const bool stimmig = (ohneWertung || (neu && *neu == *gespeichert)) && *proz >= 0 && *proz <= 100 &&
+                         *r >= 0 && *n >= 0 && *j >= 0 &&
+                         (ohneWertung || *n == 0 || *proz == prozent(*r, *n));
+    return stimmig ? Befund::InOrdnung : Befund::Unstimmig;
+}
+
+} // namespace
+
+bool mitSpielzeit(int tabelle)
+{
+    return tabelle == 0 || tabelle == 3;
+}
+
+int spaltenanzahl(int tabelle)
+{
+    return mitSpielzeit(tabelle) ? 8 : 7;
+}
+
+QStringList spaltenkoepfe(int tabelle, const Textquelle &text)
+{
+    QStringList koepfe;
+    for (int i = 0; i < 7; ++i)
+        koepfe << text(text::KopfPlatz + i);
+    if (mitSpielzeit(tabelle))
+        koepfe << text(text::KopfSpielzeit);
+    return koepfe;
+}
+
+QStringList felder(const Eintrag &e, int tabelle)
+{
+    QStringList f{e.name, e.punkte, e.prozent, e.richtige, e.gespielt, e.jokeranzahl};
+    if (mitSpielzeit(tabelle))
+        f << e.spielzeit;
+    return f;
+}
+
+Eintrag eintragAusFeldern(const QStringList &felder)
+{
+    Eintrag e;
+    QString *ziele[] = {&e.name,     &e.punkte,      &e.prozent,  &e.richtige,
+                        &e.gespielt, &e.jokeranzahl, &e.spielzeit};
+    for (qsizetype i = 0; i < felder.size() && i < 7; ++i)
+        *ziele[i] = felder.at(i);
+    return e;
+}
+
+std::optional<int> tabelleFuerSpielart(int spielart)
+{
+    switch (spielart) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 8:
+    case 9:
+    case 10:
+        return 0;
+    case 5:
+        return 1;
+    case 6:
+        return 2;
+    case 7:
+        return 3;
+    default:
+        return std::nullopt;
+    }
+}
+
+int HSTabelle(int spielart, const Textquelle &text)
+{
+    if (const auto t = tabelleFuerSpielart(spielart))
+        return *t;
+    ZeigeMeldung(text(text::UnbekannteSpielart), Meldungsart::Fehler, NurOK);
+    return 0;
+}
+
+qint64 grundwert(qint32 r, qint32 n, qint32 j)
+{
+    if (n == 0)
+        return 0;
+    const long double wert = static_cast<long double>(qint64(r) * 1000) / n -
+                             static_cast<long double>(qint64(j) * 250) / n + n * 3.5L;
+    return gerundet(wert);
+}
+
+std::optional<qint64> zeitterm(double t)
+{
+    const long double hundertstel = std::truncl(static_cast<long double>(t) * 100.0L);
+    if (!std::isfinite(hundertstel) || hundertstel < 0)
+        return std::nullopt;
+    const long double wurzel = std::nearbyintl(std::sqrt(hundertstel));
+    // Beyond this no 32-bit score can equal base*100 - term anyway.
+    if (wurzel > 0x1p62L)
+        return std::nullopt;
+    return qint64(wurzel);
+}
+
+std::optional<qint64> punkte(int tabelle, qint32 r, qint32 n, qint32 j, double t)
+{
+    const qint64 g = grundwert(r, n, j);
+    if (!mitSpielzeit(tabelle))
+        return g;
+    const auto term = zeitterm(t);
+    if (!term)
+        return std::nullopt;
+    return g * 100 - *term;
+}
+
+qint32 prozent(qint32 r, qint32 n)
+{
+    return n == 0 ? 0 : qint32(qint64(r) * 100 / n);
+}
+
+QString KommaZuPunkt(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+std::optional<double> zeitLesen(const QString &text, int *fehlerstelle)
+{
+    const QString s = KommaZuPunkt(text);
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    auto ist = [&](char c) { return i < n && s.at(i) == QLatin1Char(c); };
+    auto ziffern = [&] {
+        const qsizetype von = i;
+        while (i < n && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9'))
+            ++i;
+        return i - von;
+    };
+    bool gueltig = true;
+    if (ist('+') || ist('-'))
+        ++i;
+    qsizetype stellen = ziffern();
+    if (ist('.')) {
+        ++i;
+        stellen += ziffern();
+    }
+    if (stellen == 0) {
+        gueltig = false;
+    } else if (ist('e') || ist('E')) {
+        ++i;
+        if (ist('+') || ist('-'))
+            ++i;
+        gueltig = ziffern() > 0;
+    }
+    if (!gueltig || i != n) {
+        if (fehlerstelle)
+            *fehlerstelle = int(i + 1);
+        return std::nullopt;
+    }
+    // Out of range gives an infinity or 0 here, which then simply fails the score check.
+    bool ok = false;
+    return QLocale::c().toDouble(s, &ok);
+}
+
+QString nameBereinigen(const QString &name)
+{
+    if (passtUnveraendert(name))
+        return name;
+    Codepage cp;
+    return bereinigen(name, cp);
+}
+
+Eintrag neuerEintrag(int tabelle, qint32 r, qint32 n, qint32 j, double t, const QString &name,
+                     QChar dezimaltrenner)
+{
+    Eintrag e;
+    e.name = nameBereinigen(name);
+    e.prozent = QString::number(prozent(r, n));
+    e.richtige = QString::number(r);
+    e.gespielt = QString::number(n);
+    e.jokeranzahl = QString::number(j);
+    std::optional<qint64> s;
+    if (mitSpielzeit(tabelle)) {
+        if (!std::isfinite(t))
+            t = 0;
+        e.spielzeit = QString::number(t, 'f', 2);
+        if (dezimaltrenner == QLatin1Char(','))
+            e.spielzeit.replace(QLatin1Char('.'), QLatin1Char(','));
+        s = punkte(tabelle, r, n, j, zeitLesen(e.spielzeit).value_or(0));
+    } else {
+        s = punkte(tabelle, r, n, j, 0);
+    }
+    // A score no 32-bit field can hold cannot come from a real game; 0 keeps the file readable.
+    if (!s || *s < std::numeric_limits<qint32>::min() || *s > std::numeric_limits<qint32>::max())
+        s = 0;
+    e.punkte = QString::number(*s);
+    return e;
+}
+
+int platzFinden(const Tabelle &tabelle, int nummer, qint64 punkte, double zeit)
+{
+    int p = 1;
+    for (const Eintrag &e : tabelle) {
+        const qint64 vorhanden = ganzzahl(e.punkte).value_or(0);
+        if (vorhanden < punkte)
+            break;
+        if (vorhanden == punkte) {
+            const auto gespeichert = mitSpielzeit(nummer) ? zeitLesen(e.spielzeit) : std::nullopt;
+            if (!gespeichert || !(*gespeichert < zeit))
+                break;
+        }
+        ++p;
+    }
+    return p;
+}
+
+int eintragen(Tabelle &tabelle, int nummer, const Eintrag &e)
+{
+    const int p =
+        platzFinden(tabelle, nummer, ganzzahl(e.punkte).value_or(0), zeitLesen(e.spielzeit).value_or(0));
+    tabelle.insert(p - 1, e);
+    return p;
+}
+
+Tabellen standardTabellen(const QString &standardname)
+{
+    Tabellen t;
+    for (int i = 0; i < Tabellenanzahl; ++i) {
+        const QString zeit = mitSpielzeit(i) ? Standardzeit : QString();
+        t[std::size_t(i)] = {Eintrag{standardname, QStringLiteral("0"), QStringLiteral("0"),
+                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("99"), zeit}};
+    }
+    return t;
+}
+
+void drehen(QList<QByteArray> &zeilen)
+{
+    for (QByteArray &zeile : zeilen)
+        std::reverse(zeile.begin(), zeile.end());
+}
+
+void verschluesseln(QList<QByteArray> &zeilen)
+{
+    verschieben(zeilen, Versatz);
+    drehen(zeilen);
+}
+
+void entschluesseln(QList<QByteArray> &zeilen)
+{
+    verschieben(zeilen, 256 - Versatz);
+    drehen(zeilen);
+}
+
+QStringList klarzeilen(const Tabellen &tabellen)
+{
+    Codepage cp;
+    QStringList zeilen;
+    for (int t = 0; t < Tabellenanzahl; ++t) {
+        for (const Eintrag &e : tabellen[std::size_t(t)]) {
+            QString zeile;
+            for (const QString &feld : felder(e, t))
+                zeile += bereinigen(feld, cp) + QLatin1Char(Trenner);
+            zeilen << zeile;
+        }
+        zeilen << QStringLiteral("\u00a7");
+    }
+    return zeilen;
+}
+
+QByteArray dateiinhalt(const Tabellen &tabellen)
+{
+    Codepage cp;
+    QList<QByteArray> zeilen;
+    for (const QString &z : klarzeilen(tabellen))
+        zeilen << cp.bytes(z);
+    verschluesseln(zeilen);
+    QByteArray inhalt;
+    for (const QByteArray &z : zeilen)
+        inhalt += z + "\r\n";
+    return inhalt;
+}
+
+Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const Textquelle &text)
+{
+    Codepage cp;
+    const qsizetype n = klar.size();
+    qsizetype z = 0;
+    for (int t = 0; t < Tabellenanzahl; ++t) {
+        Tabelle &tabelle = tabellen[std::size_t(t)];
+        tabelle.clear();
+        for (;;) {
+            if (z >= n)
+                return Befund::Beschaedigt;
+            Eintrag e;
+            const Befund b = eintragLesen(klar.at(z), t, e, cp, text);
+            if (b != Befund::InOrdnung)
+                return b;
+            tabelle.append(std::move(e));
+            // The last two lines of a file always close a table: the next table starts past them.
+            if (z >= n - 2 || (klar.at(z + 1).size() == 1 && klar.at(z + 1).at(0) == Tabellenende)) {
+                z += 2;
+                break;
+            }
+            ++z;
+        }
+    }
+    return Befund::InOrdnung;
+}
+
+bool HSschreiben(const QString &datei, const Tabellen &tabellen)
+{
+    return daten::bytesSchreibenOderMelden(datei, dateiinhalt(tabellen));
+}
+
+Tabellen HSloeschen(const QString &datei, const Textquelle &text, bool *geschrieben)
+{
+    Tabellen t = standardTabellen(text(text::Standardname));
+    const bool ok = HSschreiben(datei, t);
+    if (geschrieben)
+        *geschrieben = ok;
+    return t;
+}
+
+Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text)
+{
+    if (!QFileInfo::exists(datei)) {
+        bool geschrieben = false;
+        Tabellen t = HSloeschen(datei, text, &geschrieben);
+        if (!geschrieben)
+            return {std::move(t), false};
+    }
+    // Read again after a reset, as the reset file must; a second failure would only repeat itself.
+    for (int versuch = 0;; ++versuch) {
+        QString grund;
+        const auto bytes = daten::bytesLesen(datei, &grund);
+        if (!bytes) {
+            daten::meldeDateifehler(datei, grund);
+            return {standardTabellen(text(text::Standardname)), true};
+        }
+        QList<QByteArray> zeilen = zeilenTrennen(*bytes);
+        entschluesseln(zeilen);
+        Leseergebnis ergebnis;
+        const Befund b = tabellenPruefen(zeilen, ergebnis.tabellen, text);
+        if (b == Befund::InOrdnung)
+            return ergebnis;
+        bool geschrieben = false;
+        ergebnis.tabellen = HSloeschen(datei, text, &geschrieben);
+        if (b == Befund::Beschaedigt)
+            ZeigeMeldung(text(text::DateiBeschaedigt), Meldungsart::Fehler, NurOK);
+        else
+            ZeigeMeldung(text(text::DateiVeraendert), Meldungsart::Warnung, NurOK);
+        if (!geschrieben || versuch > 0)
+            return ergebnis;
+    }
+}
+
+} // namespace highscore

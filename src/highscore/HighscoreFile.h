@@ -1,0 +1,145 @@
+#pragma once
+// Rules of the highscore file "euro.hgs": the four tables, the score formula, the per-line scramble,
+// reading with its damage and consistency checks, writing, the reset and the place of a new result.
+//
+// How the highscore window uses it:
+// - construction: HSeinlesen() fills the four grids (columns from spaltenanzahl(), headers from
+//   spaltenkoepfe(), cells from felder()); when `unlesbar` is set the file could not be read and is
+//   kept: closing the window then skips the write unless the player has reset the tables since.
+// - closing: HSschreiben() with the grids' entries (eintragAusFeldern() per row).
+// - "Löschen" answered Yes: HSloeschen().
+// - HSoeffnen: HSTabelle(), then neuerEintrag() with nameBereinigen() of the dialog's text, and
+//   eintragen() (or platzFinden() for a grid) for the row of the new entry.
+// - the name dialog: nameBereinigen() on every edit, so a name that would break a line never shows.
+//
+// Every file byte is one Windows-1252 character. The scramble shifts those codes, so scrambled lines
+// are stored as raw bytes, never as text: only CR LF between lines is added.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace highscore {
+
+inline constexpr int Tabellenanzahl = 4;
+inline const QString Dateiname = QStringLiteral("euro.hgs");
+
+// Added to every code when scrambling. With 240 the codes that scramble to NUL, LF and CR are the
+// control characters 16, 26 and 29, which no name keeps (nameBereinigen), so printable text never
+// turns into a line break.
+inline constexpr int Versatz = 240;
+
+// Language texts used here.
+namespace text {
+inline constexpr int UnbekannteSpielart = 110;
+inline constexpr int DateiBeschaedigt = 114;
+inline constexpr int ZeitUnlesbar = 115;
+inline constexpr int DateiVeraendert = 116;
+inline constexpr int Standardname = 118;
+inline constexpr int KopfSpielzeit = 119;
+inline constexpr int KopfPlatz = 120; // 120 .. 126: rank, Name, Punkte, Prozent, Richtige, Gespielt, Joker
+} // namespace text
+
+// Language text N.
+using Textquelle = std::function<QString(int)>;
+
+// One entry; every field is kept as text exactly as read or written. `spielzeit` is only stored for
+// tables 0 and 3.
+struct Eintrag
+{
+    QString name, punkte, prozent, richtige, gespielt, jokeranzahl, spielzeit;
+    bool operator==(const Eintrag &) const = default;
+};
+using Tabelle = QList<Eintrag>; // best first
+using Tabellen = std::array<Tabelle, Tabellenanzahl>;
+
+bool mitSpielzeit(int tabelle);
+// Grid columns including the rank column: 8 for tables 0 and 3, 7 for tables 1 and 2.
+int spaltenanzahl(int tabelle);
+// Header row of a grid: language texts 120 to 126, and 119 for the time column.
+QStringList spaltenkoepfe(int tabelle, const Textquelle &text);
+// The stored fields in column order (grid columns 1 onwards) and back.
+QStringList felder(const Eintrag &e, int tabelle);
+Eintrag eintragAusFeldern(const QStringList &felder);
+
+// The table of a game kind; nothing for an unknown kind.
+std::optional<int> tabelleFuerSpielart(int spielart);
+// As above; an unknown kind shows error message 110 and gives table 0.
+int HSTabelle(int spielart, const Textquelle &text);
+
+// R*1000/N - J*250/N + N*3.5 in extended precision, rounded half to even; 0 when N is 0.
+qint64 grundwert(qint32 r, qint32 n, qint32 j);
+// round(sqrt(trunc(T*100))) with T*100 formed in extended precision; nothing for a negative or
+// non-finite T*100, or one too large to stand in any score.
+std::optional<qint64> zeitterm(double t);
+// The score by the formula: the base value for tables 1 and 2, base*100 - time term for tables 0 and 3.
+// Nothing when the time term does not exist.
+std::optional<qint64> punkte(int tabelle, qint32 r, qint32 n, qint32 j, double t);
+// R*100 div N, truncated; 0 when N is 0.
+qint32 prozent(qint32 r, qint32 n);
+
+QString KommaZuPunkt(QString text);
+// A stored time, written with a comma or a period. On failure *fehlerstelle is the position (from 1)
+// of the first character that is not part of a number.
+std::optional<double> zeitLesen(const QString &text, int *fehlerstelle = nullptr);
+
+// The name as it may be stored: "$" and control characters (line breaks among them) become blanks,
+// characters Windows-1252 cannot hold become "?".
+QString nameBereinigen(const QString &name);
+
+// The entry of a finished game. The time is stored with two decimals and `dezimaltrenner` ("," or,
+// for anything else, "."), and the score is made from that stored time, so the check on reading
+// recomputes exactly the same score.
+Eintrag neuerEintrag(int tabelle, qint32 r, qint32 n, qint32 j, double t, const QString &name,
+                     QChar dezimaltrenner);
+// Row (from 1) for a new result: above the first lower score, and above an equal score unless that
+// entry's time is shorter (tables 0 and 3); below every entry when all score higher. An unreadable
+// stored time counts as longer than any.
+int platzFinden(const Tabelle &tabelle, int nummer, qint64 punkte, double zeit);
+// Inserts e at platzFinden() of its own score and stored time; returns the row (from 1).
+int eintragen(Tabelle &tabelle, int nummer, const Eintrag &e);
+
+// Four tables of one default entry each (Punkte 0, Jokeranzahl 99, time "9999,99").
+Tabellen standardTabellen(const QString &standardname);
+
+// The scramble's steps, each over all lines in place; codes are Windows-1252 bytes.
+void drehen(QList<QByteArray> &zeilen);
+void verschluesseln(QList<QByteArray> &zeilen);
+void entschluesseln(QList<QByteArray> &zeilen);
+
+// The plain lines of a file: per table one line per entry, then "§".
+QStringList klarzeilen(const Tabellen &tabellen);
+// The file's bytes: klarzeilen() in Windows-1252, scrambled, each line ended by CR LF.
+QByteArray dateiinhalt(const Tabellen &tabellen);
+
+enum class Befund
+{
+    InOrdnung,
+    Beschaedigt,
+    Unstimmig
+};
+// Checks the plain (unscrambled) lines of a file and fills `tabellen` as far as they go. A missing "$",
+// a missing table or a number field that is not a 32-bit integer is damage; an entry whose numbers do
+// not fit together is inconsistent. An unreadable time shows error message 115 on the way.
+Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const Textquelle &text);
+
+// Writes the file atomically; a failure goes to the general error report and the previous file stays.
+bool HSschreiben(const QString &datei, const Tabellen &tabellen);
+// Resets to the default tables and writes them; *geschrieben tells whether the write succeeded.
+Tabellen HSloeschen(const QString &datei, const Textquelle &text, bool *geschrieben = nullptr);
+
+struct Leseergebnis
+{
+    Tabellen tabellen;
+    bool unlesbar = false; // the file exists but could not be read; it was left as it is
+};
+// Reads and checks the file. A missing file is reset silently; a damaged one is reset with error 114,
+// an inconsistent one with warning 116, and then read again. A read failure goes to the general error
+// report and leaves the file alone; the tables are then the defaults.
+Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text);
+
+} // namespace highscore

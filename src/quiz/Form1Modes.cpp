@@ -1,0 +1,162 @@
+// The "Level" menu: which game comes next, and the two-player switch.
+
+#include "CoinKindMenu.h"
+#include "GameClock.h"
+#include "MessageDialog.h"
+#include "QuizRules.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+const QColor Spieler1Farbe(255, 204, 0);
+const QColor Spieler2Farbe(0, 51, 153);
+} // namespace
+
+void TForm1::zeigeZeitzeile(bool sichtbar)
+{
+    for (int i = 8; i <= 10; ++i)
+        Label[std::size_t(i)]->setVisible(sichtbar);
+}
+
+void TForm1::Anzahlspiel(QAction *item, int spielart, int anzahl, int ausloesertag)
+{
+    if (Auswahlanzahl() < anzahl) {
+        ZeigeMeldung(text(63), Meldungsart::Warnung, NurOK);
+        m_levelGruppe->setExclusive(true);
+        pruefeLevel();
+        return;
+    }
+    Spiellaeuft = false;
+    Muenze1->setEnabled(true);
+    item->setChecked(true);
+    spiel.Spielart = spielart;
+    zeigeZeitzeile(false);
+    GroupBox5->hide();
+    GroupBox6->hide();
+    spiel.Muenzanzahl = anzahl;
+    MuenzartenUpdate();
+    Entfernen();
+    Anzahlcheck(ausloesertag);
+    if (isVisible())
+        setFocus();
+}
+
+void TForm1::pruefeLevel()
+{
+    // The item checked before stays checked when a switch is refused.
+    for (QAction *item : levelUndBonus()) {
+        if (item->property("spielart").toInt() == spiel.Spielart)
+            item->setChecked(true);
+    }
+}
+
+QList<QAction *> TForm1::levelUndBonus() const
+{
+    return {klein, mittel, ZweiProLand, gross, sehrgross, Memory1, Zeitspiel, Memory2, Zeitspiel1, Voreuromuenzen1};
+}
+
+void TForm1::Zeitspielwahl(QAction *item, int spielart, int ausloesertag)
+{
+    Spiellaeuft = false;
+    Muenze1->setEnabled(true);
+    m_quiz->zeitzeileZuruecksetzen();
+    zeigeQuiz();
+    GroupBox5->setVisible(spielart == 6);
+    GroupBox6->hide();
+    item->setChecked(true);
+    spiel.Spielart = spielart;
+    zeigeZeitzeile(true);
+    if (ZweiSpieler1->isChecked())
+        ZweiSpieler1Click(ausloesertag);
+    else
+        layoutAnwenden();
+    spiel.Muenzanzahl = 0;
+    MuenzartenUpdate();
+    Entfernen();
+    Anzahlcheck(ausloesertag);
+    if (isVisible())
+        setFocus();
+}
+
+void TForm1::Voreuromuenzen1Click(int ausloesertag)
+{
+    Spiellaeuft = false;
+    Muenze1->setEnabled(false);
+    Voreuromuenzen1->setChecked(true);
+    spiel.Spielart = 7;
+    zeigeZeitzeile(false);
+    GroupBox5->hide();
+    GroupBox6->hide();
+    if (ZweiSpieler1->isChecked())
+        ZweiSpieler1Click(ausloesertag);
+    else
+        layoutAnwenden();
+    spiel.Muenzanzahl = 50;
+    MuenzartenUpdate();
+    Entfernen();
+    Anzahlcheck(ausloesertag);
+    if (isVisible())
+        setFocus();
+}
+
+void TForm1::ZweiSpieler1Click(int ausloesertag)
+{
+    const bool zaehlspiel = spiel.Spielart <= 4 || spiel.Spielart == 10;
+    ZweiSpieler1->setChecked(!ZweiSpieler1->isChecked() && zaehlspiel);
+    if (zaehlspiel) {
+        const int anzahl = spiel.Spielart == 10 ? 2 * Laenderanzahl : spiel.Muenzanzahl;
+        QAction *item = spiel.Spielart == 10 ? ZweiProLand : levelUndBonus()[spiel.Spielart - 1];
+        Anzahlspiel(item, spiel.Spielart, anzahl, ausloesertag);
+    }
+    const bool zwei = ZweiSpieler1->isChecked();
+    GroupBox7->setVisible(zwei);
+    for (QGroupBox *g : {GroupBox1, GroupBox7}) {
+        QPalette p = g->palette();
+        const QColor hinter = zwei ? (g == GroupBox1 ? Spieler1Farbe : Spieler2Farbe) : QColor(160, 176, 192);
+        p.setColor(QPalette::Window, hinter);
+        p.setColor(QPalette::WindowText, zwei && g == GroupBox7 ? Qt::white : Qt::black);
+        g->setPalette(p);
+        g->setAutoFillBackground(zwei);
+    }
+    layoutAnwenden();
+    if (isVisible())
+        setFocus();
+}
+
+void TForm1::verbindeLevel()
+{
+    m_levelGruppe = klein->actionGroup();
+    const struct
+    {
+        QAction *item;
+        int spielart;
+    } arten[] = {{klein, 1},   {mittel, 2},    {gross, 3},   {sehrgross, 4},  {Zeitspiel, 5},
+                 {Zeitspiel1, 6}, {Voreuromuenzen1, 7}, {Memory1, 8}, {Memory2, 9}, {ZweiProLand, 10}};
+    for (const auto &a : arten)
+        a.item->setProperty("spielart", a.spielart);
+    const int tag = katalog::Einzeltag;
+    // Qt ticks the clicked item at once; the handler decides, so the tick is put back first.
+    auto verbinde = [this](QAction *item, std::function<void()> handler) {
+        connect(item, &QAction::triggered, this, [this, handler] {
+            pruefeLevel();
+            handler();
+        });
+    };
+    verbinde(klein, [this, tag] { Anzahlspiel(klein, 1, 10, tag); });
+    verbinde(mittel, [this, tag] { Anzahlspiel(mittel, 2, 25, tag); });
+    verbinde(gross, [this, tag] { Anzahlspiel(gross, 3, 50, tag); });
+    verbinde(sehrgross, [this, tag] { Anzahlspiel(sehrgross, 4, 100, tag); });
+    verbinde(ZweiProLand, [this, tag] { Anzahlspiel(ZweiProLand, 10, 2 * Laenderanzahl, tag); });
+    verbinde(Zeitspiel, [this, tag] { Zeitspielwahl(Zeitspiel, 5, tag); });
+    verbinde(Zeitspiel1, [this, tag] { Zeitspielwahl(Zeitspiel1, 6, tag); });
+    verbinde(Voreuromuenzen1, [this, tag] { Voreuromuenzen1Click(tag); });
+    connect(ZweiSpieler1, &QAction::triggered, this, [this, tag](bool neu) {
+        ZweiSpieler1->setChecked(!neu);
+        ZweiSpieler1Click(tag);
+    });
+}

@@ -1,0 +1,368 @@
+// The main window's quiz handlers: each runs a quiz rule, shows the result and carries out its orders.
+
+#include "CoinCatalog.h"
+#include "CoinKindMenu.h"
+#include "Countries.h"
+#include "Forms.h"
+#include "Layout.h"
+#include "MessageDialog.h"
+#include "PictureControl.h"
+#include "Pictures.h"
+#include "QuizRules.h"
+#include "TForm1.h"
+#include "TForm4.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+Meldungsart art(quiz::Meldungstyp typ)
+{
+    switch (typ) {
+    case quiz::Meldungstyp::Warnung: return Meldungsart::Warnung;
+    case quiz::Meldungstyp::Fehler: return Meldungsart::Fehler;
+    case quiz::Meldungstyp::Information: break;
+    }
+    return Meldungsart::Information;
+}
+
+void setzeFarbe(QLabel *label, const QColor &farbe)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    label->setPalette(p);
+}
+
+} // namespace
+
+void TForm1::zeigeBild(Bildfeld *bild, const QString &relativ)
+{
+    const QString datei = relativ.isEmpty() ? QString() : datenpfad(relativ);
+    if (bild->datei() != datei)
+        bild->ladeBild(datei);
+}
+
+void TForm1::zeigeQuiz()
+{
+    const quiz::Anzeige &a = m_quiz->anzeige();
+    for (std::size_t i = 0; i < 5; ++i) {
+        zeigeBild(Aktuellimages[i], a.aktuell[i]);
+        if (m_rahmenfarben[i] != a.rahmen[i]) {
+            m_rahmenfarben[i] = a.rahmen[i];
+            maleRahmen(int(i));
+        }
+    }
+    const struct
+    {
+        int nummer;
+        const QString &text;
+    } labels[] = {{1, a.label1}, {2, a.label2}, {3, a.label3}, {4, a.label4}, {8, a.label8}, {9, a.label9}, {10, a.label10}};
+    for (const auto &l : labels)
+        Label[std::size_t(l.nummer)]->setText(l.text);
+    setzeFarbe(Label[3], a.label3Farbe);
+    setzeFarbe(Label[4], a.label4Farbe);
+    Label[8]->setAutoFillBackground(a.label8Hintergrund.has_value());
+    if (a.label8Hintergrund) {
+        QPalette p = Label[8]->palette();
+        p.setColor(QPalette::Window, *a.label8Hintergrund);
+        Label[8]->setPalette(p);
+    }
+
+    for (int i = 0; i < Muenzimages.size(); ++i)
+        zeigeBild(Muenzimages[i], i < a.uebersicht.size() ? a.uebersicht[i].datei : QString());
+
+    for (int i = 0; i < Laenderbuttons.size(); ++i) {
+        Laenderbuttons[i]->setEnabled(a.laender1.value(i, true));
+        Laenderbuttons2[i]->setEnabled(a.laender2.value(i, true));
+    }
+    for (std::size_t i = 0; i < Muenzbuttons.size(); ++i) {
+        zeigeBild(Muenzbuttonimages[i], a.muenzknoepfe[i].isEmpty() ? katalog::vorderseite(katalog::vorderseiten::leer)
+                                                                    : a.muenzknoepfe[i]);
+        Muenzbuttons[i]->setEnabled(a.muenzknopfAktiv[i]);
+    }
+
+    const quiz::Jokeranzeige &j = a.joker;
+    for (int i = 0; i < Joker.Wechsel.size(); ++i)
+        Joker.Wechsel[i]->setEnabled(j.wechsel[std::size_t(i)]);
+    for (Bildknopf *k : std::as_const(Joker.Freischuss))
+        k->setEnabled(j.freischuss);
+    for (int i = 0; i < Joker.FiftyFifty.size(); ++i) {
+        Joker.FiftyFifty[i]->setEnabled(j.fiftyFifty[std::size_t(i)]);
+        Joker.FiftyFifty[i]->setToolTip(text(50) + QLatin1Char(' ') + QString::number(j.fiftyFiftyHinweis[std::size_t(i)]) +
+                                        QLatin1Char(' ') + text(51));
+    }
+    AktuellFiftyFiftyButton->setVisible(j.aktuellSichtbar);
+    if (j.aktuellSichtbar) {
+        const int slot = std::clamp(j.aktuellSlot, 0, int(Joker.FiftyFifty.size()) - 1);
+        AktuellFiftyFiftyButton->move(Joker.FiftyFifty[slot]->pos());
+        AktuellFiftyFiftyButton->raise();
+        AktuellFiftyFiftyButton->Tag = j.aktuellHinweis;
+        AktuellFiftyFiftyButton->setToolTip(text(50) + QLatin1Char(' ') + QString::number(j.aktuellHinweis) +
+                                            QLatin1Char(' ') + text(51));
+        maleFortschritt(j.fortschritt, j.basis);
+    }
+    spiel.FiftyFiftyAnzahl = std::clamp(j.aktuellSlot, 0, 3);
+    Pause1->setChecked(a.pausiert);
+}
+
+void TForm1::maleFortschritt(int fortschritt, int basis)
+{
+    // The closed 50:50 picture fills from the bottom with the open one as right answers come in.
+    QImage geschlossen, offen;
+    LadeGetarntesBild(Programmordner, QStringLiteral("\\Joker\\Joker_5050_close.rpb"),
+                      QStringLiteral("\\Joker\\Joker_5050_close.bmp"), geschlossen);
+    LadeGetarntesBild(Programmordner, QStringLiteral("\\Joker\\Joker_5050.rpb"), QStringLiteral("\\Joker\\Joker_5050.bmp"),
+                      offen);
+    if (geschlossen.isNull())
+        return;
+    QImage bild = geschlossen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int zeilen = quiz::fuellzeilen(bild.height(), fortschritt, basis);
+    if (zeilen > 0 && !offen.isNull()) {
+        QPainter p(&bild);
+        const QRect unten(0, bild.height() - zeilen, bild.width(), zeilen);
+        p.drawImage(unten, offen.copy(0, 0, offen.width() / 2, offen.height()).scaled(bild.size()), unten);
+    }
+    AktuellFiftyFiftyButton->setzeBild(bild, false);
+}
+
+void TForm1::maleRahmen(int i)
+{
+    Bildfeld *bild = Rahmenimages[std::size_t(i)];
+    QImage &leinwand = bild->leinwand();
+    leinwand.fill(Qt::transparent);
+    QPainter p(&leinwand);
+    p.setPen(QPen(m_rahmenfarben[std::size_t(i)], 3));
+    p.drawRect(QRect(QPoint(1, 1), leinwand.size() - QSize(3, 3)));
+    bild->aktualisieren();
+}
+
+void TForm1::zeigeFlagge()
+{
+    const QString land = m_quiz->anzeige().flaggenland;
+    QImage flagge;
+    if (land.isEmpty()) {
+        LadeGetarntesBild(Programmordner, QStringLiteral("\\Flaggen\\Extra\\Europa.rpb"),
+                          QStringLiteral("\\Flaggen\\Extra\\Europa.bmp"), flagge);
+        spiel.Loesung = QStringLiteral("EU");
+    } else {
+        const QString datei = katalog::flaggeDesLandes(katalog::flaggendateien(Programmordner), land);
+        if (datei.isEmpty()) {
+            ZeigeMeldung(text(78), Meldungsart::Fehler, NurOK);
+        } else {
+            QImage doppel;
+            LadeGetarntesBild(Programmordner, katalog::Flaggenordner + QLatin1Char('\\') + datei,
+                              QStringLiteral("\\Flaggen\\Flagge.bmp"), doppel);
+            flagge = doppel.copy(0, 0, doppel.width() / 2, doppel.height());
+        }
+    }
+    Flaggenbild->setzeBild(flagge);
+    Flaggenbild->resize(flagge.size());
+    layoutAnwenden();
+}
+
+void TForm1::fuehreAus(const quiz::Befehle &b)
+{
+    if (b.uhrLaeuft) {
+        if (*b.uhrLaeuft)
+            Timer1->start();
+        else
+            Timer1->stop();
+    }
+    if (b.pauseAktiv)
+        Pause1->setEnabled(*b.pauseAktiv);
+    if (b.pauseWechsel)
+        pauseZeigen(*b.pauseWechsel);
+    if (b.aktionText)
+        Aktionbutton1->setText(text(*b.aktionText));
+    if (b.spielLaeuft)
+        Spiellaeuft = *b.spielLaeuft;
+    if (b.flaggeLaden)
+        zeigeFlagge();
+    // One sound at a time: each one cuts off the one before.
+    if (Sound1->isChecked()) {
+        for (int n : b.sounds)
+            SpieleSound(n);
+    }
+    for (const quiz::Meldung &m : b.meldungen)
+        ZeigeMeldung(m.textnummer > 0 ? text(m.textnummer) : m.text, art(m.typ), NurOK);
+    if (b.highscore && Form4)
+        Form4->HSoeffnen(b.highscore->richtige, b.highscore->muenzen, b.highscore->joker, b.highscore->sekunden);
+}
+
+void TForm1::quizSchritt(const quiz::Befehle &b)
+{
+    zeigeQuiz();
+    fuehreAus(b);
+    if (isVisible())
+        setFocus();
+}
+
+void TForm1::pauseZeigen(bool pausiert)
+{
+    if (pausiert) {
+        spiel.Pausenmausposition = QCursor::pos();
+        Timer2->stop();
+        Timer3->stop();
+    } else {
+        // Best effort: some desktops do not let a program move the pointer.
+        QCursor::setPos(spiel.Pausenmausposition);
+    }
+    Pausentextbild->setVisible(pausiert);
+    Pausentextbild->raise();
+    Pausenbild->setVisible(pausiert && spiel.Spielart == 6);
+    Pausenbild->raise();
+    for (QGroupBox *g : {GroupBox1, GroupBox7, GroupBox4})
+        g->setEnabled(!pausiert);
+    for (Bildfeld *bild : std::as_const(Aktuellimages))
+        bild->setVisible(!pausiert);
+    Pausentextbild->setVisible(pausiert);
+}
+
+void TForm1::NeuesSpiel1Click()
+{
+    if (!NeuesSpiel1->isEnabled())
+        return;
+    Entfernen();
+    if (spiel.Spielart == 8 || spiel.Spielart == 9)
+        return;
+    const quiz::Befehle b = m_quiz->neuesSpiel(ZweiSpieler1->isChecked());
+    if (b.gestartet)
+        layoutUeberblick();
+    quizSchritt(b);
+}
+
+void TForm1::Aktionbutton1Click()
+{
+    switch (quiz::aktionFuerBeschriftung(OhneKuerzel(Aktionbutton1->text()), [this](int n) { return text(n); })) {
+    case quiz::Aktion::Starten:
+        NeuesSpiel1Click();
+        break;
+    case quiz::Aktion::Pausieren:
+        Pause1Click();
+        break;
+    case quiz::Aktion::Unbekannt:
+        ZeigeMeldung(text(82), Meldungsart::Fehler, NurOK);
+        break;
+    }
+}
+
+void TForm1::Entfernen()
+{
+    Spiellaeuft = false;
+    if (!m_quiz)
+        return;
+    const quiz::Befehle b = m_quiz->entfernen();
+    layoutUeberblick();
+    zeigeQuiz();
+    fuehreAus(b);
+}
+
+void TForm1::layoutUeberblick()
+{
+    const layout::Ueberblickraster r =
+        layout::ueberblickRaster(GroupBox2->size(), spiel.Abstand, spiel.Muenzanzahl, int(Muenzimages.size()));
+    for (int i = 0; i < Muenzimages.size(); ++i) {
+        if (i < r.bilder.size())
+            Muenzimages[i]->setGeometry(r.bilder[i]);
+        Muenzimages[i]->setVisible(i < r.sichtbar);
+    }
+}
+
+void TForm1::ImageFlaggenClick(int index)
+{
+    // Keyboard answers run the same way; player 2's buttons carry index + Laenderanzahl.
+    quizSchritt(m_quiz->antwortLand(index));
+}
+
+void TForm1::ImageMuenzenClick(int knopf)
+{
+    quizSchritt(m_quiz->antwortMuenze(knopf));
+}
+
+void TForm1::WechseljokerClick(int knopf)
+{
+    quizSchritt(m_quiz->wechseljoker(knopf));
+}
+
+void TForm1::FreischussClick()
+{
+    quizSchritt(m_quiz->freischuss());
+}
+
+void TForm1::FiftyFiftyClick()
+{
+    quizSchritt(m_quiz->fiftyFifty());
+}
+
+void TForm1::AktuellFiftyFiftyClick()
+{
+    quizSchritt(m_quiz->aktuellFiftyFifty());
+}
+
+void TForm1::Timer1Timer()
+{
+    const quiz::Befehle b = m_quiz->uhrTick();
+    zeigeQuiz();
+    fuehreAus(b);
+}
+
+void TForm1::Pause1Click()
+{
+    if (!Pause1->isEnabled())
+        return;
+    quizSchritt(m_quiz->pause());
+}
+
+void TForm1::Spielabbrechen1Click()
+{
+    const quiz::Befehle b = m_quiz->abbrechen();
+    layoutUeberblick();
+    quizSchritt(b);
+}
+
+void TForm1::ImageUeberblickMouseDown(int bild, Qt::MouseButton knopf)
+{
+    quizSchritt(m_quiz->ueberblickGedrueckt(bild, knopf == Qt::LeftButton));
+}
+
+void TForm1::verbindeQuiz()
+{
+    connect(NeuesSpiel1, &QAction::triggered, this, &TForm1::NeuesSpiel1Click);
+    connect(Aktionbutton1, &QAction::triggered, this, &TForm1::Aktionbutton1Click);
+    connect(Spielabbrechen1, &QAction::triggered, this, &TForm1::Spielabbrechen1Click);
+    connect(Pause1, &QAction::triggered, this, [this](bool) {
+        // The rule owns the check mark.
+        Pause1->setChecked(m_quiz->anzeige().pausiert);
+        Pause1Click();
+    });
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    for (int i = 0; i < Laenderbuttons.size(); ++i) {
+        connect(Laenderbuttons[i], &QPushButton::clicked, this, [this, i] { ImageFlaggenClick(i); });
+        connect(Laenderbuttons2[i], &QPushButton::clicked, this, [this, i] { ImageFlaggenClick(i + Laenderanzahl); });
+    }
+    for (int i = 0; i < int(Muenzbuttons.size()); ++i) {
+        connect(Muenzbuttons[std::size_t(i)], &QPushButton::clicked, this, [this, i] { ImageMuenzenClick(i); });
+        for (Bildfeld *bild : {Muenzbuttonimages[std::size_t(i)], Muenzbuttonimages[std::size_t(i + 14)]})
+            connect(bild, &Bildfeld::geklickt, this, [this, i] {
+                if (Muenzbuttons[std::size_t(i)]->isEnabled())
+                    ImageMuenzenClick(i);
+            });
+    }
+    for (int i = 0; i < Joker.Wechsel.size(); ++i)
+        connect(Joker.Wechsel[i], &QPushButton::clicked, this, [this, i] { WechseljokerClick(i); });
+    for (Bildknopf *k : std::as_const(Joker.Freischuss))
+        connect(k, &QPushButton::clicked, this, &TForm1::FreischussClick);
+    for (Bildknopf *k : std::as_const(Joker.FiftyFifty))
+        connect(k, &QPushButton::clicked, this, &TForm1::FiftyFiftyClick);
+    connect(AktuellFiftyFiftyButton, &QPushButton::clicked, this, &TForm1::AktuellFiftyFiftyClick);
+    for (Bildfeld *bild : std::as_const(Muenzimages))
+        connect(bild, &Bildfeld::mausGedrueckt, this,
+                [this, bild](Qt::MouseButton knopf, QPoint) { ImageUeberblickMouseDown(bild->Tag, knopf); });
+}

@@ -1,8 +1,0 @@
-// Resetting the game display.
-
-#include "TForm1.h"
-
-void TForm1::Entfernen()
-{
-    Spiellaeuft = false;
-}

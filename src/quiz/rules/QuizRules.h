@@ -1,0 +1,94 @@
+#pragma once
+// The rules of the quiz games over the shared game state: start, answers, jokers, clock, pause and
+// reset. Each call updates the state and the Anzeige and returns what the window must then do.
+
+#include "GameState.h"
+#include "QuizTypes.h"
+
+namespace quiz {
+
+class Quiz
+{
+public:
+    Quiz(Spielzustand &spiel, Textquelle text);
+
+    const Anzeige &anzeige() const { return m_anzeige; }
+    // A quiz game (not a memory game) is running and has not ended.
+    bool laeuft() const { return m_laeuft; }
+    bool zweiSpieler() const { return m_zweiSpieler; }
+
+    // "Neues Spiel starten" for every kind but the memory games: resets the board, draws the coins,
+    // grants the jokers and presents the first coin. Refuses with a warning when the selection cannot
+    // fill the game (texts 61, 75, 154, 155).
+    Befehle neuesSpiel(bool zweiSpieler);
+
+    // Answer with country button index (player 2: Laenderanzahl + i) in the games with country buttons.
+    Befehle antwortLand(int index);
+    // Answer with coin button knopf in "Zeitspiel - Land raten".
+    Befehle antwortMuenze(int knopf);
+
+    Befehle wechseljoker(int knopf);
+    Befehle freischuss();
+    // A held 50:50 joker; the last one held is used whichever is clicked.
+    Befehle fiftyFifty();
+    // The 50:50 joker being earned, worth as many answers as it has collected.
+    Befehle aktuellFiftyFifty();
+
+    // One tick of the game clock.
+    Befehle uhrTick();
+    // Pause or continue.
+    Befehle pause();
+    // Back to the board without a game; a pause is ended first.
+    Befehle entfernen();
+    // "Spiel abbrechen": no result, nothing stored.
+    Befehle abbrechen();
+    // A mouse press on overview picture bild: the left button brings that coin forward.
+    Befehle ueberblickGedrueckt(int bild, bool linkeTaste);
+
+    // Texts of the time-game line before a time game starts.
+    void zeitzeileZuruecksetzen();
+    // After a language change: the labels are emptied and the joker hints recounted.
+    void uebersetzt();
+
+private:
+    int laenderanzahl() const { return int(m_spiel.Laendernamen.size()); }
+    int basis() const;
+    QString text(int n) const { return m_text ? m_text(n) : QString(); }
+    QString fiftyFiftyText(int zahl) const;
+
+    void alleLaenderAktiv();
+    void alleSperren();
+    void vorAntwortLand();
+    void richteLand(int index, Befehle &b);
+    void praesentiereLand(Befehle &b);
+    void praesentiereMuenze(Befehle &b);
+    void belegeKnoepfe(Muenzref aktuell);
+    void zeigeFlagge(Befehle &b);
+    void zeitzeile();
+    void fortschritt();
+    void entferneFalsche(int n, Befehle &b);
+    void spielende(Befehle &b);
+    void zeitende(Befehle &b);
+    void aktuellAnSlot();
+
+    Spielzustand &m_spiel;
+    Textquelle m_text;
+    Anzeige m_anzeige;
+    QColor m_stift1 = Schwarz; // pen of the frame of the coin answered last
+    bool m_laeuft = false;
+    bool m_zweiSpieler = false;
+};
+
+enum class Aktion
+{
+    Starten,
+    Pausieren, // pause or continue
+    Unbekannt  // the caption matches none of the three texts (error, text 82)
+};
+// What the action command does, by its caption without "&" marks.
+Aktion aktionFuerBeschriftung(const QString &beschriftung, const Textquelle &text);
+
+// Pixel rows of the closed 50:50 picture that show the open joker after fortschritt answers.
+int fuellzeilen(int hoehe, int fortschritt, int basis);
+
+} // namespace quiz

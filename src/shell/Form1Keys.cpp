@@ -1,0 +1,148 @@
+// The main window's keys: one handler serves the window and every control in it, so the game can be
+// played from the keyboard whatever has the focus.
+
+#include "DataFiles.h"
+#include "MessageDialog.h"
+#include "PictureControl.h"
+#include "Seams.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QUrl>
+
+namespace taste {
+// The game's key numbers (those of the platform it was first written for).
+inline constexpr int Esc = 27, Pause = 19, F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116;
+inline constexpr int Ziffer1 = 49, Block0 = 96, Block9 = 105, BlockMal = 106, BlockGeteilt = 111;
+} // namespace taste
+
+int tastennummer(const QKeyEvent &e)
+{
+    const int k = e.key();
+    if (e.modifiers() & Qt::KeypadModifier) {
+        if (k >= Qt::Key_0 && k <= Qt::Key_9)
+            return taste::Block0 + (k - Qt::Key_0);
+        switch (k) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Comma: return 108;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return taste::F1 + (k - Qt::Key_F1);
+    if (k == Qt::Key_Escape)
+        return taste::Esc;
+    if (k == Qt::Key_Pause)
+        return taste::Pause;
+    return 0;
+}
+
+bool TForm1::eventFilter(QObject *obj, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && obj->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(obj);
+        // Only the main window and its controls; menus and dialogs have keys of their own.
+        if (w->window() == this && !w->inherits("QMenu") && !w->inherits("QMenuBar")) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            FormKeyDown(tastennummer(*k), mods);
+            // Space and Enter still press the focused button; everything else was the game's.
+            return k->key() != Qt::Key_Space && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter &&
+                   k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab;
+        }
+    }
+    return QMainWindow::eventFilter(obj, e);
+}
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    if (key == taste::Esc)
+        Spielabbrechen1Click();
+    if (key == taste::F1)
+        Handbuch1Click();
+    if (key == taste::F2 && Aktionbutton1->isEnabled() && NeuesSpiel1->isEnabled())
+        NeuesSpiel1Click();
+    if ((key == taste::F3 || key == taste::Pause) && Pause1->isEnabled())
+        Pause1Click();
+    // Alt+F4 is the system's: it closes the window.
+    if (key == taste::F4 && mods != Qt::AltModifier)
+        Highscore1Click();
+    if (key == taste::F5)
+        FormResize();
+    if (key == 'S' && mods == Qt::ControlModifier)
+        Sound1Click();
+    if (key == 'A' && mods == Qt::ControlModifier)
+        Animation1Click();
+
+    // Jokers: "1" to "3" change the coin, "4" is the free shot, "5" to "7" the 50:50 jokers.
+    const int w = int(Joker.Wechsel.size()), f = int(Joker.Freischuss.size()), h = int(Joker.FiftyFifty.size());
+    Bildknopf *knopf = nullptr;
+    if (key >= taste::Ziffer1 && key < taste::Ziffer1 + w) {
+        knopf = Joker.Wechsel[key - taste::Ziffer1];
+    } else if (key >= taste::Ziffer1 + w && key < taste::Ziffer1 + w + f) {
+        knopf = Joker.Freischuss[key - taste::Ziffer1 - w];
+    } else if (key >= taste::Ziffer1 + w + f && key < taste::Ziffer1 + w + f + h) {
+        const int i = key - taste::Ziffer1 - w - f;
+        if (i == spiel.FiftyFiftyAnzahl && AktuellFiftyFiftyButton->isEnabled() && AktuellFiftyFiftyButton->isVisible() &&
+            GroupBox4->isEnabled())
+            knopf = AktuellFiftyFiftyButton;
+        else
+            knopf = Joker.FiftyFifty[i];
+    }
+    if (knopf && knopf->isEnabled() && GroupBox4->isEnabled()) {
+        knopf->setFocus();
+        knopf->click();
+    }
+
+    // Country codes: the first country whose code is the last key and this one.
+    for (int c = 0; c < spiel.Laenderkuerzel.size() && key > 0; ++c) {
+        const QString &code = spiel.Laenderkuerzel[c];
+        if (code.size() < 2 || code[0].unicode() != uchar(spiel.Letztetaste) || code[1].unicode() != key)
+            continue;
+        if (c < Laenderbuttons.size() && Laenderbuttons[c]->isEnabled() && GroupBox1->isEnabled() && spiel.Spielart != 6)
+            ImageFlaggenClick(c);
+        spiel.Letztetaste = '.';
+        return;
+    }
+
+    // Player 2 types the number on the keypad buttons.
+    if (key >= taste::Block0 && key <= taste::Block9)
+        spiel.Tastenzahl = (spiel.Tastenzahl % 10) * 10 + (key - taste::Block0);
+    else if (key >= taste::BlockMal && key <= taste::BlockGeteilt)
+        spiel.Tastenzahl = 0;
+    else
+        spiel.Letztetaste = char(key & 0xFF);
+    if (spiel.Tastenzahl >= 10) {
+        const int k = spiel.Tastenzahl - 10;
+        spiel.Tastenzahl = 0;
+        const bool zwei = ZweiSpieler1->isChecked();
+        const auto &knoepfe = zwei ? Laenderbuttons2 : Laenderbuttons;
+        const QGroupBox *gruppe = zwei ? GroupBox7 : GroupBox1;
+        if (k < Laenderanzahl && k < knoepfe.size() && knoepfe[k]->isEnabled() && gruppe->isEnabled() &&
+            spiel.Spielart != 6)
+            ImageFlaggenClick(zwei ? k + Laenderanzahl : k);
+    }
+}
+
+void TForm1::Handbuch1Click()
+{
+    const QString datei = datenpfad(QStringLiteral("\\Handbuch.PDF"));
+    if (!seams::shell().oeffnen(QUrl::fromLocalFile(datei)))
+        ZeigeHinweis(text(157) + QLatin1Char('\n') + datei);
+}
+
+void TForm1::www1Click()
+{
+    const QUrl adresse(seams::Webadresse);
+    if (!seams::shell().oeffnen(adresse))
+        ZeigeHinweis(text(157) + QLatin1Char('\n') + adresse.toDisplayString());
+}

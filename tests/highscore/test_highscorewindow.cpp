@@ -1,0 +1,164 @@
+// The highscore window end to end: a finished game is ranked, named, stored, and earns new levels.
+
+#include "DataFiles.h"
+#include "Forms.h"
+#include "HighscoreFile.h"
+#include "Settings.h"
+#include "Startup.h"
+#include "TForm1.h"
+#include "TForm4.h"
+#include "TForm5.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace testsupport;
+
+class HighscoreWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void sixRightAnswersUnlockTwentyFiveCoins();
+    void noRightAnswerMakesNoEntry();
+    void invalidResultIsReported();
+    void tabKeysWrapAround();
+    void deletingLeavesTheDefaultEntries();
+
+private:
+    std::unique_ptr<Datenordner> m_ordner;
+    std::unique_ptr<SkriptMeldungen> m_meldungen;
+    QString m_name = QStringLiteral("Anna");
+    int m_dialoge = 0;
+    int m_fenster = 0;
+};
+
+void HighscoreWindowTest::init()
+{
+    m_ordner = std::make_unique<Datenordner>(true);
+    m_meldungen = std::make_unique<SkriptMeldungen>();
+    m_dialoge = m_fenster = 0;
+    // The player types a name and leaves each window at once.
+    Nebenfenster::modalHook = [this](Nebenfenster *f) {
+        if (auto *dialog = qobject_cast<TForm5 *>(f)) {
+            ++m_dialoge;
+            dialog->Edit1->setText(m_name);
+            dialog->Button1->click();
+        } else {
+            ++m_fenster;
+            f->reject();
+        }
+        return f->result();
+    };
+    richteAnwendungEin();
+    QVERIFY(erzeugeFenster());
+}
+
+void HighscoreWindowTest::cleanup()
+{
+    zerstoereFenster();
+    Nebenfenster::modalHook = nullptr;
+    m_meldungen.reset();
+    m_ordner.reset();
+}
+
+void HighscoreWindowTest::sixRightAnswersUnlockTwentyFiveCoins()
+{
+    QVERIFY(!Form1->mittel->isEnabled());
+    m_name = QStringLiteral("Anna$\nB");
+    Form4->HSoeffnen(6, 10, 0, 83.25);
+    QCOMPARE(m_dialoge, 1);
+    QCOMPARE(m_fenster, 1);
+    QVERIFY(Form1->mittel->isEnabled());
+    // Three countries would let "50 Münzen" in at 4 right answers; it waits for its turn in the chain.
+    QVERIFY(!Form1->ZweiProLand->isEnabled() && !Form1->gross->isEnabled());
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(m_meldungen->gezeigt[0].text, QStringLiteral("Text 111\n") + Form1->mittel->text());
+    QVERIFY(!Form4->Freigeschaltet);
+
+    // Stored at close, the name cleaned of what would break its line.
+    const auto gelesen = highscore::HSeinlesen(m_ordner->datei(QStringLiteral("euro.hgs")), [](int n) {
+        return QStringLiteral("T%1").arg(n);
+    });
+    QCOMPARE(gelesen.tabellen[0].size(), 2);
+    QCOMPARE(gelesen.tabellen[0][0].name, QStringLiteral("Anna  B"));
+    QCOMPARE(gelesen.tabellen[0][0].richtige, QStringLiteral("6"));
+    QCOMPARE(Form4->StringGrid[0]->currentRow(), 0);
+
+    // The same result again earns nothing new and announces nothing.
+    Form4->HSoeffnen(6, 10, 0, 80.0);
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(Form4->tabellen()[0].size(), 3);
+    // A shorter time ranks above an equal score.
+    QCOMPARE(Form4->tabellen()[0][0].spielzeit.left(2), QStringLiteral("80"));
+
+    // The unlock survives a restart through the settings file.
+    Form1->close();
+    zerstoereFenster();
+    QVERIFY(erzeugeFenster());
+    QVERIFY(Form1->mittel->isEnabled());
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+}
+
+void HighscoreWindowTest::noRightAnswerMakesNoEntry()
+{
+    Form1->spiel.Spielart = 7;
+    Form4->HSoeffnen(0, 50, 0, 12.0);
+    QCOMPARE(m_dialoge, 0);
+    QCOMPARE(m_fenster, 1);
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(m_meldungen->gezeigt[0].text, QStringLiteral("Text 112"));
+    QCOMPARE(Form4->aktuelleTabelle(), 3);
+    QCOMPARE(Form4->tabellen()[3].size(), 1);
+}
+
+void HighscoreWindowTest::invalidResultIsReported()
+{
+    Form4->HSoeffnen(-5, 10, 0, 1.0);
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(m_meldungen->gezeigt[0].art, Meldungsart::Fehler);
+    QCOMPARE(m_meldungen->gezeigt[0].text, QStringLiteral("Text 113"));
+    // The plain request shows nothing but the window.
+    Form4->HSoeffnen(-1, -1, -1, -1);
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(m_fenster, 2);
+    QCOMPARE(m_dialoge, 0);
+}
+
+void HighscoreWindowTest::tabKeysWrapAround()
+{
+    QCOMPARE(Form4->aktuelleTabelle(), 0);
+    QTest::keyClick(Form4->StringGrid[0], Qt::Key_V);
+    QCOMPARE(Form4->aktuelleTabelle(), 3);
+    QTest::keyClick(Form4, Qt::Key_N);
+    QCOMPARE(Form4->aktuelleTabelle(), 0);
+    QTest::keyClick(Form4, Qt::Key_N);
+    QCOMPARE(Form4->aktuelleTabelle(), 1);
+}
+
+void HighscoreWindowTest::deletingLeavesTheDefaultEntries()
+{
+    Form4->HSoeffnen(7, 10, 1, 50.0);
+    QCOMPARE(Form4->tabellen()[0].size(), 2);
+    m_meldungen->antworten = {ergebnis::Nein};
+    Form4->Lschen1Click();
+    QCOMPARE(Form4->tabellen()[0].size(), 2);
+    m_meldungen->antworten = {ergebnis::Ja};
+    Form4->Lschen1Click();
+    for (const auto &t : Form4->tabellen())
+        QCOMPARE(t.size(), 1);
+    // Written at once, not only when the window closes.
+    const auto gelesen = highscore::HSeinlesen(m_ordner->datei(QStringLiteral("euro.hgs")), [](int) {
+        return QStringLiteral("x");
+    });
+    QCOMPARE(gelesen.tabellen[0].size(), 1);
+}
+
+QTEST_MAIN(HighscoreWindowTest)
+#include "test_highscorewindow.moc"
