@@ -150,7 +150,7 @@ void TForm1::zeigeFlagge()
     if (land.isEmpty()) {
         LadeGetarntesBild(Programmordner, QStringLiteral("\\Flaggen\\Extra\\Europa.rpb"),
                           QStringLiteral("\\Flaggen\\Extra\\Europa.bmp"), flagge);
-        spiel.Loesung = QStringLiteral("EU");
+        Flaggentext = QStringLiteral("EU");
     } else {
         const QString datei = katalog::flaggeDesLandes(katalog::flaggendateien(Programmordner), land);
         if (datei.isEmpty()) {
@@ -161,6 +161,7 @@ void TForm1::zeigeFlagge()
                               QStringLiteral("\\Flaggen\\Flagge.bmp"), doppel);
             flagge = doppel.copy(0, 0, doppel.width() / 2, doppel.height());
         }
+        Flaggentext = land;
     }
     Flaggenbild->setzeBild(flagge);
     Flaggenbild->resize(flagge.size());

@@ -150,7 +150,7 @@ void TForm1::erzeugeMuenzknoepfe()
                       QStringLiteral("\\Flaggen\\Extra\\Europa.bmp"), europa);
     Flaggenbild->setzeBild(europa);
     Flaggenbild->resize(europa.size());
-    spiel.Loesung = QStringLiteral("EU");
+    Flaggentext = QStringLiteral("EU");
     Pausenbild->ladeBild(Programmordner + QStringLiteral("/Pause.emf"));
     Pausenbild->hide();
 }

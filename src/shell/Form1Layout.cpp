@@ -139,7 +139,7 @@ void TForm1::layoutAnwenden()
         QFont f = font();
         f.setBold(true);
         p.setFont(f);
-        p.drawText(l.ring.text + QPoint(0, p.fontMetrics().ascent()), spiel.Loesung);
+        p.drawText(l.ring.text + QPoint(0, p.fontMetrics().ascent()), Flaggentext);
         Flaggenrahmen->aktualisieren();
     }
     Flaggenrahmen->lower();

@@ -91,6 +91,9 @@ void TForm1::FormCreate()
     GroupBox7->setTitle(text(58) + QStringLiteral(" 2"));
     GroupBox3->setTitle(text(59));
     GroupBox2->setTitle(text(60));
+    // The time-game line shows only in the time games.
+    for (int i = 8; i <= 10; ++i)
+        Label[std::size_t(i)]->hide();
     erzeugeMuenzknoepfe();                       // 24-25
     erzeugeMemory();                             // 26-28
     erzeugeTimer();

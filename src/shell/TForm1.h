@@ -117,6 +117,8 @@ public:
     std::array<QPushButton *, 14> Muenzbuttons{};
     std::array<Bildfeld *, 28> Muenzbuttonimages{};
     Bildfeld *Flaggenbild = nullptr, *Flaggenrahmen = nullptr, *Pausenbild = nullptr;
+    // Written under the flag: "EU" for the European flag, else the country shown.
+    QString Flaggentext;
     QList<QCheckBox *> Memorycheckboxes;
     QList<QPushButton *> Memorybuttons;
     QList<Bildfeld *> Memoryimages;
