@@ -21,7 +21,6 @@ constexpr quint32 kSrcErase = 0x00440328;
 constexpr quint32 kNotSrcCopy = 0x00330008;
 constexpr quint32 kNotSrcErase = 0x001100A6;
 constexpr quint32 kMergePaint = 0x00BB0226;
-constexpr quint32 kPatCopy = 0x00F00021;
 constexpr quint32 kPatInvert = 0x005A0049;
 constexpr quint32 kDstInvert = 0x00550009;
 constexpr quint32 kBlackness = 0x00000042;
@@ -137,10 +136,13 @@ void Player::bitBlt(const RecordView &r)
         fillWithBrush(dest, rec.dwRop);
         return;
     }
-    const QImage image = decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc);
+    const QImage image =
+        decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc);
     if (image.isNull())
         return;
-    blit(dest, image, sourceRect(image, rec.Src.x, rec.Src.y, std::abs(double(rec.cDest.x)), std::abs(double(rec.cDest.y)), false),
+    blit(dest, image,
+         sourceRect(image, rec.Src.x, rec.Src.y, std::abs(double(rec.cDest.x)), std::abs(double(rec.cDest.y)),
+                    false),
          rec.dwRop);
 }
 
@@ -152,7 +154,8 @@ void Player::stretchBlt(const RecordView &r)
         fillWithBrush(dest, rec.dwRop);
         return;
     }
-    const QImage image = decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc);
+    const QImage image =
+        decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc);
     if (image.isNull())
         return;
     blit(dest, image, sourceRect(image, rec.Src.x, rec.Src.y, rec.cSrc.x, rec.cSrc.y, false), rec.dwRop);
@@ -166,7 +169,8 @@ void Player::stretchDibits(const RecordView &r)
         fillWithBrush(dest, rec.dwRop);
         return;
     }
-    const QImage image = decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc);
+    const QImage image =
+        decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc);
     if (image.isNull())
         return;
     const bool bottomUp = dibIsBottomUp(r, rec.offBmiSrc, rec.cbBmiSrc);
@@ -176,7 +180,8 @@ void Player::stretchDibits(const RecordView &r)
 void Player::setDibitsToDevice(const RecordView &r)
 {
     const auto rec = r.as<U_EMRSETDIBITSTODEVICE>();
-    const QImage image = decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc);
+    const QImage image =
+        decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc);
     if (image.isNull())
         return;
     const bool bottomUp = dibIsBottomUp(r, rec.offBmiSrc, rec.cbBmiSrc);
@@ -188,13 +193,13 @@ void Player::alphaBlend(const RecordView &r)
 {
     const auto rec = r.as<U_EMRALPHABLEND>();
     const bool perPixel = rec.Blend.Op & 0x01; // AC_SRC_ALPHA
-    const QImage image = decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc, rec.iUsageSrc,
-                                   perPixel ? DibAlpha::Premultiplied : DibAlpha::Ignore);
+    const QImage image = decodeDib(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc,
+                                   rec.iUsageSrc, perPixel ? DibAlpha::Premultiplied : DibAlpha::Ignore);
     if (image.isNull() || rec.Blend.Global == 0)
         return;
     m_painter.setOpacity(rec.Blend.Global / 255.0);
-    blit(destRect(rec.Dest, rec.cDest), image, sourceRect(image, rec.Src.x, rec.Src.y, rec.cSrc.x, rec.cSrc.y, false),
-         kSrcCopy);
+    blit(destRect(rec.Dest, rec.cDest), image,
+         sourceRect(image, rec.Src.x, rec.Src.y, rec.cSrc.x, rec.cSrc.y, false), kSrcCopy);
     m_painter.setOpacity(1.0);
 }
 
@@ -213,8 +218,8 @@ void Player::transparentBlt(const RecordView &r)
                 line[x] = 0;
         }
     }
-    blit(destRect(rec.Dest, rec.cDest), image, sourceRect(image, rec.Src.x, rec.Src.y, rec.cSrc.x, rec.cSrc.y, false),
-         kSrcCopy);
+    blit(destRect(rec.Dest, rec.cDest), image,
+         sourceRect(image, rec.Src.x, rec.Src.y, rec.cSrc.x, rec.cSrc.y, false), kSrcCopy);
 }
 
 void Player::gradientFill(const RecordView &r)
@@ -243,8 +248,9 @@ void Player::gradientFill(const RecordView &r)
             const QRectF area = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
             if (area.isEmpty())
                 continue;
-            QLinearGradient gradient(QPointF(a.x, a.y), rec.ulMode == U_GRADIENT_FILL_RECT_H ? QPointF(b.x, a.y)
-                                                                                              : QPointF(a.x, b.y));
+            QLinearGradient gradient(QPointF(a.x, a.y), rec.ulMode == U_GRADIENT_FILL_RECT_H
+                                                            ? QPointF(b.x, a.y)
+                                                            : QPointF(a.x, b.y));
             gradient.setColorAt(0, vertexColor(a));
             gradient.setColorAt(1, vertexColor(b));
             m_painter.fillRect(area, gradient);
@@ -268,7 +274,8 @@ void Player::gradientTriangle(const QPointF (&p)[3], const QColor (&c)[3])
 {
     // Shaded in painter-device pixels: every pixel centre within half a pixel of the triangle gets the
     // interpolated colour, so neighbouring triangles meet without seams.
-    const double area = (p[1].x() - p[0].x()) * (p[2].y() - p[0].y()) - (p[2].x() - p[0].x()) * (p[1].y() - p[0].y());
+    const double area =
+        (p[1].x() - p[0].x()) * (p[2].y() - p[0].y()) - (p[2].x() - p[0].x()) * (p[1].y() - p[0].y());
     if (!std::isfinite(area) || std::abs(area) < 1e-9)
         return;
     QRectF box = QPolygonF({p[0], p[1], p[2]}).boundingRect().adjusted(-1, -1, 1, 1);

@@ -140,7 +140,8 @@ QTransform DeviceContext::pageTransform(const QSizeF &pixelsPerMm) const
     default:
         break;
     }
-    return QTransform(sx, 0, 0, sy, viewportOrg.x() - windowOrg.x() * sx, viewportOrg.y() - windowOrg.y() * sy);
+    return QTransform(sx, 0, 0, sy, viewportOrg.x() - windowOrg.x() * sx,
+                      viewportOrg.y() - windowOrg.y() * sy);
 }
 
 } // namespace emf

@@ -16,7 +16,14 @@ namespace emf {
 class Clip
 {
 public:
-    enum class Mode { And = 1, Or = 2, Xor = 3, Diff = 4, Copy = 5 };
+    enum class Mode
+    {
+        And = 1,
+        Or = 2,
+        Xor = 3,
+        Diff = 4,
+        Copy = 5
+    };
 
     bool isNone() const { return m_kind == Kind::None; }
     bool isRegion() const { return m_kind == Kind::Region; }
@@ -30,7 +37,12 @@ public:
     void translate(const QPointF &offset);
 
 private:
-    enum class Kind { None, Region, Path };
+    enum class Kind
+    {
+        None,
+        Region,
+        Path
+    };
     QPainterPath asPath(const QRect &universe) const;
 
     Kind m_kind = Kind::None;

@@ -60,8 +60,8 @@ bool readHeader(const RecordView &r, quint32 offBmi, quint32 cbBmi, Header &h)
     h.bitCount = bih.biBitCount;
     h.compression = bih.biCompression;
     h.colorsUsed = bih.biClrUsed;
-    return h.width > 0 && h.height > 0 && h.width <= kMaxSide && h.height <= kMaxSide
-           && h.width * h.height <= kMaxPixels;
+    return h.width > 0 && h.height > 0 && h.width <= kMaxSide && h.height <= kMaxSide &&
+           h.width * h.height <= kMaxPixels;
 }
 
 QVector<QRgb> readPalette(const RecordView &r, quint32 offBmi, quint32 cbBmi, const Header &h, quint32 usage)
@@ -213,7 +213,8 @@ QImage decodeDib(const RecordView &r, quint32 offBmi, quint32 cbBmi, quint32 off
         return QImage();
     const bool premultiplied = alpha == DibAlpha::Premultiplied && bpp == 32;
     QImage image(int(h.width), int(h.height),
-                 premultiplied || rows < h.height ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+                 premultiplied || rows < h.height ? QImage::Format_ARGB32_Premultiplied
+                                                  : QImage::Format_RGB32);
     if (image.isNull())
         return image;
     if (rows < h.height)
@@ -243,7 +244,8 @@ QImage decodeDib(const RecordView &r, quint32 offBmi, quint32 cbBmi, quint32 off
                 break;
             case 32: {
                 const unsigned char *p = s + 4 * x;
-                const quint32 v = quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+                const quint32 v =
+                    quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
                 int cr = p[2], cg = p[1], cb = p[0], ca = 255;
                 if (h.compression == U_BI_BITFIELDS) {
                     cr = red.value(v);

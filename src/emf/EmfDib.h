@@ -7,7 +7,8 @@
 
 namespace emf {
 
-enum class DibAlpha {
+enum class DibAlpha
+{
     Ignore,        // the fourth byte of 32-bit pixels is padding (ordinary blits)
     Premultiplied, // 32-bit pixels carry premultiplied alpha (AlphaBlend with per-pixel alpha)
 };

@@ -10,7 +10,7 @@
 namespace emf {
 namespace {
 
-constexpr quint32 kEmfSignature = 0x464D4520;   // " EMF"
+constexpr quint32 kEmfSignature = 0x464D4520;     // " EMF"
 constexpr quint32 kEmfPlusSignature = 0x2B464D45; // "EMF+"
 constexpr double kDefaultPixelsPerMm = 96.0 / 25.4;
 
@@ -32,8 +32,8 @@ double pixelsPerMm(qint32 pixels, double millimetres)
 bool usableRect(const QRectF &r)
 {
     constexpr double limit = 1e8;
-    return std::isfinite(r.width()) && std::isfinite(r.height()) && r.width() > 0 && r.height() > 0
-           && r.width() < limit && r.height() < limit && std::abs(r.left()) < limit && std::abs(r.top()) < limit;
+    return std::isfinite(r.width()) && std::isfinite(r.height()) && r.width() > 0 && r.height() > 0 &&
+           r.width() < limit && r.height() < limit && std::abs(r.left()) < limit && std::abs(r.top()) < limit;
 }
 
 } // namespace
@@ -65,7 +65,8 @@ std::optional<Metafile> Metafile::parse(QByteArray data, QString *error)
     const char *base = data.constData();
     const quint32 fileSize = quint32(data.size());
     const RecordView first(base, qMin(readAt<quint32>(base + 4), fileSize));
-    if (first.type() != U_EMR_HEADER || first.get<quint32>(offsetof(U_EMRHEADER, dSignature)) != kEmfSignature) {
+    if (first.type() != U_EMR_HEADER ||
+        first.get<quint32>(offsetof(U_EMRHEADER, dSignature)) != kEmfSignature) {
         setError(error, QStringLiteral("not an enhanced metafile"));
         return std::nullopt;
     }
@@ -83,7 +84,8 @@ std::optional<Metafile> Metafile::parse(QByteArray data, QString *error)
 
     Metafile mf;
     const auto h = header.as<U_EMRHEADER>(); // fields past the record's end read as zero
-    mf.m_bounds = QRect(QPoint(h.rclBounds.left, h.rclBounds.top), QPoint(h.rclBounds.right, h.rclBounds.bottom));
+    mf.m_bounds =
+        QRect(QPoint(h.rclBounds.left, h.rclBounds.top), QPoint(h.rclBounds.right, h.rclBounds.bottom));
     mf.m_frame = QRect(QPoint(h.rclFrame.left, h.rclFrame.top), QPoint(h.rclFrame.right, h.rclFrame.bottom));
     mf.m_handleCount = h.nHandles;
 
@@ -105,8 +107,9 @@ std::optional<Metafile> Metafile::parse(QByteArray data, QString *error)
                                             h.rclFrame.top / 100.0 * mf.m_pixelsPerMm.height()),
                                     QPointF(h.rclFrame.right / 100.0 * mf.m_pixelsPerMm.width(),
                                             h.rclFrame.bottom / 100.0 * mf.m_pixelsPerMm.height()));
-    const QRectF boundsRect = QRectF(QPointF(h.rclBounds.left, h.rclBounds.top),
-                                     QPointF(double(h.rclBounds.right) + 1.0, double(h.rclBounds.bottom) + 1.0));
+    const QRectF boundsRect =
+        QRectF(QPointF(h.rclBounds.left, h.rclBounds.top),
+               QPointF(double(h.rclBounds.right) + 1.0, double(h.rclBounds.bottom) + 1.0));
     if (usableRect(frameRect))
         mf.m_pictureRect = frameRect;
     else if (usableRect(boundsRect))
@@ -137,7 +140,8 @@ std::optional<Metafile> Metafile::parse(QByteArray data, QString *error)
             problem = QStringLiteral("is damaged: ") + why;
         if (!problem.isEmpty()) {
             mf.m_truncated = true;
-            mf.m_truncationReason = QStringLiteral("record %1 at offset %2 %3").arg(mf.m_records.size()).arg(offset).arg(problem);
+            mf.m_truncationReason =
+                QStringLiteral("record %1 at offset %2 %3").arg(mf.m_records.size()).arg(offset).arg(problem);
             break;
         }
         if (offset > 0 && type == U_EMR_HEADER) {

@@ -8,6 +8,55 @@
 #include <cstddef>
 
 namespace emf {
+namespace {
+
+// Handles are 32-bit; the table grows on demand up to this many slots.
+constexpr std::size_t kMaxObjects = 65536;
+
+} // namespace
+
+GdiObject *Player::objectSlot(quint32 index, bool create)
+{
+    if (index == 0 || index >= kMaxObjects)
+        return nullptr;
+    if (index >= m_objects.size()) {
+        if (!create)
+            return nullptr;
+        m_objects.resize(index + 1);
+    }
+    return &m_objects[index];
+}
+
+void Player::selectObject(quint32 handle)
+{
+    GdiObject stock;
+    const GdiObject *object = nullptr;
+    if (handle & U_STOCK_OBJECT) {
+        stock = stockObject(handle);
+        object = &stock;
+    } else {
+        object = objectSlot(handle, false);
+    }
+    if (!object)
+        return;
+    if (const auto *pen = std::get_if<PenObject>(object)) {
+        m_dc.pen = *pen;
+        m_penDirty = true;
+    } else if (const auto *brush = std::get_if<BrushObject>(object)) {
+        m_dc.brush = *brush;
+        m_brushDirty = true;
+    } else if (const auto *font = std::get_if<FontObject>(object)) {
+        m_dc.font = *font;
+    }
+}
+
+void Player::deleteObject(quint32 handle)
+{
+    if (handle & U_STOCK_OBJECT)
+        return;
+    if (GdiObject *slot = objectSlot(handle, false))
+        *slot = std::monostate{};
+}
 
 void Player::createPen(const RecordView &r)
 {

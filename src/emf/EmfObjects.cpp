@@ -13,8 +13,18 @@ constexpr quint32 kJoinMask = 0x0000f000;
 constexpr quint32 kTypeMask = 0x000f0000;
 constexpr quint32 kGeometric = 0x00010000;
 
-enum PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Null = 5, InsideFrame = 6,
-                UserStyle = 7, Alternate = 8 };
+enum PenStyle
+{
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Null = 5,
+    InsideFrame = 6,
+    UserStyle = 7,
+    Alternate = 8
+};
 
 PenObject stockPen(QColor color, bool null)
 {
@@ -84,9 +94,14 @@ GdiObject stockObject(quint32 handle)
         return stockPen(Qt::black, false);
     case 8:
         return stockPen(Qt::black, true);
-    case 10: case 11: case 16:
+    case 10:
+    case 11:
+    case 16:
         return stockFont(true);
-    case 12: case 13: case 14: case 17:
+    case 12:
+    case 13:
+    case 14:
+    case 17:
         return stockFont(false);
     case 15:
         return PaletteObject{};

@@ -17,16 +17,22 @@ namespace emf {
 
 struct PenObject
 {
-    quint32 style = 0;        // style, end cap, join and type bits as the file gives them
-    double width = 0;         // logical units; 0 means one device pixel
+    quint32 style = 0; // style, end cap, join and type bits as the file gives them
+    double width = 0;  // logical units; 0 means one device pixel
     QColor color = Qt::black;
-    bool extended = false;    // made by ExtCreatePen, whose cap, join and type bits count
+    bool extended = false;     // made by ExtCreatePen, whose cap, join and type bits count
     QVector<qreal> userDashes; // logical units, for the user-defined style
 };
 
 struct BrushObject
 {
-    enum class Kind { Solid, Null, Hatched, Pattern };
+    enum class Kind
+    {
+        Solid,
+        Null,
+        Hatched,
+        Pattern
+    };
     Kind kind = Kind::Solid;
     QColor color = Qt::white;
     int hatch = 0;

@@ -11,7 +11,6 @@ namespace emf {
 namespace {
 
 constexpr std::size_t kMaxSavedStates = 4096;
-constexpr std::size_t kMaxObjects = 65536;
 
 bool finite(double v)
 {
@@ -20,29 +19,16 @@ bool finite(double v)
 
 std::optional<QTransform> transformFrom(const U_XFORM &x)
 {
-    if (!finite(x.eM11) || !finite(x.eM12) || !finite(x.eM21) || !finite(x.eM22) || !finite(x.eDx)
-        || !finite(x.eDy))
+    if (!finite(x.eM11) || !finite(x.eM12) || !finite(x.eM21) || !finite(x.eM22) || !finite(x.eDx) ||
+        !finite(x.eDy))
         return std::nullopt;
     return QTransform(x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy);
-}
-
-bool axisAligned(const QTransform &t)
-{
-    return t.type() <= QTransform::TxScale;
-}
-
-// Device pixels whose centres lie inside the area (right and bottom edges excluded, as in clipping).
-QRect pixelRect(const QRectF &area)
-{
-    auto edge = [](double v) { return qRound(qBound(-1e7, v, 1e7)); };
-    return QRect(QPoint(edge(area.left()), edge(area.top())), QPoint(edge(area.right()) - 1, edge(area.bottom()) - 1));
 }
 
 } // namespace
 
 Player::Player(const Metafile &metafile, QPainter &painter, const QRectF &target, const PlayOptions &options)
-    : m_metafile(metafile), m_painter(painter), m_options(options),
-      m_ansiDecoder("windows-1252", QStringConverter::Flag::Stateless)
+    : m_metafile(metafile), m_painter(painter), m_options(options)
 {
     m_painter.save();
     m_baseTransform = m_painter.combinedTransform();
@@ -58,11 +44,11 @@ Player::Player(const Metafile &metafile, QPainter &painter, const QRectF &target
     const QRectF picture = metafile.pictureRect();
     const double sx = target.width() / picture.width();
     const double sy = target.height() / picture.height();
-    m_deviceToPainter = QTransform(sx, 0, 0, sy, target.left() - picture.left() * sx,
-                                   target.top() - picture.top() * sy)
-                        * m_baseTransform;
+    m_deviceToPainter =
+        QTransform(sx, 0, 0, sy, target.left() - picture.left() * sx, target.top() - picture.top() * sy) *
+        m_baseTransform;
 
-    m_objects.resize(std::min<std::size_t>(metafile.handleCount(), kMaxObjects) + 1);
+    m_objects.resize(std::size_t(metafile.handleCount()) + 1); // at most 65536: the count is 16 bits
     m_dc.pen = std::get<PenObject>(stockObject(U_BLACK_PEN));
     m_dc.brush = std::get<BrushObject>(stockObject(U_WHITE_BRUSH));
     m_dc.font = std::get<FontObject>(stockObject(U_SYSTEM_FONT));
@@ -95,7 +81,8 @@ bool Player::playRecord(const RecordView &r)
     case U_EMR_SETWINDOWEXTEX:
     case U_EMR_SETVIEWPORTEXTEX: {
         const auto ext = r.get<U_SIZEL>(8);
-        if (ext.cx == 0 || ext.cy == 0 || (m_dc.mapMode != U_MM_ISOTROPIC && m_dc.mapMode != U_MM_ANISOTROPIC))
+        if (ext.cx == 0 || ext.cy == 0 ||
+            (m_dc.mapMode != U_MM_ISOTROPIC && m_dc.mapMode != U_MM_ANISOTROPIC))
             break;
         (r.type() == U_EMR_SETWINDOWEXTEX ? m_dc.windowExt : m_dc.viewportExt) = QSizeF(ext.cx, ext.cy);
         transformChanged();
@@ -252,18 +239,26 @@ bool Player::playRecord(const RecordView &r)
         break;
 
     // Shapes
-    case U_EMR_POLYBEZIER: case U_EMR_POLYGON: case U_EMR_POLYLINE: case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYBEZIER:
+    case U_EMR_POLYGON:
+    case U_EMR_POLYLINE:
+    case U_EMR_POLYBEZIERTO:
     case U_EMR_POLYLINETO:
         polyRecord(r, false);
         break;
-    case U_EMR_POLYBEZIER16: case U_EMR_POLYGON16: case U_EMR_POLYLINE16: case U_EMR_POLYBEZIERTO16:
+    case U_EMR_POLYBEZIER16:
+    case U_EMR_POLYGON16:
+    case U_EMR_POLYLINE16:
+    case U_EMR_POLYBEZIERTO16:
     case U_EMR_POLYLINETO16:
         polyRecord(r, true);
         break;
-    case U_EMR_POLYPOLYLINE: case U_EMR_POLYPOLYGON:
+    case U_EMR_POLYPOLYLINE:
+    case U_EMR_POLYPOLYGON:
         polyPolyRecord(r, false);
         break;
-    case U_EMR_POLYPOLYLINE16: case U_EMR_POLYPOLYGON16:
+    case U_EMR_POLYPOLYLINE16:
+    case U_EMR_POLYPOLYGON16:
         polyPolyRecord(r, true);
         break;
     case U_EMR_POLYDRAW:
@@ -286,7 +281,10 @@ bool Player::playRecord(const RecordView &r)
     case U_EMR_ELLIPSE:
         ellipse(r);
         break;
-    case U_EMR_ARC: case U_EMR_ARCTO: case U_EMR_CHORD: case U_EMR_PIE:
+    case U_EMR_ARC:
+    case U_EMR_ARCTO:
+    case U_EMR_CHORD:
+    case U_EMR_PIE:
         arcRecord(r);
         break;
     case U_EMR_ANGLEARC:
@@ -295,7 +293,10 @@ bool Player::playRecord(const RecordView &r)
     case U_EMR_SETPIXELV:
         setPixel(r);
         break;
-    case U_EMR_FILLRGN: case U_EMR_PAINTRGN: case U_EMR_FRAMERGN: case U_EMR_INVERTRGN:
+    case U_EMR_FILLRGN:
+    case U_EMR_PAINTRGN:
+    case U_EMR_FRAMERGN:
+    case U_EMR_INVERTRGN:
         fillRegion(r);
         break;
 
@@ -438,92 +439,6 @@ void Player::applyTransform()
         m_painterTransformSet = true;
     }
 }
-
-void Player::applyClip()
-{
-    m_painter.setWorldTransform(QTransform());
-    m_painterTransformSet = false;
-    if (m_baseClip)
-        m_painter.setClipPath(*m_baseClip, Qt::ReplaceClip);
-    else
-        m_painter.setClipping(false);
-    const Clip &clip = m_dc.clip;
-    if (clip.isNone())
-        return;
-    const Qt::ClipOperation op = m_baseClip ? Qt::IntersectClip : Qt::ReplaceClip;
-    if (clip.isRegion())
-        m_painter.setClipRegion(clip.region(), op);
-    else
-        m_painter.setClipPath(clip.path(), op);
-}
-
-void Player::clipToLogicalRect(const QRectF &rect, Clip::Mode mode)
-{
-    const QTransform &t = logicalToPainter();
-    if (axisAligned(t)) {
-        m_dc.clip.combine(mode, QRegion(pixelRect(t.mapRect(rect.normalized()))), m_universe);
-    } else {
-        QPainterPath path;
-        path.addRect(rect.normalized());
-        m_dc.clip.combine(mode, t.map(path), m_universe);
-    }
-    applyClip();
-}
-
-QRegion Player::regionFromData(const RecordView &r, quint64 offset, quint32 size)
-{
-    if (!regionFits(r, offset, size))
-        return QRegion();
-    const auto header = r.get<U_RGNDATAHEADER>(offset);
-    const quint64 rectsAt = offset + sizeof(U_RGNDATAHEADER);
-    QVector<QRect> rects;
-    rects.reserve(int(header.nCount));
-    const bool aligned = axisAligned(m_deviceToPainter);
-    QPainterPath path;
-    for (quint32 i = 0; i < header.nCount; ++i) {
-        const auto rc = r.get<U_RECTL>(rectsAt + quint64(i) * sizeof(U_RECTL));
-        const QRectF area = QRectF(QPointF(rc.left, rc.top), QPointF(rc.right, rc.bottom)).normalized();
-        if (aligned) {
-            const QRect pixels = pixelRect(m_deviceToPainter.mapRect(area));
-            if (pixels.isValid())
-                rects.append(pixels);
-        } else {
-            path.addPolygon(m_deviceToPainter.map(QPolygonF(area)));
-        }
-    }
-    if (!aligned)
-        return QRegion(path.toFillPolygon().toPolygon());
-    QRegion region;
-    region.setRects(rects.constData(), int(rects.size()));
-    return region;
-}
-
-void Player::clipToRegion(const RecordView &r)
-{
-    const quint32 cb = r.get<quint32>(8);
-    const quint32 mode = r.get<quint32>(12);
-    if (mode < U_RGN_AND || mode > U_RGN_COPY)
-        return;
-    if (cb == 0) {
-        m_dc.clip.reset();
-    } else {
-        m_dc.clip.combine(Clip::Mode(mode), regionFromData(r, 16, cb), m_universe);
-    }
-    applyClip();
-}
-
-void Player::clipToPath(quint32 mode)
-{
-    if (mode < U_RGN_AND || mode > U_RGN_COPY)
-        return;
-    QPainterPath area = m_deviceToPainter.map(m_path);
-    area.setFillRule(m_dc.polyFillMode == U_WINDING ? Qt::WindingFill : Qt::OddEvenFill);
-    m_dc.clip.combine(Clip::Mode(mode), area, m_universe);
-    m_path.clear();
-    m_inPath = false;
-    applyClip();
-}
-
 void Player::setCompositionForRop2()
 {
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
@@ -583,106 +498,4 @@ bool Player::prepareDraw(bool withPen, bool withBrush)
     setCompositionForRop2();
     return true;
 }
-
-GdiObject *Player::objectSlot(quint32 index, bool create)
-{
-    if (index == 0 || index >= kMaxObjects)
-        return nullptr;
-    if (index >= m_objects.size()) {
-        if (!create)
-            return nullptr;
-        m_objects.resize(index + 1);
-    }
-    return &m_objects[index];
-}
-
-void Player::selectObject(quint32 handle)
-{
-    GdiObject stock;
-    const GdiObject *object = nullptr;
-    if (handle & U_STOCK_OBJECT) {
-        stock = stockObject(handle);
-        object = &stock;
-    } else {
-        object = objectSlot(handle, false);
-    }
-    if (!object)
-        return;
-    if (const auto *pen = std::get_if<PenObject>(object)) {
-        m_dc.pen = *pen;
-        m_penDirty = true;
-    } else if (const auto *brush = std::get_if<BrushObject>(object)) {
-        m_dc.brush = *brush;
-        m_brushDirty = true;
-    } else if (const auto *font = std::get_if<FontObject>(object)) {
-        m_dc.font = *font;
-    }
-}
-
-void Player::deleteObject(quint32 handle)
-{
-    if (handle & U_STOCK_OBJECT)
-        return;
-    if (GdiObject *slot = objectSlot(handle, false))
-        *slot = std::monostate{};
-}
-
-QRectF fittedRect(const QSizeF &picture, const QRectF &bounds)
-{
-    if (picture.isEmpty() || bounds.isEmpty())
-        return QRectF();
-    const double scale = std::min(bounds.width() / picture.width(), bounds.height() / picture.height());
-    const QSizeF size = picture * scale;
-    return QRectF(bounds.left() + (bounds.width() - size.width()) / 2.0,
-                  bounds.top() + (bounds.height() - size.height()) / 2.0, size.width(), size.height());
-}
-
-bool play(const Metafile &metafile, QPainter &painter, const QRectF &target, const PlayOptions &options)
-{
-    if (!painter.isActive() || !std::isfinite(target.width()) || !std::isfinite(target.height())
-        || !(target.width() > 0) || !(target.height() > 0) || !std::isfinite(target.left())
-        || !std::isfinite(target.top()))
-        return false;
-    Player player(metafile, painter, target, options);
-    return player.run();
-}
-
-QImage render(const Metafile &metafile, QSize size, QString *error)
-{
-    if (size.isEmpty() || size.width() > 16384 || size.height() > 16384) {
-        if (error)
-            *error = QStringLiteral("image size %1 x %2 is not usable").arg(size.width()).arg(size.height());
-        return QImage();
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) {
-        if (error)
-            *error = QStringLiteral("no memory for the image");
-        return QImage();
-    }
-    image.fill(Qt::transparent);
-    bool complete = false;
-    {
-        QPainter painter(&image);
-        complete = play(metafile, painter, fittedRect(metafile.pictureRect().size(), QRectF(QPointF(0, 0), size)));
-    }
-    if (!complete && error)
-        *error = metafile.truncated() ? metafile.truncationReason() : QStringLiteral("picture could not be played");
-    return image;
-}
-
-QImage render(const QByteArray &data, QSize size, QString *error)
-{
-    const std::optional<Metafile> metafile = Metafile::parse(data, error);
-    if (!metafile)
-        return QImage();
-    return render(*metafile, size, error);
-}
-
-QSizeF naturalSize(const QByteArray &data, QString *error)
-{
-    const std::optional<Metafile> metafile = Metafile::parse(data, error);
-    return metafile ? metafile->naturalSize() : QSizeF();
-}
-
 } // namespace emf

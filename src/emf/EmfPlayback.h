@@ -1,6 +1,6 @@
 #pragma once
 // The record interpreter behind emf::play: one instance plays one metafile onto one painter.
-// Its member functions are spread over files by topic (state, objects, shapes, bitmaps, text).
+// Its member functions are spread over files by topic (state, clipping, objects, shapes, bitmaps, text).
 
 #include "EmfDeviceContext.h"
 #include "EmfMetafile.h"
@@ -43,16 +43,19 @@ private:
     double logicalScale();
     QPointF toDevice(const QPointF &logical) { return logicalToDevice().map(logical); }
     void applyTransform();
+
+    // Clipping (EmfClipping.cpp)
     void applyClip();
     void clipToLogicalRect(const QRectF &rect, Clip::Mode mode);
     void clipToRegion(const RecordView &r);
     void clipToPath(quint32 mode);
     QRegion regionFromData(const RecordView &r, quint64 offset, quint32 size);
+
     // Prepares the painter to draw with the selected pen and/or brush; false when nothing would show.
     bool prepareDraw(bool withPen, bool withBrush);
     void setCompositionForRop2();
 
-    // Objects (EmfObjects.cpp uses plain values; these wire them to the handle table)
+    // Objects (EmfObjectRecords.cpp): records that fill and use the handle table
     GdiObject *objectSlot(quint32 index, bool create);
     void createPen(const RecordView &r);
     void extCreatePen(const RecordView &r);
@@ -63,8 +66,7 @@ private:
     void deleteObject(quint32 handle);
 
     // Shapes and paths (EmfShapes.cpp)
-    template <typename P>
-    const QPointF *loadPoints(const RecordView &r, quint64 offset, quint32 count);
+    template <typename P> const QPointF *loadPoints(const RecordView &r, quint64 offset, quint32 count);
     void polyRecord(const RecordView &r, bool small);
     void polyPolyRecord(const RecordView &r, bool small);
     void polyDraw(const RecordView &r, bool small);

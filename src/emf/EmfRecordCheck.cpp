@@ -14,28 +14,65 @@ quint32 minimumSize(quint32 type)
     switch (type) {
     case U_EMR_HEADER:
         return 88;
-    case U_EMR_POLYBEZIER: case U_EMR_POLYGON: case U_EMR_POLYLINE: case U_EMR_POLYBEZIERTO:
-    case U_EMR_POLYLINETO: case U_EMR_POLYBEZIER16: case U_EMR_POLYGON16: case U_EMR_POLYLINE16:
-    case U_EMR_POLYBEZIERTO16: case U_EMR_POLYLINETO16: case U_EMR_POLYDRAW: case U_EMR_POLYDRAW16:
+    case U_EMR_POLYBEZIER:
+    case U_EMR_POLYGON:
+    case U_EMR_POLYLINE:
+    case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYLINETO:
+    case U_EMR_POLYBEZIER16:
+    case U_EMR_POLYGON16:
+    case U_EMR_POLYLINE16:
+    case U_EMR_POLYBEZIERTO16:
+    case U_EMR_POLYLINETO16:
+    case U_EMR_POLYDRAW:
+    case U_EMR_POLYDRAW16:
         return 28;
-    case U_EMR_POLYPOLYLINE: case U_EMR_POLYPOLYGON: case U_EMR_POLYPOLYLINE16: case U_EMR_POLYPOLYGON16:
+    case U_EMR_POLYPOLYLINE:
+    case U_EMR_POLYPOLYGON:
+    case U_EMR_POLYPOLYLINE16:
+    case U_EMR_POLYPOLYGON16:
         return 32;
-    case U_EMR_SETWINDOWEXTEX: case U_EMR_SETWINDOWORGEX: case U_EMR_SETVIEWPORTEXTEX:
-    case U_EMR_SETVIEWPORTORGEX: case U_EMR_SETBRUSHORGEX: case U_EMR_OFFSETCLIPRGN: case U_EMR_MOVETOEX:
+    case U_EMR_SETWINDOWEXTEX:
+    case U_EMR_SETWINDOWORGEX:
+    case U_EMR_SETVIEWPORTEXTEX:
+    case U_EMR_SETVIEWPORTORGEX:
+    case U_EMR_SETBRUSHORGEX:
+    case U_EMR_OFFSETCLIPRGN:
+    case U_EMR_MOVETOEX:
     case U_EMR_LINETO:
         return 16;
     case U_EMR_EOF:
     case U_EMR_SETPIXELV:
         return 20;
-    case U_EMR_SETMAPPERFLAGS: case U_EMR_SETMAPMODE: case U_EMR_SETBKMODE: case U_EMR_SETPOLYFILLMODE:
-    case U_EMR_SETROP2: case U_EMR_SETSTRETCHBLTMODE: case U_EMR_SETTEXTALIGN: case U_EMR_SETTEXTCOLOR:
-    case U_EMR_SETBKCOLOR: case U_EMR_RESTOREDC: case U_EMR_SELECTOBJECT: case U_EMR_DELETEOBJECT:
-    case U_EMR_SELECTPALETTE: case U_EMR_SETARCDIRECTION: case U_EMR_SETMITERLIMIT:
-    case U_EMR_SELECTCLIPPATH: case U_EMR_SETICMMODE: case U_EMR_SETLAYOUT:
+    case U_EMR_SETMAPPERFLAGS:
+    case U_EMR_SETMAPMODE:
+    case U_EMR_SETBKMODE:
+    case U_EMR_SETPOLYFILLMODE:
+    case U_EMR_SETROP2:
+    case U_EMR_SETSTRETCHBLTMODE:
+    case U_EMR_SETTEXTALIGN:
+    case U_EMR_SETTEXTCOLOR:
+    case U_EMR_SETBKCOLOR:
+    case U_EMR_RESTOREDC:
+    case U_EMR_SELECTOBJECT:
+    case U_EMR_DELETEOBJECT:
+    case U_EMR_SELECTPALETTE:
+    case U_EMR_SETARCDIRECTION:
+    case U_EMR_SETMITERLIMIT:
+    case U_EMR_SELECTCLIPPATH:
+    case U_EMR_SETICMMODE:
+    case U_EMR_SETLAYOUT:
         return 12;
-    case U_EMR_EXCLUDECLIPRECT: case U_EMR_INTERSECTCLIPRECT: case U_EMR_SCALEVIEWPORTEXTEX:
-    case U_EMR_SCALEWINDOWEXTEX: case U_EMR_ELLIPSE: case U_EMR_RECTANGLE: case U_EMR_FILLPATH:
-    case U_EMR_STROKEANDFILLPATH: case U_EMR_STROKEPATH: case U_EMR_CREATEBRUSHINDIRECT:
+    case U_EMR_EXCLUDECLIPRECT:
+    case U_EMR_INTERSECTCLIPRECT:
+    case U_EMR_SCALEVIEWPORTEXTEX:
+    case U_EMR_SCALEWINDOWEXTEX:
+    case U_EMR_ELLIPSE:
+    case U_EMR_RECTANGLE:
+    case U_EMR_FILLPATH:
+    case U_EMR_STROKEANDFILLPATH:
+    case U_EMR_STROKEPATH:
+    case U_EMR_CREATEBRUSHINDIRECT:
         return 24;
     case U_EMR_SETWORLDTRANSFORM:
         return 32;
@@ -46,7 +83,10 @@ quint32 minimumSize(quint32 type)
         return 28;
     case U_EMR_ROUNDRECT:
         return 32;
-    case U_EMR_ARC: case U_EMR_CHORD: case U_EMR_PIE: case U_EMR_ARCTO:
+    case U_EMR_ARC:
+    case U_EMR_CHORD:
+    case U_EMR_PIE:
+    case U_EMR_ARCTO:
         return 40;
     case U_EMR_COMMENT:
         return 12;
@@ -54,7 +94,8 @@ quint32 minimumSize(quint32 type)
         return 32;
     case U_EMR_FRAMERGN:
         return 40;
-    case U_EMR_INVERTRGN: case U_EMR_PAINTRGN:
+    case U_EMR_INVERTRGN:
+    case U_EMR_PAINTRGN:
         return 28;
     case U_EMR_EXTSELECTCLIPRGN:
         return 16;
@@ -76,9 +117,11 @@ quint32 minimumSize(quint32 type)
         return sizeof(U_EMRTRANSPARENTBLT);
     case U_EMR_EXTCREATEFONTINDIRECTW:
         return 8 + 4 + sizeof(U_LOGFONT);
-    case U_EMR_EXTTEXTOUTA: case U_EMR_EXTTEXTOUTW:
+    case U_EMR_EXTTEXTOUTA:
+    case U_EMR_EXTTEXTOUTW:
         return kExtTextOutTextOffset + sizeof(U_EMRTEXT);
-    case U_EMR_CREATEMONOBRUSH: case U_EMR_CREATEDIBPATTERNBRUSHPT:
+    case U_EMR_CREATEMONOBRUSH:
+    case U_EMR_CREATEDIBPATTERNBRUSHPT:
         return sizeof(U_EMRCREATEDIBPATTERNBRUSHPT);
     case U_EMR_EXTCREATEPEN:
         return offsetof(U_EMREXTCREATEPEN, elp) + offsetof(U_EXTLOGPEN, elpStyleEntry);
@@ -95,11 +138,23 @@ bool libraryChecks(quint32 type)
     if (type < U_EMR_MIN || type > U_EMR_MAX)
         return false;
     switch (type) {
-    case U_EMR_UNDEF69: case U_EMR_POLYTEXTOUTA: case U_EMR_POLYTEXTOUTW: case U_EMR_GLSRECORD:
-    case U_EMR_GLSBOUNDEDRECORD: case U_EMR_DRAWESCAPE: case U_EMR_EXTESCAPE: case U_EMR_UNDEF107:
-    case U_EMR_FORCEUFIMAPPING: case U_EMR_NAMEDESCAPE: case U_EMR_COLORCORRECTPALETTE:
-    case U_EMR_SETICMPROFILEA: case U_EMR_SETICMPROFILEW: case U_EMR_UNDEF117: case U_EMR_SETLINKEDUFIS:
-    case U_EMR_SETTEXTJUSTIFICATION: case U_EMR_COLORMATCHTOTARGETW:
+    case U_EMR_UNDEF69:
+    case U_EMR_POLYTEXTOUTA:
+    case U_EMR_POLYTEXTOUTW:
+    case U_EMR_GLSRECORD:
+    case U_EMR_GLSBOUNDEDRECORD:
+    case U_EMR_DRAWESCAPE:
+    case U_EMR_EXTESCAPE:
+    case U_EMR_UNDEF107:
+    case U_EMR_FORCEUFIMAPPING:
+    case U_EMR_NAMEDESCAPE:
+    case U_EMR_COLORCORRECTPALETTE:
+    case U_EMR_SETICMPROFILEA:
+    case U_EMR_SETICMPROFILEW:
+    case U_EMR_UNDEF117:
+    case U_EMR_SETLINKEDUFIS:
+    case U_EMR_SETTEXTJUSTIFICATION:
+    case U_EMR_COLORMATCHTOTARGETW:
         return false;
     default:
         return true;
@@ -153,41 +208,48 @@ bool gradientFits(const RecordView &r)
     const auto g = r.as<U_EMRGRADIENTFILL>();
     const quint64 vertices = g.nTriVert;
     const quint64 objects = g.nGradObj;
-    const quint64 objectSize = g.ulMode == U_GRADIENT_FILL_TRIANGLE ? sizeof(U_GRADIENT3) : sizeof(U_GRADIENT4);
+    const quint64 objectSize =
+        g.ulMode == U_GRADIENT_FILL_TRIANGLE ? sizeof(U_GRADIENT3) : sizeof(U_GRADIENT4);
     return r.contains(sizeof(U_EMRGRADIENTFILL), vertices * sizeof(U_TRIVERTEX) + objects * objectSize);
 }
 
-template <typename T>
-bool sourceBitmapFits(const RecordView &r)
+template <typename T> bool sourceBitmapFits(const RecordView &r)
 {
     const T rec = r.as<T>();
     return bitmapFits(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc);
 }
 
-template <typename T>
-bool maskedBitmapFits(const RecordView &r)
+template <typename T> bool maskedBitmapFits(const RecordView &r)
 {
     const T rec = r.as<T>();
-    return bitmapFits(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc)
-           && bitmapFits(r, rec.offBmiMask, rec.cbBmiMask, rec.offBitsMask, rec.cbBitsMask);
+    return bitmapFits(r, rec.offBmiSrc, rec.cbBmiSrc, rec.offBitsSrc, rec.cbBitsSrc) &&
+           bitmapFits(r, rec.offBmiMask, rec.cbBmiMask, rec.offBitsMask, rec.cbBitsMask);
 }
 
 bool layoutFits(const RecordView &r)
 {
     switch (r.type()) {
-    case U_EMR_POLYBEZIER: case U_EMR_POLYGON: case U_EMR_POLYLINE: case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYBEZIER:
+    case U_EMR_POLYGON:
+    case U_EMR_POLYLINE:
+    case U_EMR_POLYBEZIERTO:
     case U_EMR_POLYLINETO:
         return pointsFit(r, 8, false);
-    case U_EMR_POLYBEZIER16: case U_EMR_POLYGON16: case U_EMR_POLYLINE16: case U_EMR_POLYBEZIERTO16:
+    case U_EMR_POLYBEZIER16:
+    case U_EMR_POLYGON16:
+    case U_EMR_POLYLINE16:
+    case U_EMR_POLYBEZIERTO16:
     case U_EMR_POLYLINETO16:
         return pointsFit(r, 4, false);
     case U_EMR_POLYDRAW:
         return pointsFit(r, 8, true);
     case U_EMR_POLYDRAW16:
         return pointsFit(r, 4, true);
-    case U_EMR_POLYPOLYLINE: case U_EMR_POLYPOLYGON:
+    case U_EMR_POLYPOLYLINE:
+    case U_EMR_POLYPOLYGON:
         return polyPolyFits(r, 8);
-    case U_EMR_POLYPOLYLINE16: case U_EMR_POLYPOLYGON16:
+    case U_EMR_POLYPOLYLINE16:
+    case U_EMR_POLYPOLYGON16:
         return polyPolyFits(r, 4);
     case U_EMR_EXTTEXTOUTA:
         return textFits(r, false);
@@ -199,7 +261,8 @@ bool layoutFits(const RecordView &r)
         return regionFits(r, 32, r.get<quint32>(24));
     case U_EMR_FRAMERGN:
         return regionFits(r, 40, r.get<quint32>(24));
-    case U_EMR_INVERTRGN: case U_EMR_PAINTRGN:
+    case U_EMR_INVERTRGN:
+    case U_EMR_PAINTRGN:
         return regionFits(r, 28, r.get<quint32>(24));
     case U_EMR_EXTSELECTCLIPRGN: {
         const quint32 cb = r.get<quint32>(8);
@@ -224,7 +287,8 @@ bool layoutFits(const RecordView &r)
         return maskedBitmapFits<U_EMRMASKBLT>(r);
     case U_EMR_PLGBLT:
         return maskedBitmapFits<U_EMRPLGBLT>(r);
-    case U_EMR_CREATEMONOBRUSH: case U_EMR_CREATEDIBPATTERNBRUSHPT: {
+    case U_EMR_CREATEMONOBRUSH:
+    case U_EMR_CREATEDIBPATTERNBRUSHPT: {
         const auto b = r.as<U_EMRCREATEDIBPATTERNBRUSHPT>();
         return bitmapFits(r, b.offBmi, b.cbBmi, b.offBits, b.cbBits);
     }
@@ -291,17 +355,51 @@ bool recordIsSound(const RecordView &r, QString *why)
 bool isDrawingRecord(quint32 type)
 {
     switch (type) {
-    case U_EMR_POLYBEZIER: case U_EMR_POLYGON: case U_EMR_POLYLINE: case U_EMR_POLYBEZIERTO:
-    case U_EMR_POLYLINETO: case U_EMR_POLYPOLYLINE: case U_EMR_POLYPOLYGON: case U_EMR_SETPIXELV:
-    case U_EMR_ANGLEARC: case U_EMR_ELLIPSE: case U_EMR_RECTANGLE: case U_EMR_ROUNDRECT: case U_EMR_ARC:
-    case U_EMR_CHORD: case U_EMR_PIE: case U_EMR_LINETO: case U_EMR_ARCTO: case U_EMR_POLYDRAW:
-    case U_EMR_FILLPATH: case U_EMR_STROKEANDFILLPATH: case U_EMR_STROKEPATH: case U_EMR_FILLRGN:
-    case U_EMR_FRAMERGN: case U_EMR_INVERTRGN: case U_EMR_PAINTRGN: case U_EMR_BITBLT: case U_EMR_STRETCHBLT:
-    case U_EMR_MASKBLT: case U_EMR_PLGBLT: case U_EMR_SETDIBITSTODEVICE: case U_EMR_STRETCHDIBITS:
-    case U_EMR_EXTTEXTOUTA: case U_EMR_EXTTEXTOUTW: case U_EMR_POLYBEZIER16: case U_EMR_POLYGON16:
-    case U_EMR_POLYLINE16: case U_EMR_POLYBEZIERTO16: case U_EMR_POLYLINETO16: case U_EMR_POLYPOLYLINE16:
-    case U_EMR_POLYPOLYGON16: case U_EMR_POLYDRAW16: case U_EMR_SMALLTEXTOUT: case U_EMR_ALPHABLEND:
-    case U_EMR_TRANSPARENTBLT: case U_EMR_GRADIENTFILL:
+    case U_EMR_POLYBEZIER:
+    case U_EMR_POLYGON:
+    case U_EMR_POLYLINE:
+    case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYLINETO:
+    case U_EMR_POLYPOLYLINE:
+    case U_EMR_POLYPOLYGON:
+    case U_EMR_SETPIXELV:
+    case U_EMR_ANGLEARC:
+    case U_EMR_ELLIPSE:
+    case U_EMR_RECTANGLE:
+    case U_EMR_ROUNDRECT:
+    case U_EMR_ARC:
+    case U_EMR_CHORD:
+    case U_EMR_PIE:
+    case U_EMR_LINETO:
+    case U_EMR_ARCTO:
+    case U_EMR_POLYDRAW:
+    case U_EMR_FILLPATH:
+    case U_EMR_STROKEANDFILLPATH:
+    case U_EMR_STROKEPATH:
+    case U_EMR_FILLRGN:
+    case U_EMR_FRAMERGN:
+    case U_EMR_INVERTRGN:
+    case U_EMR_PAINTRGN:
+    case U_EMR_BITBLT:
+    case U_EMR_STRETCHBLT:
+    case U_EMR_MASKBLT:
+    case U_EMR_PLGBLT:
+    case U_EMR_SETDIBITSTODEVICE:
+    case U_EMR_STRETCHDIBITS:
+    case U_EMR_EXTTEXTOUTA:
+    case U_EMR_EXTTEXTOUTW:
+    case U_EMR_POLYBEZIER16:
+    case U_EMR_POLYGON16:
+    case U_EMR_POLYLINE16:
+    case U_EMR_POLYBEZIERTO16:
+    case U_EMR_POLYLINETO16:
+    case U_EMR_POLYPOLYLINE16:
+    case U_EMR_POLYPOLYGON16:
+    case U_EMR_POLYDRAW16:
+    case U_EMR_SMALLTEXTOUT:
+    case U_EMR_ALPHABLEND:
+    case U_EMR_TRANSPARENTBLT:
+    case U_EMR_GRADIENTFILL:
         return true;
     default:
         return false;

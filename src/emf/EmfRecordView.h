@@ -28,8 +28,7 @@ public:
     }
 
     // A structure from the start of the record; fields past the record's end read as zero.
-    template <typename T>
-    T as() const
+    template <typename T> T as() const
     {
         static_assert(std::is_trivially_copyable_v<T>);
         T value{};
@@ -38,8 +37,7 @@ public:
         return value;
     }
 
-    template <typename T>
-    T get(quint64 offset) const
+    template <typename T> T get(quint64 offset) const
     {
         static_assert(std::is_trivially_copyable_v<T>);
         T value{};
@@ -63,8 +61,7 @@ private:
     quint32 m_size = 0;
 };
 
-template <typename T>
-inline T readAt(const char *p)
+template <typename T> inline T readAt(const char *p)
 {
     T value;
     std::memcpy(&value, p, sizeof(T));

@@ -33,8 +33,7 @@ double positiveSweep(double from, double to)
 
 } // namespace
 
-template <typename P>
-const QPointF *Player::loadPoints(const RecordView &r, quint64 offset, quint32 count)
+template <typename P> const QPointF *Player::loadPoints(const RecordView &r, quint64 offset, quint32 count)
 {
     const char *src = r.array(offset, count, sizeof(P));
     if (!src)
@@ -56,7 +55,8 @@ void Player::drawPolyline(const QPointF *points, int count)
 void Player::drawPolygon(const QPointF *points, int count)
 {
     if (count >= 2 && prepareDraw(true, true))
-        m_painter.drawPolygon(points, count, m_dc.polyFillMode == U_WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+        m_painter.drawPolygon(points, count,
+                              m_dc.polyFillMode == U_WINDING ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
 void Player::drawLogicalPath(const QPainterPath &path, bool fill, bool stroke)
@@ -81,10 +81,10 @@ void Player::polyRecord(const RecordView &r, bool small)
 {
     const quint32 type = r.type();
     const quint32 count = r.get<quint32>(24);
-    const bool continues = type == U_EMR_POLYLINETO || type == U_EMR_POLYLINETO16 || type == U_EMR_POLYBEZIERTO
-                           || type == U_EMR_POLYBEZIERTO16;
-    const bool bezier = type == U_EMR_POLYBEZIER || type == U_EMR_POLYBEZIER16 || type == U_EMR_POLYBEZIERTO
-                        || type == U_EMR_POLYBEZIERTO16;
+    const bool continues = type == U_EMR_POLYLINETO || type == U_EMR_POLYLINETO16 ||
+                           type == U_EMR_POLYBEZIERTO || type == U_EMR_POLYBEZIERTO16;
+    const bool bezier = type == U_EMR_POLYBEZIER || type == U_EMR_POLYBEZIER16 ||
+                        type == U_EMR_POLYBEZIERTO || type == U_EMR_POLYBEZIERTO16;
     const bool polygon = type == U_EMR_POLYGON || type == U_EMR_POLYGON16;
 
     const QPointF *pts = small ? loadPoints<U_POINT16>(r, 28, count) : loadPoints<U_POINTL>(r, 28, count);
@@ -151,7 +151,8 @@ void Player::polyPolyRecord(const RecordView &r, bool small)
     const quint32 polys = r.get<quint32>(24);
     const quint32 total = r.get<quint32>(28);
     const quint64 pointsAt = 32 + quint64(polys) * 4;
-    const QPointF *pts = small ? loadPoints<U_POINT16>(r, pointsAt, total) : loadPoints<U_POINTL>(r, pointsAt, total);
+    const QPointF *pts =
+        small ? loadPoints<U_POINT16>(r, pointsAt, total) : loadPoints<U_POINTL>(r, pointsAt, total);
     if (!pts || polys == 0)
         return;
     const bool polygon = r.type() == U_EMR_POLYPOLYGON || r.type() == U_EMR_POLYPOLYGON16;
@@ -243,8 +244,9 @@ void Player::rectangle(const RecordView &r)
 void Player::roundRect(const RecordView &r)
 {
     const auto rec = r.as<U_EMRROUNDRECT>();
-    const QRectF box = QRectF(QPointF(rec.rclBox.left, rec.rclBox.top), QPointF(rec.rclBox.right, rec.rclBox.bottom))
-                           .normalized();
+    const QRectF box =
+        QRectF(QPointF(rec.rclBox.left, rec.rclBox.top), QPointF(rec.rclBox.right, rec.rclBox.bottom))
+            .normalized();
     const double rx = std::min(std::abs(double(rec.szlCorner.cx)) / 2.0, box.width() / 2.0);
     const double ry = std::min(std::abs(double(rec.szlCorner.cy)) / 2.0, box.height() / 2.0);
     QPainterPath &path = m_scratch;
@@ -268,7 +270,8 @@ void Player::arcRecord(const RecordView &r)
 {
     const auto rec = r.as<U_EMRARC>();
     const QRectF box =
-        QRectF(QPointF(rec.rclBox.left, rec.rclBox.top), QPointF(rec.rclBox.right, rec.rclBox.bottom)).normalized();
+        QRectF(QPointF(rec.rclBox.left, rec.rclBox.top), QPointF(rec.rclBox.right, rec.rclBox.bottom))
+            .normalized();
     if (box.width() <= 0 || box.height() <= 0)
         return;
     const double from = radialAngle(box, QPointF(rec.ptlStart.x, rec.ptlStart.y));

@@ -76,6 +76,9 @@ double glyphStretch(const QTransform &t)
 
 QStringDecoder &Player::decoderFor(quint8 charSet)
 {
+    // Opened on first use: most pictures carry no byte-coded text.
+    if (!m_ansiDecoder.isValid())
+        m_ansiDecoder = QStringDecoder("windows-1252", QStringConverter::Flag::Stateless);
     const char *name = codecForCharSet(charSet);
     if (!name)
         return m_ansiDecoder;
@@ -92,7 +95,8 @@ void Player::extTextOut(const RecordView &r, bool wide)
     const bool hasRect = !(text.fOptions & U_ETO_NO_RECT);
     const quint64 rectAt = kExtTextOutTextOffset + sizeof(U_EMRTEXT);
     const auto rc = r.get<U_RECTL>(rectAt);
-    const QRectF rect = hasRect ? QRectF(QPointF(rc.left, rc.top), QPointF(rc.right, rc.bottom)).normalized() : QRectF();
+    const QRectF rect =
+        hasRect ? QRectF(QPointF(rc.left, rc.top), QPointF(rc.right, rc.bottom)).normalized() : QRectF();
     const quint32 offDx = r.get<quint32>(rectAt + (hasRect ? sizeof(U_RECTL) : 0));
 
     const quint32 chars = text.nChars;

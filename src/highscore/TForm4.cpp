@@ -8,6 +8,7 @@
 #include "TForm5.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -15,7 +16,9 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QSet>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,7 +28,96 @@ QString sprachtext(int n)
     return Form1 ? Form1->text(n) : FehlerText;
 }
 
+// The widest of a column's texts. Tables grow without bound: numbers (digits, separators, signs) are
+// summed from the advances of their characters, each digit counted as the widest digit, so they need
+// no text layout; every other distinct text is measured once.
+int spaltenbreite(const QFont &schrift, const QStringList &texte)
+{
+    const QFontMetrics fm(schrift);
+    int ziffer = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        ziffer = std::max(ziffer, fm.horizontalAdvance(QLatin1Char(c)));
+    const int komma = fm.horizontalAdvance(QLatin1Char(',')), punkt = fm.horizontalAdvance(QLatin1Char('.')),
+              minus = fm.horizontalAdvance(QLatin1Char('-'));
+    QSet<QString> gemessen;
+    int breite = 0;
+    for (const QString &t : texte) {
+        int zahl = 0;
+        bool nurZahl = true;
+        for (QChar c : t) {
+            if (c.isDigit())
+                zahl += ziffer;
+            else if (c == QLatin1Char(','))
+                zahl += komma;
+            else if (c == QLatin1Char('.'))
+                zahl += punkt;
+            else if (c == QLatin1Char('-'))
+                zahl += minus;
+            else {
+                nurZahl = false;
+                break;
+            }
+        }
+        if (nurZahl) {
+            breite = std::max(breite, zahl);
+        } else if (!gemessen.contains(t)) {
+            gemessen.insert(t);
+            breite = std::max(breite, fm.horizontalAdvance(t));
+        }
+    }
+    return breite;
+}
+
 } // namespace
+
+// Shows one table as it is; the rank column is drawn like a header.
+class Highscoremodell : public QAbstractTableModel
+{
+public:
+    Highscoremodell(const highscore::Tabelle &tabelle, int nummer, QObject *parent)
+        : QAbstractTableModel(parent), m_tabelle(tabelle), m_nummer(nummer)
+    {
+    }
+    void neu()
+    {
+        beginResetModel();
+        m_koepfe = highscore::spaltenkoepfe(m_nummer, sprachtext);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_tabelle.size()); }
+    int columnCount(const QModelIndex &p = {}) const override
+    {
+        return p.isValid() ? 0 : highscore::spaltenanzahl(m_nummer);
+    }
+    QString zelle(int zeile, int spalte) const
+    {
+        if (spalte == 0)
+            return QString::number(zeile + 1) + QLatin1Char('.');
+        return highscore::felder(m_tabelle[zeile], m_nummer).value(spalte - 1);
+    }
+    QVariant data(const QModelIndex &i, int rolle) const override
+    {
+        if (rolle == Qt::DisplayRole)
+            return zelle(i.row(), i.column());
+        if (rolle == Qt::BackgroundRole && i.column() == 0)
+            return QApplication::palette().button();
+        return {};
+    }
+    QVariant headerData(int s, Qt::Orientation o, int rolle) const override
+    {
+        return o == Qt::Horizontal && rolle == Qt::DisplayRole ? QVariant(m_koepfe.value(s)) : QVariant();
+    }
+    Qt::ItemFlags flags(const QModelIndex &i) const override
+    {
+        return i.column() == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+    const QStringList &koepfe() const { return m_koepfe; }
+
+private:
+    const highscore::Tabelle &m_tabelle;
+    int m_nummer;
+    QStringList m_koepfe;
+};
 
 TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjagd Highscore"), parent)
 {
@@ -48,8 +140,10 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
     const QStringList tabs{QStringLiteral("Anzahlspiele"), QStringLiteral("Zeitspiel"),
                            QStringLiteral("Zeitspiel(verdreht)"), QStringLiteral("Voreurom\u00fcnzen")};
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
-        auto *grid = new QTableWidget;
+        auto *grid = new QTableView;
         grid->setObjectName(QStringLiteral("StringGrid%1").arg(t + 1));
+        m_modelle[std::size_t(t)] = new Highscoremodell(m_tabellen[std::size_t(t)], t, this);
+        grid->setModel(m_modelle[std::size_t(t)]);
         grid->verticalHeader()->hide();
         grid->verticalHeader()->setDefaultSectionSize(24);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,21 +177,7 @@ QString TForm4::datei() const
 
 void TForm4::fuelleGrid(int t)
 {
-    QTableWidget *grid = StringGrid[std::size_t(t)];
-    const highscore::Tabelle &tabelle = m_tabellen[std::size_t(t)];
-    grid->clear();
-    grid->setColumnCount(highscore::spaltenanzahl(t));
-    grid->setHorizontalHeaderLabels(highscore::spaltenkoepfe(t, sprachtext));
-    grid->setRowCount(int(tabelle.size()));
-    for (int zeile = 0; zeile < tabelle.size(); ++zeile) {
-        auto *rang = new QTableWidgetItem(QString::number(zeile + 1) + QLatin1Char('.'));
-        rang->setFlags(Qt::ItemIsEnabled);
-        rang->setBackground(grid->palette().button());
-        grid->setItem(zeile, 0, rang);
-        const QStringList felder = highscore::felder(tabelle[zeile], t);
-        for (int s = 0; s < felder.size(); ++s)
-            grid->setItem(zeile, s + 1, new QTableWidgetItem(felder[s]));
-    }
+    m_modelle[std::size_t(t)]->neu();
 }
 
 int TForm4::aktuelleTabelle() const
@@ -153,9 +233,10 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
         eintraege[platz - 1].name = name;
         fuelleGrid(tabelle);
         zeigeTabelle(tabelle);
-        QTableWidget *grid = StringGrid[std::size_t(tabelle)];
-        grid->setCurrentCell(platz - 1, 1);
-        grid->scrollToItem(grid->item(platz - 1, 1));
+        QTableView *grid = StringGrid[std::size_t(tabelle)];
+        const QModelIndex zeile = grid->model()->index(platz - 1, 1);
+        grid->setCurrentIndex(zeile);
+        grid->scrollTo(zeile);
     }
     ResizeForm();
     StringGrid[std::size_t(aktuelleTabelle())]->setFocus();
@@ -220,25 +301,31 @@ void TForm4::ResizeForm()
         return;
     m_layoutLaeuft = true;
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
-        QTableWidget *grid = StringGrid[std::size_t(t)];
-        const QFont schrift = grid->font();
+        QTableView *grid = StringGrid[std::size_t(t)];
+        const Highscoremodell *modell = m_modelle[std::size_t(t)];
+        // Column by column, from one pass over the rows.
+        std::vector<QStringList> spalten(std::size_t(modell->columnCount()));
+        for (auto &sp : spalten)
+            sp.reserve(modell->rowCount());
+        const highscore::Tabelle &tabelle = m_tabellen[std::size_t(t)];
+        for (int z = 0; z < tabelle.size(); ++z) {
+            spalten[0].append(modell->zelle(z, 0));
+            const QStringList felder = highscore::felder(tabelle[z], t);
+            for (std::size_t s = 1; s < spalten.size(); ++s)
+                spalten[s].append(felder.value(qsizetype(s - 1)));
+        }
         int summe = 15;
-        for (int s = 0; s < grid->columnCount(); ++s) {
-            int breite = layout::Textbreite(grid->horizontalHeader()->font(),
-                                            grid->horizontalHeaderItem(s) ? grid->horizontalHeaderItem(s)->text()
-                                                                          : QString());
-            for (int z = 0; z < grid->rowCount(); ++z) {
-                if (const QTableWidgetItem *item = grid->item(z, s))
-                    breite = std::max(breite, layout::Textbreite(schrift, item->text()));
-            }
+        for (int s = 0; s < modell->columnCount(); ++s) {
+            const int breite = std::max(spaltenbreite(grid->font(), spalten[std::size_t(s)]),
+                                        layout::Textbreite(grid->horizontalHeader()->font(), modell->koepfe().value(s)));
             grid->setColumnWidth(s, breite + 6);
             summe += breite + 6 + 1;
         }
         grid->setMinimumWidth(summe);
     }
-    QTableWidget *grid = StringGrid[std::size_t(std::max(0, aktuelleTabelle()))];
+    QTableView *grid = StringGrid[std::size_t(std::max(0, aktuelleTabelle()))];
     const int kopf = grid->horizontalHeader()->sizeHint().height();
-    const int hoehe = kopf + 4 + 25 * grid->rowCount();
+    const int hoehe = kopf + 4 + 25 * grid->model()->rowCount();
     const int breite = std::max(300, grid->minimumWidth() + 8);
     int gesamt = hoehe + TabControl1->tabBar()->sizeHint().height() + MainMenu1->sizeHint().height() + 12;
     if (Form1 && gesamt > Form1->height() - 15)

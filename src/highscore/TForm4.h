@@ -9,8 +9,9 @@
 
 class QAction;
 class QMenuBar;
-class QTableWidget;
+class QTableView;
 class QTabWidget;
+class Highscoremodell;
 
 class TForm4 : public Nebenfenster
 {
@@ -31,7 +32,7 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QAction *Lschen1 = nullptr, *Schlieen1 = nullptr;
     QTabWidget *TabControl1 = nullptr;
-    std::array<QTableWidget *, highscore::Tabellenanzahl> StringGrid{};
+    std::array<QTableView *, highscore::Tabellenanzahl> StringGrid{};
     bool Freigeschaltet = false;
 
 public slots:
@@ -48,6 +49,7 @@ private:
     void schalteFrei(int tabelle, int r);
 
     highscore::Tabellen m_tabellen;
+    std::array<Highscoremodell *, highscore::Tabellenanzahl> m_modelle{};
     // The file could not be read: it is not overwritten unless the player resets the tables.
     bool m_nichtSchreiben = false;
     bool m_layoutLaeuft = false;

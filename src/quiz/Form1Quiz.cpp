@@ -33,10 +33,13 @@ Meldungsart art(quiz::Meldungstyp typ)
     return Meldungsart::Information;
 }
 
-void setzeFarbe(QLabel *label, const QColor &farbe)
+// Palette changes repaint the whole label; only real changes are worth one.
+void setzeFarbe(QLabel *label, QPalette::ColorRole rolle, const QColor &farbe)
 {
+    if (label->palette().color(rolle) == farbe)
+        return;
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, farbe);
+    p.setColor(rolle, farbe);
     label->setPalette(p);
 }
 
@@ -66,14 +69,11 @@ void TForm1::zeigeQuiz()
     } labels[] = {{1, a.label1}, {2, a.label2}, {3, a.label3}, {4, a.label4}, {8, a.label8}, {9, a.label9}, {10, a.label10}};
     for (const auto &l : labels)
         Label[std::size_t(l.nummer)]->setText(l.text);
-    setzeFarbe(Label[3], a.label3Farbe);
-    setzeFarbe(Label[4], a.label4Farbe);
+    setzeFarbe(Label[3], QPalette::WindowText, a.label3Farbe);
+    setzeFarbe(Label[4], QPalette::WindowText, a.label4Farbe);
     Label[8]->setAutoFillBackground(a.label8Hintergrund.has_value());
-    if (a.label8Hintergrund) {
-        QPalette p = Label[8]->palette();
-        p.setColor(QPalette::Window, *a.label8Hintergrund);
-        Label[8]->setPalette(p);
-    }
+    if (a.label8Hintergrund)
+        setzeFarbe(Label[8], QPalette::Window, *a.label8Hintergrund);
 
     for (int i = 0; i < Muenzimages.size(); ++i)
         zeigeBild(Muenzimages[i], i < a.uebersicht.size() ? a.uebersicht[i].datei : QString());
@@ -106,7 +106,10 @@ void TForm1::zeigeQuiz()
         AktuellFiftyFiftyButton->Tag = j.aktuellHinweis;
         AktuellFiftyFiftyButton->setToolTip(text(50) + QLatin1Char(' ') + QString::number(j.aktuellHinweis) +
                                             QLatin1Char(' ') + text(51));
-        maleFortschritt(j.fortschritt, j.basis);
+        if (m_fortschritt != QPoint(j.fortschritt, j.basis)) {
+            m_fortschritt = QPoint(j.fortschritt, j.basis);
+            maleFortschritt(j.fortschritt, j.basis);
+        }
     }
     spiel.FiftyFiftyAnzahl = std::clamp(j.aktuellSlot, 0, 3);
     Pause1->setChecked(a.pausiert);

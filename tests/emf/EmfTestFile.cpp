@@ -66,8 +66,9 @@ char *solidPen(uint32_t handle, int width, QRgb rgb, uint32_t style)
 char *font(uint32_t handle, int height, uint8_t charSet, const QString &face)
 {
     uint16_t *name = U_Utf8ToUtf16le(face.toUtf8().constData(), 0, nullptr);
-    const U_LOGFONT lf = logfont_set(height, 0, 0, 0, U_FW_NORMAL, 0, 0, 0, charSet, U_OUT_DEFAULT_PRECIS,
-                                     U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH | U_FF_DONTCARE, name);
+    const U_LOGFONT lf =
+        logfont_set(height, 0, 0, 0, U_FW_NORMAL, 0, 0, 0, charSet, U_OUT_DEFAULT_PRECIS,
+                    U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH | U_FF_DONTCARE, name);
     std::free(name);
     return U_EMREXTCREATEFONTINDIRECTW_set(handle, reinterpret_cast<const char *>(&lf), nullptr);
 }
@@ -108,8 +109,8 @@ QColor pixel(const QImage &image, int x, int y)
 
 bool near(const QColor &a, const QColor &b, int tolerance)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 int coveredInColumn(const QImage &image, int x)

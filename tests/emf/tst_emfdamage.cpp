@@ -29,7 +29,8 @@ QByteArray aroundRecord(const QByteArray &record)
 
 QString corpusFolder(const char *kind)
 {
-    return QDir(qEnvironmentVariable("TJ_SOURCE_DIR")).filePath(QStringLiteral("../shared/emf-corpus/%1").arg(kind));
+    return QDir(qEnvironmentVariable("TJ_SOURCE_DIR"))
+        .filePath(QStringLiteral("../shared/emf-corpus/%1").arg(kind));
 }
 
 QByteArray readFile(const QString &path)
@@ -83,15 +84,16 @@ void EmfDamageTest::damagedRecordEndsPlayback_data()
     QTest::newRow("point count times size wraps")
         << aroundRecord(rawRecord(U_EMR_POLYLINE, {0, 0, 10, 10, 0x20000001, 5, 5})) << true;
     QTest::newRow("polygon counts beyond the points")
-        << aroundRecord(rawRecord(U_EMR_POLYPOLYGON16, {0, 0, 10, 10, 1, 2, 50, 0x00050005, 0x00500050})) << true;
+        << aroundRecord(rawRecord(U_EMR_POLYPOLYGON16, {0, 0, 10, 10, 1, 2, 50, 0x00050005, 0x00500050}))
+        << true;
     // bounds, graphics mode, scales, reference, count, string offset, options, rectangle, dx offset, text
     QTest::newRow("text length past the record")
         << aroundRecord(rawRecord(U_EMR_EXTTEXTOUTW,
                                   {0, 0, 10, 10, 1, 0, 0, 5, 5, 100000, 76, 0, 0, 0, 10, 10, 0, 0x00420041}))
         << true;
     QTest::newRow("text offset wraps")
-        << aroundRecord(rawRecord(U_EMR_EXTTEXTOUTA,
-                                  {0, 0, 10, 10, 1, 0, 0, 5, 5, 16, 0xfffffff8, 0, 0, 0, 10, 10, 0, 0x41414141}))
+        << aroundRecord(rawRecord(U_EMR_EXTTEXTOUTA, {0, 0, 10, 10, 1, 0, 0, 5, 5, 16, 0xfffffff8, 0, 0, 0,
+                                                      10, 10, 0, 0x41414141}))
         << true;
     QTest::newRow("advances past the record")
         << aroundRecord(rawRecord(U_EMR_EXTTEXTOUTA,
@@ -99,22 +101,23 @@ void EmfDamageTest::damagedRecordEndsPlayback_data()
         << true;
     // StretchDIBits: bounds, dest, src, cSrc, offBmi, cbBmi, offBits, cbBits, usage, rop, cDest
     QTest::newRow("bitmap header offset wraps")
-        << aroundRecord(rawRecord(U_EMR_STRETCHDIBITS,
-                                  {0, 0, 10, 10, 0, 0, 0, 0, 2, 2, 0xffffff00, 0x200, 80, 0, 0, U_SRCCOPY, 10, 10}))
+        << aroundRecord(rawRecord(U_EMR_STRETCHDIBITS, {0, 0, 10, 10, 0, 0, 0, 0, 2, 2, 0xffffff00, 0x200, 80,
+                                                        0, 0, U_SRCCOPY, 10, 10}))
         << true;
     QTest::newRow("bitmap bits outside the record")
         << aroundRecord(rawRecord(U_EMR_STRETCHDIBITS,
-                                  {0, 0, 10, 10, 0, 0, 0, 0, 2, 2, 80, 40, 120, 4096, 0, U_SRCCOPY, 10, 10,
-                                   40, 2, 2, 0x00180001, 0, 16, 0, 0, 0, 0}))
+                                  {0, 0,         10, 10, 0,  0, 0, 0,          2, 2,  80, 40, 120, 4096,
+                                   0, U_SRCCOPY, 10, 10, 40, 2, 2, 0x00180001, 0, 16, 0,  0,  0,   0}))
         << true;
     QTest::newRow("region past the record")
         << aroundRecord(rawRecord(U_EMR_EXTSELECTCLIPRGN, {1000, U_RGN_COPY, 32, 1, 1, 16})) << true;
     QTest::newRow("region counts more rectangles than it holds")
-        << aroundRecord(rawRecord(U_EMR_EXTSELECTCLIPRGN, {48, U_RGN_COPY, 32, 1, 1000, 16000, 0, 0, 10, 10,
-                                                           0, 0, 10, 10}))
+        << aroundRecord(rawRecord(U_EMR_EXTSELECTCLIPRGN,
+                                  {48, U_RGN_COPY, 32, 1, 1000, 16000, 0, 0, 10, 10, 0, 0, 10, 10}))
         << true;
     QTest::newRow("gradient vertices past the record")
-        << aroundRecord(rawRecord(U_EMR_GRADIENTFILL, {0, 0, 10, 10, 1000, 1, U_GRADIENT_FILL_RECT_H})) << true;
+        << aroundRecord(rawRecord(U_EMR_GRADIENTFILL, {0, 0, 10, 10, 1000, 1, U_GRADIENT_FILL_RECT_H}))
+        << true;
     QTest::newRow("pen style entries past the record")
         << aroundRecord(rawRecord(U_EMR_EXTCREATEPEN,
                                   {3, 0, 0, 0, 0, U_PS_USERSTYLE | U_PS_GEOMETRIC, 1, 0, 0, 0, 5000}))
@@ -126,12 +129,13 @@ void EmfDamageTest::damagedRecordEndsPlayback_data()
     QTest::newRow("unknown record type") << aroundRecord(rawRecord(250, {1, 2, 3})) << false;
     QTest::newRow("object handle far out of range")
         << aroundRecord(rawRecord(U_EMR_SELECTOBJECT, {0x7ffffff0})) << false;
-    QTest::newRow("restore of a state never saved") << aroundRecord(rawRecord(U_EMR_RESTOREDC, {quint32(-5)})) << false;
+    QTest::newRow("restore of a state never saved")
+        << aroundRecord(rawRecord(U_EMR_RESTOREDC, {quint32(-5)})) << false;
     QTest::newRow("world transform of infinities")
         << aroundRecord(rawRecord(U_EMR_SETWORLDTRANSFORM, {0x7f800000, 0, 0, 0x7f800000, 0, 0})) << false;
-    QTest::newRow("zero window extent")
-        << aroundRecord(rawRecord(U_EMR_SETMAPMODE, {U_MM_ANISOTROPIC}) + rawRecord(U_EMR_SETWINDOWEXTEX, {0, 0}))
-        << false;
+    QTest::newRow("zero window extent") << aroundRecord(rawRecord(U_EMR_SETMAPMODE, {U_MM_ANISOTROPIC}) +
+                                                        rawRecord(U_EMR_SETWINDOWEXTEX, {0, 0}))
+                                        << false;
 }
 
 void EmfDamageTest::damagedRecordEndsPlayback()
@@ -195,7 +199,8 @@ void EmfDamageTest::everyTruncationOfAFileIsSafe()
     EmfFile f;
     f.add(font(1, -12)).add(U_EMRSELECTOBJECT_set(1));
     uint32_t dx[3] = {6, 6, 6};
-    char *text = emrtext_set(point(5, 20), 3, 1, const_cast<char *>("abc"), U_ETO_NONE, rect(0, 0, -1, -1), dx);
+    char *text =
+        emrtext_set(point(5, 20), 3, 1, const_cast<char *>("abc"), U_ETO_NONE, rect(0, 0, -1, -1), dx);
     f.add(U_EMREXTTEXTOUTA_set(rect(0, 0, 99, 99), U_GM_COMPATIBLE, 1, 1, PU_EMRTEXT(text)));
     std::free(text);
     const U_POINT16 pts[3] = {{1, 1}, {50, 90}, {90, 10}};

@@ -54,9 +54,11 @@ void checkCoverage(const QImage &image, const QList<QPoint> &inside, const QList
 {
     QVERIFY(!image.isNull());
     for (const QPoint &p : inside)
-        QVERIFY2(qAlpha(image.pixel(p)) > 200, qPrintable(QStringLiteral("(%1,%2) not drawn").arg(p.x()).arg(p.y())));
+        QVERIFY2(qAlpha(image.pixel(p)) > 200,
+                 qPrintable(QStringLiteral("(%1,%2) not drawn").arg(p.x()).arg(p.y())));
     for (const QPoint &p : outside)
-        QVERIFY2(qAlpha(image.pixel(p)) < 50, qPrintable(QStringLiteral("(%1,%2) drawn").arg(p.x()).arg(p.y())));
+        QVERIFY2(qAlpha(image.pixel(p)) < 50,
+                 qPrintable(QStringLiteral("(%1,%2) drawn").arg(p.x()).arg(p.y())));
 }
 
 QByteArray horizontalLine(char *pen, int fromX, int toX, int y, void (*setup)(EmfFile &) = nullptr,
@@ -125,19 +127,19 @@ QByteArray stretchDibits(int bpp, bool bottomUp, const QRgb (&c)[4], bool alphaB
     U_RGBQUAD palette[4];
     for (int i = 0; i < 4; ++i)
         palette[i] = rgbquad_set(uint8_t(qRed(c[i])), uint8_t(qGreen(c[i])), uint8_t(qBlue(c[i])), 0);
-    const U_BITMAPINFOHEADER header =
-        bitmapinfoheader_set(2, bottomUp ? 2 : -2, 1, uint16_t(bpp), U_BI_RGB, uint32_t(px.size()), 0, 0,
-                             uint32_t(colours), 0);
+    const U_BITMAPINFOHEADER header = bitmapinfoheader_set(2, bottomUp ? 2 : -2, 1, uint16_t(bpp), U_BI_RGB,
+                                                           uint32_t(px.size()), 0, 0, uint32_t(colours), 0);
     PU_BITMAPINFO bmi = bitmapinfo_set(header, colours ? palette : nullptr);
     EmfFile f;
     if (alphaBlend) {
         const U_BLEND blend{0 /* AC_SRC_OVER */, 0, 255, U_AC_SRC_ALPHA};
         f.add(U_EMRALPHABLEND_set(rect(0, 0, 99, 99), point(0, 0), point(100, 100), point(0, 0), point(2, 2),
-                                  xform_set(1, 0, 0, 1, 0, 0), colorref3_set(0, 0, 0), U_DIB_RGB_COLORS, blend, bmi,
-                                  uint32_t(px.size()), px.data()));
+                                  xform_set(1, 0, 0, 1, 0, 0), colorref3_set(0, 0, 0), U_DIB_RGB_COLORS,
+                                  blend, bmi, uint32_t(px.size()), px.data()));
     } else {
-        f.add(U_EMRSTRETCHDIBITS_set(rect(0, 0, 99, 99), point(0, 0), point(100, 100), point(0, 0), point(2, 2),
-                                     U_DIB_RGB_COLORS, U_SRCCOPY, bmi, uint32_t(px.size()), px.data()));
+        f.add(U_EMRSTRETCHDIBITS_set(rect(0, 0, 99, 99), point(0, 0), point(100, 100), point(0, 0),
+                                     point(2, 2), U_DIB_RGB_COLORS, U_SRCCOPY, bmi, uint32_t(px.size()),
+                                     px.data()));
     }
     std::free(bmi);
     return f.finish();
@@ -192,30 +194,34 @@ void EmfDrawingTest::penWidths_data()
     QTest::addColumn<double>("columnInk"); // line thickness at x = 50
     QTest::addColumn<double>("rowInk");    // line length along y = 50, -1: not checked
 
-    QTest::newRow("zero width is one pixel") << horizontalLine(solidPen(1, 0, kRed), 10, 90, 50) << QSize(100, 100)
-                                              << 1.0 << -1.0;
-    QTest::newRow("width one") << horizontalLine(solidPen(1, 1, kRed), 10, 90, 50) << QSize(100, 100) << 1.0 << -1.0;
-    QTest::newRow("width ten, round caps") << horizontalLine(solidPen(1, 10, kRed), 10, 90, 50) << QSize(100, 100)
-                                            << 10.0 << 90.0;
+    QTest::newRow("zero width is one pixel")
+        << horizontalLine(solidPen(1, 0, kRed), 10, 90, 50) << QSize(100, 100) << 1.0 << -1.0;
+    QTest::newRow("width one") << horizontalLine(solidPen(1, 1, kRed), 10, 90, 50) << QSize(100, 100) << 1.0
+                               << -1.0;
+    QTest::newRow("width ten, round caps")
+        << horizontalLine(solidPen(1, 10, kRed), 10, 90, 50) << QSize(100, 100) << 10.0 << 90.0;
     QTest::newRow("halved by the mapping")
         << horizontalLine(solidPen(1, 20, kRed), 20, 180, 100, halfScale) << QSize(100, 100) << 10.0 << -1.0;
     QTest::newRow("halved by the picture size")
-        << horizontalLine(solidPen(1, 20, kRed), 20, 180, 100, nullptr, QSize(200, 200)) << QSize(100, 100) << 10.0
-        << -1.0;
+        << horizontalLine(solidPen(1, 20, kRed), 20, 180, 100, nullptr, QSize(200, 200)) << QSize(100, 100)
+        << 10.0 << -1.0;
     QTest::newRow("tiny pen never vanishes")
-        << horizontalLine(solidPen(1, 1, kRed), 20, 180, 100, nullptr, QSize(200, 200)) << QSize(50, 50) << 1.0 << -1.0;
-    PU_EXTLOGPEN flat = extlogpen_set(U_PS_GEOMETRIC | U_PS_ENDCAP_FLAT, 10, U_BS_SOLID, color(kRed), 0, 0, nullptr);
+        << horizontalLine(solidPen(1, 1, kRed), 20, 180, 100, nullptr, QSize(200, 200)) << QSize(50, 50)
+        << 1.0 << -1.0;
+    PU_EXTLOGPEN flat =
+        extlogpen_set(U_PS_GEOMETRIC | U_PS_ENDCAP_FLAT, 10, U_BS_SOLID, color(kRed), 0, 0, nullptr);
     QTest::newRow("extended pen, flat caps")
-        << horizontalLine(U_EMREXTCREATEPEN_set(1, nullptr, 0, nullptr, flat), 10, 90, 50) << QSize(100, 100) << 10.0
-        << 80.0;
+        << horizontalLine(U_EMREXTCREATEPEN_set(1, nullptr, 0, nullptr, flat), 10, 90, 50) << QSize(100, 100)
+        << 10.0 << 80.0;
     std::free(flat);
-    PU_EXTLOGPEN square = extlogpen_set(U_PS_GEOMETRIC | U_PS_ENDCAP_SQUARE, 10, U_BS_SOLID, color(kRed), 0, 0, nullptr);
+    PU_EXTLOGPEN square =
+        extlogpen_set(U_PS_GEOMETRIC | U_PS_ENDCAP_SQUARE, 10, U_BS_SOLID, color(kRed), 0, 0, nullptr);
     QTest::newRow("extended pen, square caps")
-        << horizontalLine(U_EMREXTCREATEPEN_set(1, nullptr, 0, nullptr, square), 10, 90, 50) << QSize(100, 100)
-        << 10.0 << 90.0;
+        << horizontalLine(U_EMREXTCREATEPEN_set(1, nullptr, 0, nullptr, square), 10, 90, 50)
+        << QSize(100, 100) << 10.0 << 90.0;
     std::free(square);
-    QTest::newRow("null pen draws nothing") << horizontalLine(solidPen(1, 10, kRed, U_PS_NULL), 10, 90, 50)
-                                            << QSize(100, 100) << 0.0 << 0.0;
+    QTest::newRow("null pen draws nothing")
+        << horizontalLine(solidPen(1, 10, kRed, U_PS_NULL), 10, 90, 50) << QSize(100, 100) << 0.0 << 0.0;
 }
 
 void EmfDrawingTest::penWidths()
@@ -230,7 +236,8 @@ void EmfDrawingTest::penWidths()
     QVERIFY2(std::abs(inkInColumn(image, middle) - columnInk) < 0.4,
              qPrintable(QString::number(inkInColumn(image, middle))));
     if (rowInk >= 0)
-        QVERIFY2(std::abs(inkInRow(image, middle) - rowInk) < 1.5, qPrintable(QString::number(inkInRow(image, middle))));
+        QVERIFY2(std::abs(inkInRow(image, middle) - rowInk) < 1.5,
+                 qPrintable(QString::number(inkInRow(image, middle))));
 }
 
 void EmfDrawingTest::clipping_data()
@@ -252,7 +259,8 @@ void EmfDrawingTest::clipping_data()
         fillOnly(f, kRed);
         f.add(U_EMREXCLUDECLIPRECT_set(rect(20, 20, 60, 60)));
         fullRectangle(f);
-        QTest::newRow("exclude") << f.finish() << QList<QPoint>{{70, 70}, {10, 40}} << QList<QPoint>{{40, 40}};
+        QTest::newRow("exclude") << f.finish() << QList<QPoint>{{70, 70}, {10, 40}}
+                                 << QList<QPoint>{{40, 40}};
     }
     {
         EmfFile f;
@@ -275,9 +283,12 @@ void EmfDrawingTest::clipping_data()
     {
         EmfFile f;
         fillOnly(f, kRed);
-        f.add(U_EMRSAVEDC_set()).add(U_EMRINTERSECTCLIPRECT_set(rect(0, 0, 10, 10))).add(U_EMRRESTOREDC_set(-1));
+        f.add(U_EMRSAVEDC_set())
+            .add(U_EMRINTERSECTCLIPRECT_set(rect(0, 0, 10, 10)))
+            .add(U_EMRRESTOREDC_set(-1));
         fullRectangle(f);
-        QTest::newRow("restored with the saved state") << f.finish() << QList<QPoint>{{50, 50}} << QList<QPoint>{};
+        QTest::newRow("restored with the saved state")
+            << f.finish() << QList<QPoint>{{50, 50}} << QList<QPoint>{};
     }
     {
         EmfFile f;
@@ -294,8 +305,8 @@ void EmfDrawingTest::clipping_data()
         f.add(U_EMRINTERSECTCLIPRECT_set(rect(0, 0, 50, 100)));
         f.add(U_EMRSETWORLDTRANSFORM_set(xform_set(1, 0, 0, 1, 30, 0)));
         fullRectangle(f);
-        QTest::newRow("kept through a later transform") << f.finish() << QList<QPoint>{{40, 50}}
-                                                        << QList<QPoint>{{10, 50}, {60, 50}};
+        QTest::newRow("kept through a later transform")
+            << f.finish() << QList<QPoint>{{40, 50}} << QList<QPoint>{{10, 50}, {60, 50}};
     }
 }
 
@@ -337,17 +348,16 @@ void EmfDrawingTest::mappingAndWorldTransforms_data()
                   U_EMRMODIFYWORLDTRANSFORM_set(xform_set(2, 0, 0, 2, 0, 0), U_MWT_RIGHTMULTIPLY)},
                  rect(0, 0, 10, 10))
         << QList<QPoint>{{35, 10}} << QList<QPoint>{{15, 10}};
-    QTest::newRow("anisotropic, y up") << shape({U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC),
-                                                 U_EMRSETWINDOWEXTEX_set(sizel_set(200, 200)),
-                                                 U_EMRSETVIEWPORTEXTEX_set(sizel_set(100, -100)),
-                                                 U_EMRSETVIEWPORTORGEX_set(point(0, 100))},
-                                                rect(0, 0, 100, 100))
-                                       << QList<QPoint>{{25, 75}} << QList<QPoint>{{25, 25}, {75, 75}};
-    QTest::newRow("isotropic keeps squares") << shape({U_EMRSETMAPMODE_set(U_MM_ISOTROPIC),
-                                                       U_EMRSETWINDOWEXTEX_set(sizel_set(100, 100)),
-                                                       U_EMRSETVIEWPORTEXTEX_set(sizel_set(200, 100))},
-                                                      rect(0, 0, 100, 50))
-                                             << QList<QPoint>{{90, 25}} << QList<QPoint>{{50, 75}};
+    QTest::newRow("anisotropic, y up")
+        << shape({U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC), U_EMRSETWINDOWEXTEX_set(sizel_set(200, 200)),
+                  U_EMRSETVIEWPORTEXTEX_set(sizel_set(100, -100)), U_EMRSETVIEWPORTORGEX_set(point(0, 100))},
+                 rect(0, 0, 100, 100))
+        << QList<QPoint>{{25, 75}} << QList<QPoint>{{25, 25}, {75, 75}};
+    QTest::newRow("isotropic keeps squares")
+        << shape({U_EMRSETMAPMODE_set(U_MM_ISOTROPIC), U_EMRSETWINDOWEXTEX_set(sizel_set(100, 100)),
+                  U_EMRSETVIEWPORTEXTEX_set(sizel_set(200, 100))},
+                 rect(0, 0, 100, 50))
+        << QList<QPoint>{{90, 25}} << QList<QPoint>{{50, 75}};
     // 0.01 mm units at 4 pixels per millimetre, y up from the window origin.
     QTest::newRow("hundredths of a millimetre")
         << shape({U_EMRSETMAPMODE_set(U_MM_HIMETRIC)}, rect(0, 0, 1250, -1250)) << QList<QPoint>{{25, 25}}
@@ -371,13 +381,15 @@ void EmfDrawingTest::gradients_data()
     QTest::addColumn<QList<QColor>>("colors");
 
     auto vertex = [](int x, int y, QRgb c) {
-        return U_TRIVERTEX{x, y, uint16_t(qRed(c) << 8), uint16_t(qGreen(c) << 8), uint16_t(qBlue(c) << 8), 0};
+        return U_TRIVERTEX{x, y, uint16_t(qRed(c) << 8), uint16_t(qGreen(c) << 8), uint16_t(qBlue(c) << 8),
+                           0};
     };
     auto file = [](std::vector<U_TRIVERTEX> v, std::vector<uint32_t> objects, uint32_t mode) {
         EmfFile f;
-        const uint32_t count = mode == U_GRADIENT_FILL_TRIANGLE ? uint32_t(objects.size() / 3)
-                                                                 : uint32_t(objects.size() / 2);
-        f.add(U_EMRGRADIENTFILL_set(rect(0, 0, 99, 99), uint32_t(v.size()), count, mode, v.data(), objects.data()));
+        const uint32_t count =
+            mode == U_GRADIENT_FILL_TRIANGLE ? uint32_t(objects.size() / 3) : uint32_t(objects.size() / 2);
+        f.add(U_EMRGRADIENTFILL_set(rect(0, 0, 99, 99), uint32_t(v.size()), count, mode, v.data(),
+                                    objects.data()));
         return f.finish();
     };
     const QColor purple(128, 0, 128);
@@ -388,11 +400,11 @@ void EmfDrawingTest::gradients_data()
     QTest::newRow("rectangle, top to bottom")
         << file({vertex(0, 0, kRed), vertex(100, 100, kBlue)}, {0, 1}, U_GRADIENT_FILL_RECT_V)
         << QList<QPoint>{{50, 1}, {50, 98}, {20, 50}} << QList<QColor>{QColor(kRed), QColor(kBlue), purple};
-    QTest::newRow("triangle")
-        << file({vertex(0, 0, kRed), vertex(100, 0, kGreen), vertex(0, 100, kBlue)}, {0, 1, 2},
-                U_GRADIENT_FILL_TRIANGLE)
-        << QList<QPoint>{{1, 1}, {96, 1}, {1, 96}, {33, 33}, {80, 80}}
-        << QList<QColor>{QColor(kRed), QColor(kGreen), QColor(kBlue), QColor(87, 85, 85), QColor(Qt::transparent)};
+    QTest::newRow("triangle") << file({vertex(0, 0, kRed), vertex(100, 0, kGreen), vertex(0, 100, kBlue)},
+                                      {0, 1, 2}, U_GRADIENT_FILL_TRIANGLE)
+                              << QList<QPoint>{{1, 1}, {96, 1}, {1, 96}, {33, 33}, {80, 80}}
+                              << QList<QColor>{QColor(kRed), QColor(kGreen), QColor(kBlue),
+                                               QColor(87, 85, 85), QColor(Qt::transparent)};
     QTest::newRow("vertex index out of range is skipped")
         << file({vertex(0, 0, kRed), vertex(100, 100, kBlue)}, {0, 7}, U_GRADIENT_FILL_RECT_H)
         << QList<QPoint>{{50, 50}} << QList<QColor>{QColor(Qt::transparent)};
@@ -408,9 +420,11 @@ void EmfDrawingTest::gradients()
     for (int i = 0; i < points.size(); ++i) {
         const QColor got = pixel(image, points[i].x(), points[i].y());
         const QColor want = colors[i].alpha() == 0 ? QColor(0, 0, 0, 0) : colors[i];
-        QVERIFY2(near(got, want, 20), qPrintable(QStringLiteral("(%1,%2): %3, expected %4")
-                                                     .arg(points[i].x()).arg(points[i].y())
-                                                     .arg(QString::number(got.rgba(), 16), QString::number(want.rgba(), 16))));
+        QVERIFY2(near(got, want, 20),
+                 qPrintable(QStringLiteral("(%1,%2): %3, expected %4")
+                                .arg(points[i].x())
+                                .arg(points[i].y())
+                                .arg(QString::number(got.rgba(), 16), QString::number(want.rgba(), 16))));
     }
 }
 
@@ -425,8 +439,8 @@ void EmfDrawingTest::bitmapsKeepTheirOrientation_data()
     const QList<QColor> twoColours{QColor(kRed), QColor(kBlue), QColor(kBlue), QColor(kRed)};
     for (bool bottomUp : {true, false}) {
         const char *order = bottomUp ? "bottom-up" : "top-down";
-        QTest::newRow(qPrintable(QStringLiteral("1 bit, %1").arg(order))) << stretchDibits(1, bottomUp, two)
-                                                                          << twoColours;
+        QTest::newRow(qPrintable(QStringLiteral("1 bit, %1").arg(order)))
+            << stretchDibits(1, bottomUp, two) << twoColours;
         for (int bpp : {4, 8, 16, 24, 32})
             QTest::newRow(qPrintable(QStringLiteral("%1 bits, %2").arg(bpp).arg(order)))
                 << stretchDibits(bpp, bottomUp, four) << fourColours;
@@ -437,14 +451,17 @@ void EmfDrawingTest::bitmapsKeepTheirOrientation_data()
         << QList<QColor>{QColor(kRed), QColor(0, 255, 0, 128), QColor(kBlue), QColor(0, 0, 0, 0)};
 
     // BitBlt copies pixel for pixel; the world transform blows the 2 x 2 bitmap up to the picture.
-    const QByteArray px("\xff\x00\x00\xff\xff\xff\x00\x00" "\x00\x00\xff\x00\xff\x00\x00\x00", 16);
+    const QByteArray px("\xff\x00\x00\xff\xff\xff\x00\x00"
+                        "\x00\x00\xff\x00\xff\x00\x00\x00",
+                        16);
     const U_BITMAPINFOHEADER header = bitmapinfoheader_set(2, 2, 1, 24, U_BI_RGB, 16, 0, 0, 0, 0);
     PU_BITMAPINFO bmi = bitmapinfo_set(header, nullptr);
     EmfFile f;
     f.add(U_EMRSETWORLDTRANSFORM_set(xform_set(50, 0, 0, 50, 0, 0)));
     QByteArray bits = px;
-    f.add(U_EMRBITBLT_set(rect(0, 0, 99, 99), point(0, 0), point(2, 2), point(0, 0), xform_set(1, 0, 0, 1, 0, 0),
-                          colorref3_set(0, 0, 0), U_DIB_RGB_COLORS, U_SRCCOPY, bmi, 16, bits.data()));
+    f.add(U_EMRBITBLT_set(rect(0, 0, 99, 99), point(0, 0), point(2, 2), point(0, 0),
+                          xform_set(1, 0, 0, 1, 0, 0), colorref3_set(0, 0, 0), U_DIB_RGB_COLORS, U_SRCCOPY,
+                          bmi, 16, bits.data()));
     std::free(bmi);
     // Stored bottom row first: (blue, white) then (red, green).
     QTest::newRow("bitblt through a world transform") << f.finish() << fourColours;
@@ -460,8 +477,9 @@ void EmfDrawingTest::bitmapsKeepTheirOrientation()
     for (int i = 0; i < 4; ++i) {
         const QColor got = pixel(image, at[i].x(), at[i].y());
         QVERIFY2(near(got, corners[i], 10), qPrintable(QStringLiteral("corner %1: %2, expected %3")
-                                                           .arg(i).arg(QString::number(got.rgba(), 16),
-                                                                       QString::number(corners[i].rgba(), 16))));
+                                                           .arg(i)
+                                                           .arg(QString::number(got.rgba(), 16),
+                                                                QString::number(corners[i].rgba(), 16))));
     }
 }
 
@@ -471,10 +489,12 @@ void EmfDrawingTest::codePageTextDecodesLikeUnicodeText_data()
     QTest::addColumn<int>("charSet");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Windows-1252: euro and section sign") << QByteArray("Preis 2\x80 \xa7 3") << int(U_ANSI_CHARSET)
-                                                         << QStringLiteral("Preis 2\u20ac \u00a7 3");
-    QTest::newRow("Windows-1252: letters above 0x7f") << QByteArray("M\xfcnze \x84\x93") << int(U_DEFAULT_CHARSET)
-                                                      << QStringLiteral("M\u00fcnze \u201e\u201c");
+    QTest::newRow("Windows-1252: euro and section sign")
+        << QByteArray("Preis 2\x80 \xa7 3") << int(U_ANSI_CHARSET)
+        << QStringLiteral("Preis 2\u20ac \u00a7 3");
+    QTest::newRow("Windows-1252: letters above 0x7f")
+        << QByteArray("M\xfcnze \x84\x93") << int(U_DEFAULT_CHARSET)
+        << QStringLiteral("M\u00fcnze \u201e\u201c");
     QTest::newRow("Cyrillic font") << QByteArray("\xcc\xee\xed\xe5\xf2\xe0") << int(U_RUSSIAN_CHARSET)
                                    << QStringLiteral("\u041c\u043e\u043d\u0435\u0442\u0430");
 }
@@ -525,7 +545,8 @@ void EmfDrawingTest::textBackgroundFollowsTheMode()
     f.add(U_EMRSETBKCOLOR_set(color(kWhite))).add(U_EMRSETBKMODE_set(uint32_t(mode)));
     f.add(font(2, -40)).add(U_EMRSELECTOBJECT_set(2)).add(U_EMRSETTEXTCOLOR_set(color(kBlue)));
     uint32_t dx[3] = {24, 24, 24};
-    char *text = emrtext_set(point(10, 30), 3, 1, const_cast<char *>("---"), U_ETO_NONE, rect(0, 0, -1, -1), dx);
+    char *text =
+        emrtext_set(point(10, 30), 3, 1, const_cast<char *>("---"), U_ETO_NONE, rect(0, 0, -1, -1), dx);
     f.add(U_EMREXTTEXTOUTA_set(rect(0, 0, 99, 99), U_GM_COMPATIBLE, 1, 1, PU_EMRTEXT(text)));
     std::free(text);
     const QImage image = draw(f.finish());

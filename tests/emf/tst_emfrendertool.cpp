@@ -70,7 +70,8 @@ void EmfRenderToolTest::exitCodes()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), exitCode);
 
-    const QStringList errorLines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    const QStringList errorLines =
+        QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     if (exitCode == 0) {
         QVERIFY2(errorLines.isEmpty(), qPrintable(errorLines.join('\n')));
         const QImage image(args.at(1), "PNG");

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace testsupport;
@@ -89,7 +89,7 @@ void HighscoreWindowTest::sixRightAnswersUnlockTwentyFiveCoins()
     QCOMPARE(gelesen.tabellen[0].size(), 2);
     QCOMPARE(gelesen.tabellen[0][0].name, QStringLiteral("Anna  B"));
     QCOMPARE(gelesen.tabellen[0][0].richtige, QStringLiteral("6"));
-    QCOMPARE(Form4->StringGrid[0]->currentRow(), 0);
+    QCOMPARE(Form4->StringGrid[0]->currentIndex().row(), 0);
 
     // The same result again earns nothing new and announces nothing.
     Form4->HSoeffnen(6, 10, 0, 80.0);

@@ -1,0 +1,139 @@
+// Speed of the main window's hot paths, in one process on the default data folder:
+// - an answer until the next coin's pictures are on screen, with the picture cache warm and cold,
+//   against one full repaint of the main window;
+// - opening the highscore window on tables of 1 000 to 100 000 entries, against reading the file.
+// Usage: bench_gui DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
+
+#include "DataFiles.h"
+#include "Forms.h"
+#include "HighscoreFile.h"
+#include "InstallCheck.h"
+#include "Pictures.h"
+#include "Settings.h"
+#include "Startup.h"
+#include "TForm1.h"
+#include "TForm4.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+template <typename F> double ms(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+QList<double> nurRegel;
+
+// Answers the current coin right and lets the window draw what changed, as the event loop would.
+double antworte()
+{
+    QApplication::processEvents();
+    return ms([] {
+        nurRegel << ms([] { Form1->ImageFlaggenClick(int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung))); });
+        QApplication::processEvents();
+    });
+}
+
+void highscoreDatei(const QString &datei, int eintraege)
+{
+    highscore::Tabellen t = highscore::standardTabellen(QStringLiteral("Niemand"));
+    for (int i = 0; i < eintraege; ++i) {
+        const int tabelle = i % highscore::Tabellenanzahl;
+        highscore::Eintrag e = highscore::neuerEintrag(tabelle, 1 + i % 9, 10, i % 3, 20.0 + i % 500, QStringLiteral("Spieler"),
+                                                       QLatin1Char(','));
+        // Appended in order of score, as a long history of games would leave them.
+        t[std::size_t(tabelle)].insert(t[std::size_t(tabelle)].size() - 1, e);
+    }
+    for (auto &tabelle : t)
+        std::stable_sort(tabelle.begin(), tabelle.end(),
+                         [](const highscore::Eintrag &a, const highscore::Eintrag &b) { return a.punkte.toLongLong() > b.punkte.toLongLong(); });
+    highscore::HSschreiben(datei, t);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_gui DATA_DIR [RUNS]\n");
+        return 2;
+    }
+    const int runs = args.size() > 2 ? std::max(5, args[2].toInt()) : 15;
+    QTemporaryDir dir;
+    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), args[1] + QStringLiteral("/."), dir.path()});
+    daten::zeilenSchreiben(dir.filePath(QStringLiteral("Einstellungen.set")), einstellungen::standardDatei());
+    daten::bytesSchreiben(dir.filePath(QStringLiteral("Info.vd")),
+                          installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) + "\r\n");
+    QDir::setCurrent(dir.path());
+    Nebenfenster::modalHook = [](Nebenfenster *f) { f->reject(); return 0; };
+    richteAnwendungEin();
+    if (!erzeugeFenster())
+        return 1;
+    Form1->resize(1600, 1000);
+    Form1->Sound1->setChecked(false);
+    Form1->mittel->setEnabled(true);
+    Form1->sehrgross->setEnabled(true);
+
+    QList<double> warm, kalt, neuZeichnen;
+    for (int r = 0; r < runs; ++r) {
+        Form1->spiel.Muenzanzahl = 10;
+        Form1->NeuesSpiel1Click();
+        // Warm: the coin before was shown already once in this game's first round.
+        Bilddienst::instanz().leeren();
+        kalt << antworte();
+        neuZeichnen << ms([] { (void)Form1->grab(); });
+        Form1->Spielabbrechen1Click();
+        Form1->NeuesSpiel1Click();
+        for (int i = 0; i < 3; ++i)
+            warm << antworte();
+        Form1->Spielabbrechen1Click();
+        Bilddienst::instanz().leeren();
+    }
+    const double w = median(warm), k = median(kalt), g = median(neuZeichnen);
+    std::printf("answer until the next coin is drawn (median)\n");
+    std::printf("  warm cache: %7.2f ms\n  cold cache: %7.2f ms\n  full repaint (grab): %7.2f ms\n", w, k, g);
+    std::printf("  of which the handler alone: %7.2f ms\n", median(nurRegel));
+    std::printf("  ratio answer / repaint: warm %.2f, cold %.2f\n\n", w / g, k / g);
+
+    std::printf("highscore window on large tables (median of 3)\n");
+    std::printf("  %8s %12s %14s %12s %8s\n", "entries", "read file", "build window", "open window", "ratio");
+    const auto text = [](int n) { return QStringLiteral("T%1").arg(n); };
+    for (int n : {1000, 10000, 100000}) {
+        const QString datei = dir.filePath(QStringLiteral("euro.hgs"));
+        highscoreDatei(datei, n);
+        QList<double> lesen, bauen, oeffnen;
+        for (int i = 0; i < 3; ++i) {
+            lesen << ms([&] { (void)highscore::HSeinlesen(datei, text); });
+            // Built once at start-up (reading the file), opened with F4 as often as the player likes.
+            bauen << ms([] {
+                delete Form4;
+                Form4 = new TForm4;
+            });
+            oeffnen << ms([] { Form4->HSoeffnen(-1, -1, -1, -1); });
+        }
+        std::printf("  %8d %9.1f ms %11.1f ms %9.1f ms %8.2f\n", n, median(lesen), median(bauen), median(oeffnen),
+                    median(oeffnen) / median(lesen));
+    }
+    Nebenfenster::modalHook = nullptr;
+    zerstoereFenster();
+    return 0;
+}

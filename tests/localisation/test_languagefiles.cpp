@@ -1,0 +1,80 @@
+// The shipped language sources: every text the code asks for exists, in every language, in the
+// code page the game writes.
+
+#include "DataFiles.h"
+#include "LanguageTexts.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringEncoder>
+#include <QtTest>
+
+class LanguageFilesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyUsedTextExists_data();
+    void everyUsedTextExists();
+
+private:
+    QString m_quelle;
+    QSet<int> m_benutzt;
+};
+
+void LanguageFilesTest::initTestCase()
+{
+    m_quelle = qEnvironmentVariable("TJ_SOURCE_DIR");
+    if (m_quelle.isEmpty())
+        QSKIP("TJ_SOURCE_DIR not set");
+    // Language text N is asked for as text(N), sprachtext(N), a message number or a named constant.
+    const QRegularExpression muster(
+        QStringLiteral(R"((?:\btext|sprachtext)\((\d+)\)|Meldungstyp::\w+, (\d+)|\b\w*Text\w* = (\d+);)"));
+    QDirIterator it(m_quelle + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString code = QString::fromUtf8(f.readAll());
+        for (auto m = muster.globalMatch(code); m.hasNext();) {
+            const auto treffer = m.next();
+            for (int g = 1; g <= 3; ++g) {
+                if (!treffer.captured(g).isEmpty())
+                    m_benutzt.insert(treffer.captured(g).toInt());
+            }
+        }
+    }
+    QVERIFY2(m_benutzt.size() > 50, "the scan found too few text numbers; has the lookup changed its name?");
+}
+
+void LanguageFilesTest::everyUsedTextExists_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("German") << QStringLiteral("Deutsch.txt");
+    QTest::newRow("English") << QStringLiteral("English.txt");
+}
+
+void LanguageFilesTest::everyUsedTextExists()
+{
+    QFETCH(QString, datei);
+    QFile f(m_quelle + QStringLiteral("/data/lang/") + datei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromUtf8(f.readAll());
+    const QStringList zeilen = daten::zeilenTrennen(inhalt);
+    // The game's texts 0 to 153 and the dialog lines are always there, whatever the code asks for.
+    QVERIFY(zeilen.size() >= Standardsprachoffset + 154);
+    Sprachtexte texte;
+    texte.setzeZeilen(zeilen);
+    for (int i = 0; i < zeilen.size(); ++i)
+        QVERIFY2(texte.textEinfuegen(i) != FehlerText, qPrintable(QStringLiteral("line %1 is empty").arg(i)));
+    for (int n : std::as_const(m_benutzt))
+        QVERIFY2(Standardsprachoffset + n < zeilen.size(), qPrintable(QStringLiteral("text %1 is missing").arg(n)));
+    QStringEncoder cp1252("windows-1252");
+    (void)cp1252.encode(inhalt);
+    QVERIFY2(!cp1252.hasError(), "a character has no Windows-1252 code");
+}
+
+QTEST_GUILESS_MAIN(LanguageFilesTest)
+#include "test_languagefiles.moc"
