@@ -114,6 +114,8 @@ int main(int argc, char **argv)
     std::printf("  of which the handler alone: %7.2f ms\n", median(nurRegel));
     std::printf("  ratio answer / repaint: warm %.2f, cold %.2f\n\n", w / g, k / g);
 
+    if (args.size() > 3 && args[3] == QLatin1String("--nur-antwort"))
+        return 0;
     std::printf("highscore window on large tables (median of 3)\n");
     std::printf("  %8s %12s %14s %12s %8s\n", "entries", "read file", "build window", "open window", "ratio");
     const auto text = [](int n) { return QStringLiteral("T%1").arg(n); };

@@ -155,6 +155,9 @@ void TForm1::verbindeLevel()
     verbinde(Zeitspiel, [this, tag] { Zeitspielwahl(Zeitspiel, 5, tag); });
     verbinde(Zeitspiel1, [this, tag] { Zeitspielwahl(Zeitspiel1, 6, tag); });
     verbinde(Voreuromuenzen1, [this, tag] { Voreuromuenzen1Click(tag); });
+    // The memory games are not playable yet: their items keep the current level ticked.
+    for (QAction *memory : {Memory1, Memory2})
+        connect(memory, &QAction::triggered, this, [this] { pruefeLevel(); });
     connect(ZweiSpieler1, &QAction::triggered, this, [this, tag](bool neu) {
         ZweiSpieler1->setChecked(!neu);
         ZweiSpieler1Click(tag);

@@ -47,7 +47,14 @@ void setzeFarbe(QLabel *label, QPalette::ColorRole rolle, const QColor &farbe)
 
 void TForm1::zeigeBild(Bildfeld *bild, const QString &relativ)
 {
-    const QString datei = relativ.isEmpty() ? QString() : datenpfad(relativ);
+    // Resolving a path looks at the disk; the same few hundred pictures come back all game long.
+    QString datei;
+    if (!relativ.isEmpty()) {
+        auto it = m_bildpfade.constFind(relativ);
+        if (it == m_bildpfade.constEnd())
+            it = m_bildpfade.insert(relativ, datenpfad(relativ));
+        datei = *it;
+    }
     if (bild->datei() != datei)
         bild->ladeBild(datei);
 }
@@ -67,8 +74,10 @@ void TForm1::zeigeQuiz()
         int nummer;
         const QString &text;
     } labels[] = {{1, a.label1}, {2, a.label2}, {3, a.label3}, {4, a.label4}, {8, a.label8}, {9, a.label9}, {10, a.label10}};
-    for (const auto &l : labels)
-        Label[std::size_t(l.nummer)]->setText(l.text);
+    for (const auto &l : labels) {
+        if (Label[std::size_t(l.nummer)]->text() != l.text)
+            Label[std::size_t(l.nummer)]->setText(l.text);
+    }
     setzeFarbe(Label[3], QPalette::WindowText, a.label3Farbe);
     setzeFarbe(Label[4], QPalette::WindowText, a.label4Farbe);
     Label[8]->setAutoFillBackground(a.label8Hintergrund.has_value());
@@ -95,8 +104,10 @@ void TForm1::zeigeQuiz()
         k->setEnabled(j.freischuss);
     for (int i = 0; i < Joker.FiftyFifty.size(); ++i) {
         Joker.FiftyFifty[i]->setEnabled(j.fiftyFifty[std::size_t(i)]);
-        Joker.FiftyFifty[i]->setToolTip(text(50) + QLatin1Char(' ') + QString::number(j.fiftyFiftyHinweis[std::size_t(i)]) +
-                                        QLatin1Char(' ') + text(51));
+        const QString hinweis = text(50) + QLatin1Char(' ') + QString::number(j.fiftyFiftyHinweis[std::size_t(i)]) +
+                                QLatin1Char(' ') + text(51);
+        if (Joker.FiftyFifty[i]->toolTip() != hinweis)
+            Joker.FiftyFifty[i]->setToolTip(hinweis);
     }
     AktuellFiftyFiftyButton->setVisible(j.aktuellSichtbar);
     if (j.aktuellSichtbar) {
@@ -183,7 +194,8 @@ void TForm1::fuehreAus(const quiz::Befehle &b)
         Pause1->setEnabled(*b.pauseAktiv);
     if (b.pauseWechsel)
         pauseZeigen(*b.pauseWechsel);
-    if (b.aktionText)
+    // A new caption lays the whole menu bar out again; most answers keep it.
+    if (b.aktionText && Aktionbutton1->text() != text(*b.aktionText))
         Aktionbutton1->setText(text(*b.aktionText));
     if (b.spielLaeuft)
         Spiellaeuft = *b.spielLaeuft;

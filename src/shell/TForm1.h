@@ -8,6 +8,7 @@
 #include "GameState.h"
 #include "LanguageTexts.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QColor>
@@ -234,6 +235,7 @@ private:
     std::unique_ptr<quiz::Quiz> m_quiz;
     std::array<QColor, 5> m_rahmenfarben{Qt::black, Qt::black, Qt::black, Qt::black, Qt::black};
     QActionGroup *m_levelGruppe = nullptr;
+    QHash<QString, QString> m_bildpfade; // picture paths of the quiz, resolved once
     QPoint m_fortschritt{-1, -1}; // progress and basis the 50:50 progress picture shows
     Medienspieler *m_medienspieler = nullptr;
     bool m_installationOk = false;
