@@ -201,6 +201,12 @@ void TForm1::fuehreAus(const quiz::Befehle &b)
         Spiellaeuft = *b.spielLaeuft;
     if (b.flaggeLaden)
         zeigeFlagge();
+    if (Animation1->isChecked()) {
+        if (b.zeileAnimieren)
+            starteZeilenanimation();
+        if (b.knoepfeEnthuellen)
+            starteKnopfanimation();
+    }
     // One sound at a time: each one cuts off the one before.
     if (Sound1->isChecked()) {
         for (int n : b.sounds)

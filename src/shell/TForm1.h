@@ -217,6 +217,8 @@ private:
     void maleFortschritt(int fortschritt, int basis);
     void maleRahmen(int i);
     void pauseZeigen(bool pausiert);
+    void starteZeilenanimation();
+    void starteKnopfanimation();
     void layoutUeberblick();
     void zeigeZeitzeile(bool sichtbar);
     void pruefeLevel();
