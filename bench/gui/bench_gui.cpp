@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -41,13 +42,31 @@ template <typename F> double ms(F &&f)
 
 QList<double> nurRegel;
 
+// Which controls an answer repaints, for finding work that need not be done.
+struct Malzaehler : QObject
+{
+    QHash<QString, int> anzahl;
+    bool aktiv = false;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (aktiv && e->type() == QEvent::Paint)
+            ++anzahl[o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName()];
+        return false;
+    }
+};
+Malzaehler *zaehler = nullptr;
+
 // Answers the current coin right and lets the window draw what changed, as the event loop would.
 double antworte()
 {
     QApplication::processEvents();
     return ms([] {
         nurRegel << ms([] { Form1->ImageFlaggenClick(int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung))); });
+        if (zaehler)
+            zaehler->aktiv = true;
         QApplication::processEvents();
+        if (zaehler)
+            zaehler->aktiv = false;
     });
 }
 
@@ -116,6 +135,17 @@ int main(int argc, char **argv)
 
     if (args.size() > 3 && args[3] == QLatin1String("--nur-antwort"))
         return 0;
+    if (args.size() > 3 && args[3] == QLatin1String("--gemalt")) {
+        Malzaehler z;
+        zaehler = &z;
+        app.installEventFilter(&z);
+        Form1->NeuesSpiel1Click();
+        antworte();
+        antworte();
+        for (auto it = z.anzahl.cbegin(); it != z.anzahl.cend(); ++it)
+            std::printf("  painted %-28s %d\n", qPrintable(it.key()), it.value());
+        return 0;
+    }
     std::printf("highscore window on large tables (median of 3)\n");
     std::printf("  %8s %12s %14s %12s %8s\n", "entries", "read file", "build window", "open window", "ratio");
     const auto text = [](int n) { return QStringLiteral("T%1").arg(n); };

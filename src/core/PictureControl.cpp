@@ -12,6 +12,7 @@ Bildfeld::Bildfeld(QWidget *parent) : QWidget(parent)
 
 void Bildfeld::ladeBild(const QString &datei, const QString &format)
 {
+    m_rahmen.reset();
     m_datei = datei;
     m_format = format;
     m_bild = QImage();
@@ -20,6 +21,8 @@ void Bildfeld::ladeBild(const QString &datei, const QString &format)
 
 void Bildfeld::setzeBild(const QImage &bild)
 {
+    m_rahmen.reset();
+    m_maskiert = QImage();
     m_datei.clear();
     m_bild = bild;
     update();
@@ -27,6 +30,8 @@ void Bildfeld::setzeBild(const QImage &bild)
 
 QImage &Bildfeld::leinwand()
 {
+    m_rahmen.reset();
+    m_maskiert = QImage();
     m_datei.clear();
     if (m_bild.size() != size() || m_bild.format() != QImage::Format_ARGB32_Premultiplied) {
         QImage neu(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
@@ -49,13 +54,29 @@ void Bildfeld::leeren()
 
 void Bildfeld::setzeTransparentfarbe(std::optional<QColor> farbe)
 {
+    m_maskiert = QImage();
     m_transparent = farbe;
+    update();
+}
+
+void Bildfeld::setzeRahmen(const QColor &farbe, int stiftbreite)
+{
+    m_datei.clear();
+    m_bild = QImage();
+    m_rahmen = QPen(farbe, stiftbreite);
+    m_rahmen->setJoinStyle(Qt::MiterJoin);
     update();
 }
 
 void Bildfeld::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (m_rahmen) {
+        const int h = m_rahmen->width() / 2;
+        p.setPen(*m_rahmen);
+        p.drawRect(QRect(QPoint(h, h), size() - QSize(2 * h + 1, 2 * h + 1)));
+        return;
+    }
     const qreal dpr = devicePixelRatioF();
     if (!m_datei.isEmpty()) {
         const QSize pixel = (QSizeF(size()) * dpr).toSize();
@@ -72,16 +93,19 @@ void Bildfeld::paintEvent(QPaintEvent *)
         p.drawImage(rect(), m_bild);
         return;
     }
-    QImage mitMaske = m_bild.convertToFormat(QImage::Format_ARGB32);
-    const QRgb weg = m_transparent->rgb() & 0xFFFFFF;
-    for (int y = 0; y < mitMaske.height(); ++y) {
-        auto *zeile = reinterpret_cast<QRgb *>(mitMaske.scanLine(y));
-        for (int x = 0; x < mitMaske.width(); ++x) {
-            if ((zeile[x] & 0xFFFFFF) == weg)
-                zeile[x] = 0;
+    if (m_maskiert.isNull()) {
+        m_maskiert = m_bild.convertToFormat(QImage::Format_ARGB32);
+        const QRgb weg = m_transparent->rgb() & 0xFFFFFF;
+        for (int y = 0; y < m_maskiert.height(); ++y) {
+            auto *zeile = reinterpret_cast<QRgb *>(m_maskiert.scanLine(y));
+            for (int x = 0; x < m_maskiert.width(); ++x) {
+                if ((zeile[x] & 0xFFFFFF) == weg)
+                    zeile[x] = 0;
+            }
         }
+        m_maskiert = m_maskiert.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    p.drawImage(rect(), mitMaske);
+    p.drawImage(rect(), m_maskiert);
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent *e)

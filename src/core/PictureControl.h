@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPen>
 #include <QPushButton>
 #include <QWidget>
 #include <optional>
@@ -21,10 +22,17 @@ public:
     void setzeBild(const QImage &bild);
     // The off-screen canvas, sized to the control; call aktualisieren() after drawing.
     QImage &leinwand();
-    void aktualisieren() { update(); }
+    void aktualisieren()
+    {
+        m_maskiert = QImage();
+        update();
+    }
     void leeren();
 
     void setzeTransparentfarbe(std::optional<QColor> farbe);
+    // Shows only a rectangle outline along the control's edges (frames around pictures); drawn
+    // directly, so a frame costs no picture of its own.
+    void setzeRahmen(const QColor &farbe, int stiftbreite);
 
     int Tag = 0;
 
@@ -42,6 +50,8 @@ private:
     QString m_format;
     QImage m_bild;
     std::optional<QColor> m_transparent;
+    std::optional<QPen> m_rahmen;
+    QImage m_maskiert; // the canvas with the transparent colour cut out, made when first painted
     bool m_gedrueckt = false;
 };
 

@@ -148,13 +148,7 @@ void TForm1::maleFortschritt(int fortschritt, int basis)
 
 void TForm1::maleRahmen(int i)
 {
-    Bildfeld *bild = Rahmenimages[std::size_t(i)];
-    QImage &leinwand = bild->leinwand();
-    leinwand.fill(Qt::transparent);
-    QPainter p(&leinwand);
-    p.setPen(QPen(m_rahmenfarben[std::size_t(i)], 3));
-    p.drawRect(QRect(QPoint(1, 1), leinwand.size() - QSize(3, 3)));
-    bild->aktualisieren();
+    Rahmenimages[std::size_t(i)]->setzeRahmen(m_rahmenfarben[std::size_t(i)], 3);
 }
 
 void TForm1::zeigeFlagge()
