@@ -20,13 +20,8 @@ EmfFile::EmfFile(QSize pixels)
 
 EmfFile &EmfFile::add(char *record)
 {
-    if (!record)
-        qFatal("libUEMF could not build a record");
-    quint32 size;
-    std::memcpy(&size, record + 4, 4);
-    m_data.append(record, qsizetype(size));
+    m_data.append(recordBytes(record));
     ++m_records;
-    std::free(record);
     return *this;
 }
 
@@ -76,6 +71,17 @@ char *font(uint32_t handle, int height, uint8_t charSet, const QString &face)
 void fillOnly(EmfFile &file, QRgb rgb)
 {
     file.add(U_EMRSELECTOBJECT_set(U_NULL_PEN)).add(solidBrush(1, rgb)).add(U_EMRSELECTOBJECT_set(1));
+}
+
+QByteArray recordBytes(char *record)
+{
+    if (!record)
+        qFatal("libUEMF could not build a record");
+    quint32 size;
+    std::memcpy(&size, record + 4, 4);
+    QByteArray out(record, qsizetype(size));
+    std::free(record);
+    return out;
 }
 
 QByteArray rawRecord(quint32 type, std::initializer_list<quint32> fields, quint32 size)

@@ -58,6 +58,9 @@ char *font(uint32_t handle, int height, uint8_t charSet = U_ANSI_CHARSET,
 // Selects a null pen and a solid brush (handle 1) so shapes are filled only.
 void fillOnly(EmfFile &file, QRgb rgb);
 
+// The bytes of a record made by a U_EMR*_set function (which is freed).
+QByteArray recordBytes(char *record);
+
 // A record of the given type holding 32-bit fields; size 0 means the true size.
 QByteArray rawRecord(quint32 type, std::initializer_list<quint32> fields, quint32 size = 0);
 

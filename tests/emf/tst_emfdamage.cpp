@@ -27,6 +27,27 @@ QByteArray aroundRecord(const QByteArray &record)
     return f.finish();
 }
 
+QByteArray textRecord()
+{
+    uint32_t dx[3] = {7, 7, 7};
+    const char16_t chars[3] = {u'E', u'\u20ac', u'M'};
+    char *text =
+        emrtext_set(point(10, 20), 3, 2, const_cast<char16_t *>(chars), U_ETO_NONE, rect(0, 0, -1, -1), dx);
+    QByteArray out =
+        recordBytes(U_EMREXTTEXTOUTW_set(rect(0, 0, 99, 99), U_GM_ADVANCED, 1, 1, PU_EMRTEXT(text)));
+    std::free(text);
+    return out;
+}
+
+QByteArray extremeFont()
+{
+    uint16_t name[] = {'A', 0};
+    const U_LOGFONT lf =
+        logfont_set(INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, 1, 1, 1, 255, 0, 0, 0, 0, name);
+    return recordBytes(U_EMREXTCREATEFONTINDIRECTW_set(3, reinterpret_cast<const char *>(&lf), nullptr)) +
+           recordBytes(U_EMRSELECTOBJECT_set(3));
+}
+
 QString corpusFolder(const char *kind)
 {
     return QDir(qEnvironmentVariable("TJ_SOURCE_DIR"))
@@ -133,6 +154,16 @@ void EmfDamageTest::damagedRecordEndsPlayback_data()
         << aroundRecord(rawRecord(U_EMR_RESTOREDC, {quint32(-5)})) << false;
     QTest::newRow("world transform of infinities")
         << aroundRecord(rawRecord(U_EMR_SETWORLDTRANSFORM, {0x7f800000, 0, 0, 0x7f800000, 0, 0})) << false;
+    // Found by fuzzing: extreme font fields, and glyphs under transforms the font engine cannot rasterise.
+    QTest::newRow("font fields at their limits") << aroundRecord(extremeFont() + textRecord()) << false;
+    QTest::newRow("text under a shearing transform")
+        << aroundRecord(recordBytes(U_EMRSETWORLDTRANSFORM_set(xform_set(1, 0, 60, 1, 0, 0))) + textRecord() +
+                        recordBytes(U_EMRSETWORLDTRANSFORM_set(xform_set(1, 0, 0, 1, 0, 0))))
+        << false;
+    QTest::newRow("text squashed flat")
+        << aroundRecord(recordBytes(U_EMRSETWORLDTRANSFORM_set(xform_set(300, 0, 0, 0.001f, 0, 0))) +
+                        textRecord() + recordBytes(U_EMRSETWORLDTRANSFORM_set(xform_set(1, 0, 0, 1, 0, 0))))
+        << false;
     QTest::newRow("zero window extent") << aroundRecord(rawRecord(U_EMR_SETMAPMODE, {U_MM_ANISOTROPIC}) +
                                                         rawRecord(U_EMR_SETWINDOWEXTEX, {0, 0}))
                                         << false;
