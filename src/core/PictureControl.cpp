@@ -96,16 +96,20 @@ void Bildfeld::paintEvent(QPaintEvent *)
     if (m_maskiert.isNull()) {
         m_maskiert = m_bild.convertToFormat(QImage::Format_ARGB32);
         const QRgb weg = m_transparent->rgb() & 0xFFFFFF;
+        m_unsichtbar = true;
         for (int y = 0; y < m_maskiert.height(); ++y) {
             auto *zeile = reinterpret_cast<QRgb *>(m_maskiert.scanLine(y));
             for (int x = 0; x < m_maskiert.width(); ++x) {
                 if ((zeile[x] & 0xFFFFFF) == weg)
                     zeile[x] = 0;
+                else if (qAlpha(zeile[x]) != 0)
+                    m_unsichtbar = false;
             }
         }
         m_maskiert = m_maskiert.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    p.drawImage(rect(), m_maskiert);
+    if (!m_unsichtbar)
+        p.drawImage(rect(), m_maskiert);
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent *e)

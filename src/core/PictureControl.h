@@ -52,6 +52,7 @@ private:
     std::optional<QColor> m_transparent;
     std::optional<QPen> m_rahmen;
     QImage m_maskiert; // the canvas with the transparent colour cut out, made when first painted
+    bool m_unsichtbar = false; // nothing of the masked canvas shows (an idle overlay)
     bool m_gedrueckt = false;
 };
 
