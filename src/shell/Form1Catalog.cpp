@@ -1,5 +1,6 @@
 // Countries, the coin catalog and the coin-kind menu of the main window.
 
+#include "ColumnMenu.h"
 #include "CoinCatalog.h"
 #include "CoinKindMenu.h"
 #include "Countries.h"
@@ -107,9 +108,20 @@ void TForm1::schreibeMuenzmenue(const katalog::Muenzmenuebeschriftungen &b)
 void TForm1::erzeugeMuenzmenue()
 {
     schreibeMuenzmenue(katalog::designbeschriftungen(katalog::artanzahlen(spiel)));
-    for (QAction *a : Muenze1->actions())
-        a->setToolTip(katalog::Muenzmenuehinweis);
-    Muenze1->setToolTipsVisible(true);
+    // Two columns: the quick selections, then the single kinds from the largest down.
+    QList<QAction *> einzeln{Einzelauswahl1, nullptr};
+    for (int k = 10; k >= 1; --k)
+        einzeln.append(Muenzartmenue[std::size_t(k - 1)]);
+    const QList<QAction *> schnellspalte{Schnellauswahl1,  nullptr, alle1,        keine1,      nullptr,
+                                         Standardauswahl1, nullptr, Euromuenzen1, Centmuenzen1};
+    for (const auto &spalte : {schnellspalte, einzeln}) {
+        for (QAction *a : spalte) {
+            if (a)
+                a->setToolTip(katalog::Muenzmenuehinweis);
+        }
+    }
+    Muenze1->clear();
+    Spaltenmenue::einsetzen(Muenze1, {schnellspalte, einzeln});
     for (QAction *a : {alle1, keine1, Standardauswahl1, Euromuenzen1, Centmuenzen1})
         a->setData(katalog::Stapeltag);
     for (std::size_t k = 0; k < Muenzartmenue.size(); ++k) {
@@ -136,11 +148,12 @@ void TForm1::erzeugeMuenzmenue()
     for (const auto &s : schnell)
         connect(s.item, &QAction::triggered, this, [this, a = s.auswahl] { Schnellauswahl(a); });
 
-    // The level menu's separators and the two-per-country caption with the number of its coins.
-    Anzahl1->insertSeparator(klein);
+    // The level menu: the count games with "2 Spieler", then the bonus games in a second column.
     ZweiProLand->setText(QString::number(2 * Laenderanzahl) + QLatin1Char(' ') + ZweiProLand->text());
-    Anzahl1->insertSeparator(ZweiSpieler1);
-    Anzahl1->insertSeparator(Memory1);
+    Anzahl1->clear();
+    Spaltenmenue::einsetzen(Anzahl1, {{Anzahlspiele1, nullptr, klein, mittel, ZweiProLand, gross, sehrgross, nullptr,
+                                       ZweiSpieler1},
+                                      {Bonusspiele1, nullptr, Memory1, Zeitspiel, Memory2, Zeitspiel1, Voreuromuenzen1}});
 }
 
 void TForm1::setzeMuenzartbild(int k)

@@ -1,5 +1,6 @@
 // The main window after start-up: its controls, menus and the coin-kind menu's behaviour.
 
+#include "ColumnMenu.h"
 #include "Forms.h"
 #include "PictureControl.h"
 #include "Startup.h"
@@ -77,6 +78,12 @@ void MainWindowTest::menusAsBuilt()
         QCOMPARE(Form1->Muenzartmenue[std::size_t(k - 1)]->isChecked(), k <= 8);
     QCOMPARE(Form1->Auswahlanzahl(), 3 * 4 * 8);
     QVERIFY(Form1->NeuesSpiel1->isEnabled() && Form1->Aktionbutton1->isEnabled());
+    // Both menus show their items in two columns side by side.
+    for (QMenu *menue : {Form1->Muenze1, Form1->Anzahl1}) {
+        auto *seite = menue->findChild<Spaltenmenue *>();
+        QVERIFY(seite);
+        QVERIFY(seite->sizeHint().width() > seite->sizeHint().height() / 2);
+    }
     QVERIFY(m_meldungen->gezeigt.isEmpty());
 }
 
