@@ -230,15 +230,32 @@ void TForm1::pauseZeigen(bool pausiert)
         // Best effort: some desktops do not let a program move the pointer.
         QCursor::setPos(spiel.Pausenmausposition);
     }
+    // What the player could study meanwhile is covered: the current coin, the flag and the coin buttons.
     Pausentextbild->setVisible(pausiert);
     Pausentextbild->raise();
-    Pausenbild->setVisible(pausiert && spiel.Spielart == 6);
+    Pausenbild->setVisible(pausiert);
     Pausenbild->raise();
+    const bool animation = Animation1->isChecked();
+    for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i) {
+        Bildfeld *karte = Muenzbuttonimages[i];
+        QImage &leinwand = karte->leinwand();
+        leinwand.fill(pausiert || !animation ? Qt::white : Qt::black);
+        if (pausiert) {
+            QPainter p(&leinwand);
+            p.setFont(karte->font());
+            const QString pause = text(52);
+            const QSize groesse(p.fontMetrics().horizontalAdvance(pause), p.fontMetrics().height());
+            p.drawText(QRect(layout::zentriert(leinwand.size(), groesse), groesse), Qt::AlignCenter, pause);
+        }
+        karte->setzeTransparentfarbe(pausiert ? std::nullopt : std::optional<QColor>(Qt::black));
+        karte->aktualisieren();
+        karte->setVisible(pausiert || animation);
+        karte->raise();
+    }
+    for (Bildfeld *bild : std::as_const(Memoryimages))
+        bild->setVisible(!pausiert);
     for (QGroupBox *g : {GroupBox1, GroupBox7, GroupBox4})
         g->setEnabled(!pausiert);
-    for (Bildfeld *bild : std::as_const(Aktuellimages))
-        bild->setVisible(!pausiert);
-    Pausentextbild->setVisible(pausiert);
 }
 
 void TForm1::NeuesSpiel1Click()
