@@ -56,6 +56,7 @@ private slots:
     void noSoundWhenSoundIsOff();
     void timeGameTimesOut();
     void levelNeedsEnoughCoins();
+    void modifierKeys();
 
 private:
     int landDerMuenze() const { return int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung)); }
@@ -236,6 +237,32 @@ void QuizWindowTest::levelNeedsEnoughCoins()
     QCOMPARE(m_meldungen->gezeigt[0].text, QStringLiteral("Text 63"));
     QVERIFY(Form1->klein->isChecked() && !Form1->mittel->isChecked());
     QCOMPARE(Form1->spiel.Muenzanzahl, 10);
+}
+
+
+void QuizWindowTest::modifierKeys()
+{
+    // Alt+F4 belongs to the system; Shift+F4 opens the highscores.
+    QTest::keyClick(Form1, Qt::Key_F4, Qt::AltModifier);
+    QCOMPARE(m_highscoreFenster, 0);
+    QTest::keyClick(Form1, Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(m_highscoreFenster, 1);
+    // Only exactly Ctrl+S switches the sound.
+    QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(Form1->Sound1->isChecked());
+    QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!Form1->Sound1->isChecked());
+    // Keypad "+" drops a half-typed player-2 number.
+    Form1->NeuesSpiel1->trigger();
+    QTest::keyClick(Form1, char('1'), Qt::KeypadModifier);
+    QCOMPARE(Form1->spiel.Tastenzahl, 1);
+    QTest::keyClick(Form1, char('+'), Qt::KeypadModifier);
+    QCOMPARE(Form1->spiel.Tastenzahl, 0);
+    // F2 does nothing while too few coins are selected.
+    Form1->Spielabbrechen1->trigger();
+    Form1->keine1->trigger();
+    QTest::keyClick(Form1, Qt::Key_F2);
+    QVERIFY(!Form1->Spiellaeuft);
 }
 
 QTEST_MAIN(QuizWindowTest)
