@@ -39,6 +39,7 @@ private slots:
     void editedUnlockLineWarnsOnceAndFallsBack();
     void closingBeforeStartUpWritesNothing();
     void failedSettingsWriteKeepsTheFile();
+    void damagedFilesAreReportedNotFatal();
 };
 
 void StartupTest::windowsAreCreatedInOrder()
@@ -262,4 +263,40 @@ void StartupTest::failedSettingsWriteKeepsTheFile()
     QVERIFY(meldungen.gezeigt[0].text.contains(QStringLiteral("Einstellungen.set")));
     QVERIFY(QFileInfo(ordner.datei(QStringLiteral("Einstellungen.set/alt"))).isDir());
     QVERIFY(!vorher.isEmpty());
+}
+
+void StartupTest::damagedFilesAreReportedNotFatal()
+{
+    Datenordner ordner(true);
+    // A flag that is no bitmap, a coin cut short, a joker picture of garbage, a language file of
+    // binary noise and a country without its folder.
+    daten::bytesSchreiben(ordner.datei(QStringLiteral("Flaggen/Malta_MT.rpb")), QByteArray(64, '\xff'));
+    const QByteArray muenze = *daten::bytesLesen(ordner.datei(QStringLiteral("Muenzen/Deutschland/1c_0.emf")));
+    daten::bytesSchreiben(ordner.datei(QStringLiteral("Muenzen/Deutschland/1c_0.emf")), muenze.left(muenze.size() / 2));
+    daten::bytesSchreiben(ordner.datei(QStringLiteral("Joker/Joker_gift.rpb")), QByteArray("BM\x01\x02"));
+    QByteArray rauschen;
+    for (int i = 0; i < 4096; ++i)
+        rauschen.append(char((i * 7919) & 0xFF));
+    daten::bytesSchreiben(ordner.datei(QStringLiteral("Sprachen/Rauschen.lan")), rauschen);
+    ordner.landHinzufuegen(QStringLiteral("Zypern"), QStringLiteral("CY"), 0);
+    QDir(ordner.datei(QStringLiteral("Muenzen/Zypern"))).removeRecursively();
+
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QCOMPARE(Form1->Laenderanzahl, 4);
+    QVERIFY(Form1->isVisible());
+    // The noisy language can be chosen and left again; its "texts" are shown as they are.
+    Form1->SpracheClick(Form1->Sprachmenue[1]);
+    QVERIFY(!Form1->text(5).isEmpty());
+    Form1->SpracheClick(Form1->Sprachmenue[0]);
+    QCOMPARE(Form1->text(5), QStringLiteral("Text 5"));
+    // A game on the damaged folder plays; broken pictures stay empty and are reported once each.
+    Form1->NeuesSpiel1Click();
+    QVERIFY(Form1->Spiellaeuft);
+    (void)Form1->grab();
+    int fehler = 0;
+    for (const Meldung &m : std::as_const(meldungen.gezeigt))
+        fehler += m.art == Meldungsart::Fehler ? 1 : 0;
+    QVERIFY(fehler >= 2);
+    QVERIFY(fehler <= 5);
 }
