@@ -77,8 +77,7 @@ int starteSpiel()
         zerstoereFenster();
         return 1;
     }
-    QObject::connect(Form1, &QObject::destroyed, qApp, &QCoreApplication::quit);
-    Form1->setAttribute(Qt::WA_DeleteOnClose, false);
+    QObject::connect(Form1, &TForm1::geschlossen, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     const int code = QApplication::exec();
     zerstoereFenster();
     return code;

@@ -183,6 +183,7 @@ void TForm1::closeEvent(QCloseEvent *e)
 {
     FormClose();
     e->accept();
+    emit geschlossen();
 }
 
 void TForm1::FormClose()

@@ -187,6 +187,10 @@ public:
     // Layout: runs only once start-up is complete; F5 and size changes call it.
     void FormResize();
 
+signals:
+    // The main window has closed: the game ends.
+    void geschlossen();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace testsupport;
@@ -69,7 +70,10 @@ void StartupTest::secondRunStartsAFreshLog()
     Datenordner ordner(true);
     SkriptMeldungen meldungen;
     QVERIFY(erzeugeFenster());
-    Form1->close();
+    // Closing the main window ends the game: the program quits on this signal.
+    QSignalSpy ende(Form1, &TForm1::geschlossen);
+    Form1->Beenden1->trigger();
+    QCOMPARE(ende.count(), 1);
     QCOMPARE(Form1->LogMemo().last(), QStringLiteral("Beendet"));
     zerstoereFenster();
     QVERIFY(erzeugeFenster());
