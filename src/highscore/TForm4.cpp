@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QAbstractTableModel>
@@ -137,6 +139,9 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->setFocusPolicy(Qt::NoFocus);
     TabControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // All four tabs stay in view; the window grows to hold them.
+    TabControl1->setUsesScrollButtons(false);
+    TabControl1->tabBar()->setExpanding(false);
     const QStringList tabs{QStringLiteral("Anzahlspiele"), QStringLiteral("Zeitspiel"),
                            QStringLiteral("Zeitspiel(verdreht)"), QStringLiteral("Voreurom\u00fcnzen")};
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
@@ -318,15 +323,17 @@ void TForm4::ResizeForm()
         for (int s = 0; s < modell->columnCount(); ++s) {
             const int breite = std::max(spaltenbreite(grid->font(), spalten[std::size_t(s)]),
                                         layout::Textbreite(grid->horizontalHeader()->font(), modell->koepfe().value(s)));
-            grid->setColumnWidth(s, breite + 6);
-            summe += breite + 6 + 1;
+            // Qt's cells keep a margin of their own on top of the 6 pixels the table gives each column.
+            const int rand = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+            grid->setColumnWidth(s, breite + 6 + rand);
+            summe += breite + 6 + rand + 1;
         }
-        grid->setMinimumWidth(summe);
+        grid->setMinimumWidth(summe + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
     }
     QTableView *grid = StringGrid[std::size_t(std::max(0, aktuelleTabelle()))];
     const int kopf = grid->horizontalHeader()->sizeHint().height();
     const int hoehe = kopf + 4 + 25 * grid->model()->rowCount();
-    const int breite = std::max(300, grid->minimumWidth() + 8);
+    const int breite = std::max({300, grid->minimumWidth() + 8, TabControl1->tabBar()->sizeHint().width() + 8});
     int gesamt = hoehe + TabControl1->tabBar()->sizeHint().height() + MainMenu1->sizeHint().height() + 12;
     if (Form1 && gesamt > Form1->height() - 15)
         gesamt = std::max(100, Form1->height() - 15);
