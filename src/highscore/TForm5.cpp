@@ -76,8 +76,9 @@ void TForm5::ResizeForm()
     const int feld = layout::Textbreite(Edit1->font(), Edit1->text()) + 25;
     const int knopf = layout::Textbreite(Button1->font(), Button1->text()) + 10;
     int w = feld + knopf + 8;
+    // A word-wrapped label breaks a line that fits only to the pixel; give it a little room.
     for (const QString &zeile : Label1->text().split(QLatin1Char('\n')))
-        w = std::max(w, layout::Textbreite(Label1->font(), zeile));
+        w = std::max(w, layout::Textbreite(Label1->font(), zeile) + 4);
     int breite = w + 16;
     if (Form1 && Form1->width() < breite)
         breite = Form1->width();
