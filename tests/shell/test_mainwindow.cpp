@@ -3,6 +3,7 @@
 #include "ColumnMenu.h"
 #include "Forms.h"
 #include "PictureControl.h"
+#include "Seams.h"
 #include "Startup.h"
 #include "TForm1.h"
 #include "TestSupport.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
 #include <QtTest>
 
 using namespace testsupport;
@@ -39,6 +41,7 @@ private slots:
     void noneSelectedWarnsAndDisablesStart();
     void quickSelectionsDoNotWarn();
     void layoutFollowsTheWindowSize();
+    void manualOpensThroughTheDesktop();
 
 private:
     std::unique_ptr<Datenordner> m_ordner;
@@ -144,6 +147,34 @@ void MainWindowTest::layoutFollowsTheWindowSize()
     QVERIFY(qAbs(mitte.center().x() - w / 2) <= 2);
     QVERIFY(Form1->Aktuellimages[1]->geometry().right() < mitte.left());
     QVERIFY(Form1->Aktuellimages[3]->geometry().left() > mitte.right());
+}
+
+void MainWindowTest::manualOpensThroughTheDesktop()
+{
+    struct Desktop : seams::Shell
+    {
+        QList<QUrl> geoeffnet;
+        bool gelingt = true;
+        bool oeffnen(const QUrl &ziel) override
+        {
+            geoeffnet << ziel;
+            return gelingt;
+        }
+    };
+    auto desktop = std::make_unique<Desktop>();
+    Desktop *d = desktop.get();
+    seams::setzeShell(std::move(desktop));
+    QTest::keyClick(Form1, Qt::Key_F1);
+    QCOMPARE(d->geoeffnet.size(), 1);
+    QVERIFY(d->geoeffnet[0].toLocalFile().endsWith(QStringLiteral("Handbuch.pdf")));
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
+    // Without a program for PDF files the player is told, in a message titled with the game's name.
+    d->gelingt = false;
+    QTest::keyClick(Form1, Qt::Key_F1);
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(m_meldungen->gezeigt[0].art, Meldungsart::Eigene);
+    QVERIFY(m_meldungen->gezeigt[0].text.startsWith(QStringLiteral("Text 157\n")));
+    seams::setzeShell(nullptr);
 }
 
 QTEST_MAIN(MainWindowTest)
