@@ -160,7 +160,7 @@ void TForm1::zeigeFlagge()
                           QStringLiteral("\\Flaggen\\Extra\\Europa.bmp"), flagge);
         Flaggentext = QStringLiteral("EU");
     } else {
-        const QString datei = katalog::flaggeDesLandes(katalog::flaggendateien(Programmordner), land);
+        const QString datei = katalog::flaggeDesLandes(m_flaggendateien, land);
         if (datei.isEmpty()) {
             ZeigeMeldung(text(78), Meldungsart::Fehler, NurOK);
         } else {
@@ -173,7 +173,7 @@ void TForm1::zeigeFlagge()
     }
     Flaggenbild->setzeBild(flagge);
     Flaggenbild->resize(flagge.size());
-    layoutAnwenden();
+    layoutRing();
 }
 
 void TForm1::fuehreAus(const quiz::Befehle &b)

@@ -72,9 +72,9 @@ void TForm1::AddFlagge(int i, const QString &datei)
 
 void TForm1::leseLaender()
 {
-    const QStringList dateien = katalog::flaggendateien(Programmordner);
-    for (int i = 0; i < dateien.size(); ++i)
-        AddFlagge(i, dateien[i]);
+    m_flaggendateien = katalog::flaggendateien(Programmordner);
+    for (int i = 0; i < m_flaggendateien.size(); ++i)
+        AddFlagge(i, m_flaggendateien[i]);
 }
 
 void TForm1::leseMuenzen()

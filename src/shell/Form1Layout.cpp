@@ -122,27 +122,7 @@ void TForm1::layoutAnwenden()
         Muenzimages[i]->setVisible(i < l.ueberblick.sichtbar);
     }
 
-    for (std::size_t i = 0; i < 14; ++i) {
-        Muenzbuttons[i]->setGeometry(l.ring.knoepfe[i]);
-        Muenzbuttonimages[i]->setGeometry(l.ring.bildImKnopf);
-        Muenzbuttonimages[i + 14]->setGeometry(l.ring.bildImKnopf);
-    }
-    Flaggenbild->setGeometry(l.ring.flagge);
-    Flaggenrahmen->setGeometry(l.ring.rahmen);
-    Pausenbild->setGeometry(l.ring.rahmen);
-    {
-        QImage &leinwand = Flaggenrahmen->leinwand();
-        leinwand.fill(QColor(160, 176, 192));
-        QPainter p(&leinwand);
-        p.setPen(QPen(Qt::black, 4));
-        p.drawRect(l.ring.flaggenrand);
-        QFont f = font();
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(l.ring.text + QPoint(0, p.fontMetrics().ascent()), Flaggentext);
-        Flaggenrahmen->aktualisieren();
-    }
-    Flaggenrahmen->lower();
+    zeigeRing(l.ring);
 
     const layout::Memoryspalte &ms = l.memoryspalte;
     GroupBox61->setGeometry(ms.gruppe61);
@@ -194,4 +174,35 @@ void TForm1::malePausentext()
     const QSize groesse(p.fontMetrics().horizontalAdvance(pause), p.fontMetrics().height());
     p.drawText(QRect(layout::zentriert(leinwand.size(), groesse), groesse), Qt::AlignCenter, pause);
     Pausentextbild->aktualisieren();
+}
+
+void TForm1::zeigeRing(const layout::Muenzbuttonring &ring)
+{
+    for (std::size_t i = 0; i < 14; ++i) {
+        Muenzbuttons[i]->setGeometry(ring.knoepfe[i]);
+        Muenzbuttonimages[i]->setGeometry(ring.bildImKnopf);
+        Muenzbuttonimages[i + 14]->setGeometry(ring.bildImKnopf);
+    }
+    Flaggenbild->setGeometry(ring.flagge);
+    Flaggenrahmen->setGeometry(ring.rahmen);
+    Pausenbild->setGeometry(ring.rahmen);
+    {
+        QImage &leinwand = Flaggenrahmen->leinwand();
+        leinwand.fill(QColor(160, 176, 192));
+        QPainter p(&leinwand);
+        p.setPen(QPen(Qt::black, 4));
+        p.drawRect(ring.flaggenrand);
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(ring.text + QPoint(0, p.fontMetrics().ascent()), Flaggentext);
+        Flaggenrahmen->aktualisieren();
+    }
+    Flaggenrahmen->lower();
+
+}
+
+void TForm1::layoutRing()
+{
+    zeigeRing(layout::muenzbuttonRing(GroupBox5->size(), Flaggenbild->size()));
 }

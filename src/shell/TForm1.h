@@ -6,6 +6,7 @@
 #include "QuizTypes.h"
 #include "EventLog.h"
 #include "GameState.h"
+#include "Layout.h"
 #include "LanguageTexts.h"
 
 #include <QHash>
@@ -235,12 +236,16 @@ private:
     // The arithmetic of the layout, also used while the window is being built.
     void layoutAnwenden();
     int deckblattIndex() const;
+    // The flag and the coin-button ring alone, for a new flag during a game.
+    void layoutRing();
+    void zeigeRing(const layout::Muenzbuttonring &ring);
     void malePausentext();
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;
     std::array<QColor, 5> m_rahmenfarben{Qt::black, Qt::black, Qt::black, Qt::black, Qt::black};
     QActionGroup *m_levelGruppe = nullptr;
+    QStringList m_flaggendateien;        // the flag files as read at start-up, in country order
     QHash<QString, QString> m_bildpfade; // picture paths of the quiz, resolved once
     QPoint m_fortschritt{-1, -1}; // progress and basis the 50:50 progress picture shows
     Medienspieler *m_medienspieler = nullptr;
