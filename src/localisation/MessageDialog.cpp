@@ -324,9 +324,17 @@ void MeldungsDialog::keyPressEvent(QKeyEvent *e)
             m_abbruch->click();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_standard) {
-        m_standard->click();
-        return;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // The button the player tabbed to answers, not the default behind it.
+        QPushButton *fokus = nullptr;
+        for (const auto &[art, b] : std::as_const(m_knoepfe)) {
+            if (b->hasFocus())
+                fokus = b;
+        }
+        if (QPushButton *b = fokus ? fokus : m_standard) {
+            b->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(e);
 }

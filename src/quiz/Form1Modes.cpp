@@ -55,6 +55,16 @@ void TForm1::pruefeLevel()
     }
 }
 
+QAction *TForm1::levelItem(int spielart) const
+{
+    // By the game kind, not by the place in the menu: "2 pro Land" sits between 25 and 50 coins.
+    for (QAction *item : levelUndBonus()) {
+        if (item->property("spielart").toInt() == spielart)
+            return item;
+    }
+    return klein;
+}
+
 QList<QAction *> TForm1::levelUndBonus() const
 {
     return {klein, mittel, ZweiProLand, gross, sehrgross, Memory1, Zeitspiel, Memory2, Zeitspiel1, Voreuromuenzen1};
@@ -110,8 +120,7 @@ void TForm1::ZweiSpieler1Click(int ausloesertag)
     ZweiSpieler1->setChecked(!ZweiSpieler1->isChecked() && zaehlspiel);
     if (zaehlspiel) {
         const int anzahl = spiel.Spielart == 10 ? 2 * Laenderanzahl : spiel.Muenzanzahl;
-        QAction *item = spiel.Spielart == 10 ? ZweiProLand : levelUndBonus()[spiel.Spielart - 1];
-        Anzahlspiel(item, spiel.Spielart, anzahl, ausloesertag);
+        Anzahlspiel(levelItem(spiel.Spielart), spiel.Spielart, anzahl, ausloesertag);
     }
     const bool zwei = ZweiSpieler1->isChecked();
     GroupBox7->setVisible(zwei);

@@ -74,10 +74,15 @@ void TForm1::zeigeQuiz()
         int nummer;
         const QString &text;
     } labels[] = {{1, a.label1}, {2, a.label2}, {3, a.label3}, {4, a.label4}, {8, a.label8}, {9, a.label9}, {10, a.label10}};
+    bool statuslabels = false;
     for (const auto &l : labels) {
-        if (Label[std::size_t(l.nummer)]->text() != l.text)
+        if (Label[std::size_t(l.nummer)]->text() != l.text) {
             Label[std::size_t(l.nummer)]->setText(l.text);
+            statuslabels |= l.nummer <= 2;
+        }
     }
+    if (statuslabels)
+        passeStatuslabelsAn();
     setzeFarbe(Label[3], QPalette::WindowText, a.label3Farbe);
     setzeFarbe(Label[4], QPalette::WindowText, a.label4Farbe);
     Label[8]->setAutoFillBackground(a.label8Hintergrund.has_value());
@@ -122,13 +127,12 @@ void TForm1::zeigeQuiz()
             maleFortschritt(j.fortschritt, j.basis);
         }
     }
-    spiel.FiftyFiftyAnzahl = std::clamp(j.aktuellSlot, 0, 3);
     Pause1->setChecked(a.pausiert);
 }
 
 void TForm1::maleFortschritt(int fortschritt, int basis)
 {
-    // The closed 50:50 picture fills from the bottom with the open one as right answers come in.
+    // The closed 50:50 picture fills from the top with the open one as right answers come in.
     QImage geschlossen, offen;
     LadeGetarntesBild(Programmordner, QStringLiteral("\\Joker\\Joker_5050_close.rpb"),
                       QStringLiteral("\\Joker\\Joker_5050_close.bmp"), geschlossen);
@@ -140,8 +144,8 @@ void TForm1::maleFortschritt(int fortschritt, int basis)
     const int zeilen = quiz::fuellzeilen(bild.height(), fortschritt, basis);
     if (zeilen > 0 && !offen.isNull()) {
         QPainter p(&bild);
-        const QRect unten(0, bild.height() - zeilen, bild.width(), zeilen);
-        p.drawImage(unten, offen.copy(0, 0, offen.width() / 2, offen.height()).scaled(bild.size()), unten);
+        const QRect oben(0, 0, bild.width(), zeilen);
+        p.drawImage(oben, offen.copy(0, 0, offen.width() / 2, offen.height()).scaled(bild.size()), oben);
     }
     AktuellFiftyFiftyButton->setzeBild(bild, false);
 }

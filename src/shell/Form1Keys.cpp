@@ -53,6 +53,20 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
         // Only the main window and its controls; menus and dialogs have keys of their own.
         if (w->window() == this && !w->inherits("QMenu") && !w->inherits("QMenuBar")) {
             auto *k = static_cast<QKeyEvent *>(e);
+            // A modifier on its own is no key of the game: Shift+D must still reach the D.
+            switch (k->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta:
+            case Qt::Key_Super_L:
+            case Qt::Key_Super_R:
+            case Qt::Key_CapsLock:
+            case Qt::Key_NumLock:
+                return QMainWindow::eventFilter(obj, e);
+            default: break;
+            }
             const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
             FormKeyDown(tastennummer(*k), mods);
             // Space and Enter still press the focused button; everything else was the game's.
@@ -103,10 +117,18 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         knopf->click();
     }
 
-    // Country codes: the first country whose code is the last key and this one.
+    // A key with Ctrl or Alt is a command (Ctrl+S), never half of a country code.
+    if (mods & (Qt::ControlModifier | Qt::AltModifier)) {
+        spiel.Letztetaste = '.';
+        return;
+    }
+
+    // Country codes: the first country whose code is the last key and this one; a flag file may
+    // spell its code in small letters.
     for (int c = 0; c < spiel.Laenderkuerzel.size() && key > 0; ++c) {
         const QString &code = spiel.Laenderkuerzel[c];
-        if (code.size() < 2 || code[0].unicode() != uchar(spiel.Letztetaste) || code[1].unicode() != key)
+        if (code.size() < 2 || code[0].toUpper().unicode() != uchar(spiel.Letztetaste) ||
+            code[1].toUpper().unicode() != key)
             continue;
         if (c < Laenderbuttons.size() && Laenderbuttons[c]->isEnabled() && GroupBox1->isEnabled() && spiel.Spielart != 6)
             ImageFlaggenClick(c);

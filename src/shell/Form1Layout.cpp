@@ -38,8 +38,14 @@ void TForm1::layoutAnwenden()
     m.jokericon = icon.size();
     for (const Bildknopf *k : std::as_const(Laenderbuttons))
         m.laender.append(k->size());
-    m.label1 = Label[1]->sizeHint();
-    m.label2 = Label[2]->sizeHint();
+    // The window font of this size first: the status labels are measured in it.
+    {
+        QFont schrift = font();
+        schrift.setPointSize(layout::fensterSchriftgrad(layout::abstand(m.aussenBreite)));
+        setFont(schrift);
+    }
+    m.label1 = statuslabelgroesse(Label[1]);
+    m.label2 = statuslabelgroesse(Label[2]);
     m.aktuellLabelHoehe = Label[3]->sizeHint().height();
     int zeitHoehe = 0;
     for (int i = 8; i <= 10; ++i)
@@ -59,9 +65,6 @@ void TForm1::layoutAnwenden()
     const layout::Hauptfensterlayout l = layout::hauptfenster(m);
     spiel.Abstand = l.Abstand;
     spiel.Bildpositionen = l.aktuell.Bildpositionen;
-    QFont schrift = font();
-    schrift.setPointSize(l.schriftgrad);
-    setFont(schrift);
 
     Label[1]->setGeometry(l.label1);
     Label[2]->setGeometry(l.label2);
@@ -149,6 +152,27 @@ void TForm1::layoutAnwenden()
         Deckblattrahmen->leinwand().fill(Qt::green);
         Deckblattrahmen->aktualisieren();
     }
+}
+
+QSize TForm1::statuslabelgroesse(const QLabel *label)
+{
+    // One line high even while empty, so the groups above do not move as texts come and go.
+    return {label->text().isEmpty() ? 0 : label->sizeHint().width(),
+            std::max(label->sizeHint().height(), label->fontMetrics().height())};
+}
+
+void TForm1::passeStatuslabelsAn()
+{
+    // The labels follow their texts, as the layout puts them: bottom left and bottom right.
+    const QSize client = centralWidget()->size();
+    const QSize g1 = statuslabelgroesse(Label[1]), g2 = statuslabelgroesse(Label[2]);
+    const int oben = client.height() - g1.height();
+    const QRect r1(1, oben, g1.width(), g1.height());
+    const QRect r2(client.width() - g2.width() - 2, oben, g2.width(), g2.height());
+    if (Label[1]->geometry() != r1)
+        Label[1]->setGeometry(r1);
+    if (Label[2]->geometry() != r2)
+        Label[2]->setGeometry(r2);
 }
 
 int TForm1::deckblattIndex() const

@@ -228,6 +228,7 @@ private:
     void zeigeZeitzeile(bool sichtbar);
     void pruefeLevel();
     QList<QAction *> levelUndBonus() const;
+    QAction *levelItem(int spielart) const;
     void leseLaender();
     void leseMuenzen();
     void erzeugeMuenzmenue();
@@ -240,6 +241,10 @@ private:
     void layoutRing();
     void zeigeRing(const layout::Muenzbuttonring &ring);
     void malePausentext();
+
+    // What the player meets in the running game: labels that follow their texts.
+    static QSize statuslabelgroesse(const QLabel *label);
+    void passeStatuslabelsAn();
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;

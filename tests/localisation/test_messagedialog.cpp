@@ -27,11 +27,14 @@ private slots:
 void MessageDialogTest::keysAndCloseBox_data()
 {
     QTest::addColumn<unsigned>("knoepfe");
-    QTest::addColumn<int>("aktion"); // 0 Enter, 1 Esc, 2 close box
+    QTest::addColumn<int>("aktion"); // 0 Enter, 1 Esc, 2 close box, 3 Tab then Enter, 4 Tab then Space
     QTest::addColumn<int>("erwartet");
     QTest::newRow("yes/no enter") << JaNein << 0 << ergebnis::Ja;
     QTest::newRow("yes/no esc") << JaNein << 1 << ergebnis::Nein;
     QTest::newRow("yes/no close box") << JaNein << 2 << ergebnis::Abbrechen;
+    // Enter presses the button the player tabbed to.
+    QTest::newRow("yes/no tab enter") << JaNein << 3 << ergebnis::Nein;
+    QTest::newRow("yes/no tab space") << JaNein << 4 << ergebnis::Nein;
     QTest::newRow("ok enter") << NurOK << 0 << ergebnis::OK;
     QTest::newRow("ok esc") << NurOK << 1 << ergebnis::OK;
     QTest::newRow("ok close box") << NurOK << 2 << ergebnis::Abbrechen;
@@ -53,6 +56,13 @@ void MessageDialogTest::keysAndCloseBox()
         QTest::keyClick(&d, Qt::Key_Return);
     else if (aktion == 1)
         QTest::keyClick(&d, Qt::Key_Escape);
+    else if (aktion >= 3) {
+        QApplication::setActiveWindow(&d);
+        d.standardKnopf()->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Tab);
+        QVERIFY(d.knopf(Knopf::Nein)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), aktion == 3 ? Qt::Key_Return : Qt::Key_Space);
+    }
     else
         d.close();
     QCOMPARE(d.result(), erwartet);
