@@ -117,7 +117,7 @@ void Player::fillWithBrush(const QRectF &dest, quint32 rop)
     default:
         break;
     }
-    const QBrush brush = makeBrush(m_dc.brush, logicalToDevice());
+    const QBrush brush = makeBrush(m_dc.brush, logicalToDevice(), m_dc.textColor, m_dc.bkColor);
     if (brush.style() == Qt::NoBrush)
         return;
     m_painter.setBackgroundMode(m_dc.bkMode == U_OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);

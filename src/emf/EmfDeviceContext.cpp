@@ -102,46 +102,104 @@ void Clip::translate(const QPointF &offset)
         m_path.translate(offset);
 }
 
-QTransform DeviceContext::pageTransform(const QSizeF &pixelsPerMm) const
+namespace {
+
+// Logical units per millimetre of the fixed modes; 0 for the others.
+double unitsPerMm(int mode)
+{
+    switch (mode) {
+    case 2: // MM_LOMETRIC
+        return 10.0;
+    case 3: // MM_HIMETRIC
+        return 100.0;
+    case 4: // MM_LOENGLISH
+        return 100.0 / 25.4;
+    case 5: // MM_HIENGLISH
+        return 1000.0 / 25.4;
+    case 6: // MM_TWIPS
+        return 1440.0 / 25.4;
+    default:
+        return 0.0;
+    }
+}
+
+double sign(double v)
+{
+    return v < 0 ? -1.0 : 1.0;
+}
+
+} // namespace
+
+void DeviceContext::setMapMode(int mode, const ReferenceDevice &device)
+{
+    if (mode == mapMode)
+        return;
+    const bool wasScalable = scalableExtents();
+    if (wasScalable)
+        settleViewport(device);
+    const QSizeF mm(device.pixels.width() / device.pixelsPerMm.width(),
+                    device.pixels.height() / device.pixelsPerMm.height());
+    const QSizeF deviceExt(device.pixels.width(), -device.pixels.height());
+    // As GDI does: the fixed modes and MM_ISOTROPIC (from MM_LOMETRIC) bring their own extents,
+    // MM_ANISOTROPIC keeps the ones in force.
+    if (mode == 1) {
+        windowExt = viewportExt = QSizeF(1, 1);
+    } else if (const double k = unitsPerMm(mode == 7 ? 2 : mode); k > 0) {
+        windowExt = mm * k;
+        viewportExt = deviceExt;
+    }
+    mapMode = mode;
+    if (!wasScalable && scalableExtents())
+        windowExtSet = viewportExtSet = viewportOrgSet = false;
+}
+
+bool DeviceContext::viewportFillsPicture(const ReferenceDevice &device) const
+{
+    return scalableExtents() && windowExtSet && !viewportExtSet && !device.picture.isEmpty();
+}
+
+QSizeF DeviceContext::pictureViewportExt(const ReferenceDevice &device) const
+{
+    // The orientation stays the one the mode started from (y up after a metric mode or in
+    // MM_ISOTROPIC), so a picture drawn with negative y in such a mode lands inside.
+    return QSizeF(sign(viewportExt.width()) * device.picture.width(),
+                  sign(viewportExt.height()) * device.picture.height());
+}
+
+void DeviceContext::settleViewport(const ReferenceDevice &device)
+{
+    if (!viewportFillsPicture(device))
+        return;
+    viewportExt = pictureViewportExt(device);
+    if (!viewportOrgSet)
+        viewportOrg = device.picture.topLeft();
+    viewportExtSet = viewportOrgSet = true;
+}
+
+QTransform DeviceContext::pageTransform(const ReferenceDevice &device) const
 {
     double sx = 1;
     double sy = 1;
-    auto metric = [&](double mmPerUnit) {
-        sx = pixelsPerMm.width() * mmPerUnit;
-        sy = -pixelsPerMm.height() * mmPerUnit; // y grows upwards in the metric modes
-    };
-    switch (mapMode) {
-    case 2: // MM_LOMETRIC
-        metric(0.1);
-        break;
-    case 3: // MM_HIMETRIC
-        metric(0.01);
-        break;
-    case 4: // MM_LOENGLISH
-        metric(0.254);
-        break;
-    case 5: // MM_HIENGLISH
-        metric(0.0254);
-        break;
-    case 6: // MM_TWIPS
-        metric(25.4 / 1440.0);
-        break;
-    case 7:   // MM_ISOTROPIC
-    case 8: { // MM_ANISOTROPIC
-        sx = viewportExt.width() / windowExt.width();
-        sy = viewportExt.height() / windowExt.height();
+    QPointF vpOrg = viewportOrg;
+    if (const double k = unitsPerMm(mapMode); k > 0) {
+        sx = device.pixelsPerMm.width() / k;
+        sy = -device.pixelsPerMm.height() / k; // y grows upwards in the metric modes
+    } else if (scalableExtents()) {
+        QSizeF vpExt = viewportExt;
+        if (viewportFillsPicture(device)) {
+            vpExt = pictureViewportExt(device);
+            if (!viewportOrgSet)
+                vpOrg = device.picture.topLeft();
+        }
+        sx = vpExt.width() / windowExt.width();
+        sy = vpExt.height() / windowExt.height();
         if (mapMode == 7) {
             const double s = std::min(std::abs(sx), std::abs(sy));
             sx = std::copysign(s, sx);
             sy = std::copysign(s, sy);
         }
-        break;
     }
-    default:
-        break;
-    }
-    return QTransform(sx, 0, 0, sy, viewportOrg.x() - windowOrg.x() * sx,
-                      viewportOrg.y() - windowOrg.y() * sy);
+    return QTransform(sx, 0, 0, sy, vpOrg.x() - windowOrg.x() * sx, vpOrg.y() - windowOrg.y() * sy);
 }
 
 } // namespace emf

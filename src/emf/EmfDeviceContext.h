@@ -6,6 +6,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QRegion>
 #include <QSizeF>
 #include <QTransform>
@@ -50,6 +51,14 @@ private:
     QPainterPath m_path;
 };
 
+// What the mapping modes need to know of the device a picture was recorded on.
+struct ReferenceDevice
+{
+    QSizeF pixelsPerMm{96 / 25.4, 96 / 25.4};
+    QSizeF pixels{1024, 768};
+    QRectF picture; // the picture's area in its pixels (frame or bounds)
+};
+
 struct DeviceContext
 {
     int mapMode = 1; // MM_TEXT
@@ -58,6 +67,10 @@ struct DeviceContext
     QSizeF windowExt{1, 1};
     QSizeF viewportExt{1, 1};
     QTransform world;
+    // Whether the picture set these itself since entering MM_ISOTROPIC or MM_ANISOTROPIC.
+    bool windowExtSet = false;
+    bool viewportExtSet = false;
+    bool viewportOrgSet = false;
 
     PenObject pen;
     BrushObject brush;
@@ -75,8 +88,16 @@ struct DeviceContext
     QPointF currentPosition;
     Clip clip;
 
-    // Page space to reference-device pixels for the current map mode; pixelsPerMm of the reference device.
-    QTransform pageTransform(const QSizeF &pixelsPerMm) const;
+    // Switches the map mode with the extents the mode starts from on the reference device.
+    void setMapMode(int mode, const ReferenceDevice &device);
+    bool scalableExtents() const { return mapMode == 7 || mapMode == 8; }
+    // Pictures that give a window extent but never a viewport extent mean their window to fill the
+    // picture; this makes that viewport (and its origin) the one in force.
+    void settleViewport(const ReferenceDevice &device);
+    bool viewportFillsPicture(const ReferenceDevice &device) const;
+    QSizeF pictureViewportExt(const ReferenceDevice &device) const;
+    // Page space to reference-device pixels for the current map mode.
+    QTransform pageTransform(const ReferenceDevice &device) const;
 };
 
 } // namespace emf

@@ -7,6 +7,7 @@
 #include <uemf.h>
 
 #include <bit>
+#include <cstring>
 
 namespace emf {
 namespace {
@@ -159,6 +160,38 @@ bool dibIsBottomUp(const RecordView &r, quint32 offBmi, quint32 cbBmi)
 {
     Header h;
     return readHeader(r, offBmi, cbBmi, h) && h.bottomUp;
+}
+
+QImage decodeMonochromeDib(const RecordView &r, quint32 offBmi, quint32 cbBmi, quint32 offBits,
+                           quint32 cbBits, quint32 usage, bool *plainTable)
+{
+    Header h;
+    if (!bitmapFits(r, offBmi, cbBmi, offBits, cbBits) || !readHeader(r, offBmi, cbBmi, h) ||
+        h.bitCount != 1 || h.compression != U_BI_RGB || cbBits == 0)
+        return QImage();
+    const qint64 stride = ((h.width + 31) / 32) * 4;
+    const qint64 rows = std::min<qint64>(h.height, cbBits / stride);
+    if (rows <= 0)
+        return QImage();
+    if (plainTable) {
+        const QVector<QRgb> table =
+            usage == U_DIB_RGB_COLORS ? readPalette(r, offBmi, cbBmi, h, usage) : QVector<QRgb>();
+        *plainTable = table.size() < 2 ||
+                      (qRgb(qRed(table[0]), qGreen(table[0]), qBlue(table[0])) == qRgb(0, 0, 0) &&
+                       qRgb(qRed(table[1]), qGreen(table[1]), qBlue(table[1])) == qRgb(255, 255, 255));
+    }
+    QImage image(int(h.width), int(h.height), QImage::Format_Mono);
+    if (image.isNull())
+        return image;
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    image.fill(0);
+    const auto *bits = reinterpret_cast<const unsigned char *>(r.data() + offBits);
+    const qint64 rowBytes = (h.width + 7) / 8;
+    for (qint64 row = 0; row < rows; ++row) {
+        uchar *d = image.scanLine(int(h.bottomUp ? h.height - 1 - row : row));
+        std::memcpy(d, bits + row * stride, std::size_t(rowBytes));
+    }
+    return image;
 }
 
 QImage decodeDib(const RecordView &r, quint32 offBmi, quint32 cbBmi, quint32 offBits, quint32 cbBits,

@@ -19,6 +19,13 @@ enum class DibAlpha
 QImage decodeDib(const RecordView &record, quint32 offBmi, quint32 cbBmi, quint32 offBits, quint32 cbBits,
                  quint32 usage, DibAlpha alpha = DibAlpha::Ignore);
 
+// A 1-bit bitmap as a two-colour image whose colour table the caller sets, for brushes drawn in the
+// text and background colours. *plainTable (when given) says whether the bitmap's own table is
+// missing or just black and white, so that its colours say nothing of their own. A null image when
+// the bitmap is not a plain 1-bit one.
+QImage decodeMonochromeDib(const RecordView &record, quint32 offBmi, quint32 cbBmi, quint32 offBits,
+                           quint32 cbBits, quint32 usage, bool *plainTable = nullptr);
+
 // Whether the bitmap's rows are stored bottom row first (the usual orientation).
 bool dibIsBottomUp(const RecordView &record, quint32 offBmi, quint32 cbBmi);
 

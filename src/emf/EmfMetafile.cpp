@@ -102,6 +102,10 @@ std::optional<Metafile> Metafile::parse(QByteArray data, QString *error)
         mmY = h.szlMicrometers.cy / 1000.0;
     }
     mf.m_pixelsPerMm = QSizeF(pixelsPerMm(h.szlDevice.cx, mmX), pixelsPerMm(h.szlDevice.cy, mmY));
+    // A header without a usable device size stands for a 96 dpi screen of 1024 x 768.
+    const bool deviceUsable =
+        h.szlDevice.cx > 0 && h.szlDevice.cy > 0 && h.szlDevice.cx <= 1000000 && h.szlDevice.cy <= 1000000;
+    mf.m_deviceSize = deviceUsable ? QSizeF(h.szlDevice.cx, h.szlDevice.cy) : QSizeF(1024, 768);
 
     const QRectF frameRect = QRectF(QPointF(h.rclFrame.left / 100.0 * mf.m_pixelsPerMm.width(),
                                             h.rclFrame.top / 100.0 * mf.m_pixelsPerMm.height()),

@@ -36,6 +36,14 @@ public:
     QRect frame() const { return m_frame; }
     // Reference-device pixels per millimetre, horizontally and vertically.
     QSizeF devicePixelsPerMm() const { return m_pixelsPerMm; }
+    // The reference device's size in pixels and in millimetres; the mapping modes take their default
+    // extents from these.
+    QSizeF deviceSize() const { return m_deviceSize; }
+    QSizeF deviceMillimetres() const
+    {
+        return QSizeF(m_deviceSize.width() / m_pixelsPerMm.width(),
+                      m_deviceSize.height() / m_pixelsPerMm.height());
+    }
     quint32 handleCount() const { return m_handleCount; }
 
     // The area of the picture in reference-device pixels: the frame when it is usable, else the bounds.
@@ -59,6 +67,7 @@ private:
     QRect m_bounds;
     QRect m_frame;
     QSizeF m_pixelsPerMm;
+    QSizeF m_deviceSize;
     QRectF m_pictureRect;
     quint32 m_handleCount = 0;
     bool m_truncated = false;

@@ -127,7 +127,14 @@ void Player::createPatternBrush(const RecordView &r)
     BrushObject brush;
     brush.kind = BrushObject::Kind::Pattern;
     brush.color = Qt::black;
-    brush.pattern = decodeDib(r, rec.offBmi, rec.cbBmi, rec.offBits, rec.cbBits, rec.iUsage);
+    // Monochrome brushes, and one-bit pattern bitmaps whose colour table says nothing of its own, take
+    // the text and background colours where they are drawn.
+    bool plainTable = false;
+    brush.pattern =
+        decodeMonochromeDib(r, rec.offBmi, rec.cbBmi, rec.offBits, rec.cbBits, rec.iUsage, &plainTable);
+    brush.monochrome = !brush.pattern.isNull() && (r.type() == U_EMR_CREATEMONOBRUSH || plainTable);
+    if (!brush.monochrome)
+        brush.pattern = decodeDib(r, rec.offBmi, rec.cbBmi, rec.offBits, rec.cbBits, rec.iUsage);
     *slot = brush;
 }
 

@@ -203,7 +203,21 @@ QPen makePen(const PenObject &pen, double scale, double miterLimit)
     return result;
 }
 
-QBrush makeBrush(const BrushObject &brush, const QTransform &logicalToDevice)
+const QImage &BrushObject::patternIn(const QColor &text, const QColor &background) const
+{
+    if (!monochrome)
+        return pattern;
+    if (coloured.image.isNull() || coloured.text != text.rgb() || coloured.background != background.rgb()) {
+        QImage two = pattern;
+        two.setColorTable({text.rgb(), background.rgb()});
+        // As a full-colour image: Qt would draw a one-bit texture as a stipple in the brush colour.
+        coloured = Coloured{text.rgb(), background.rgb(), two.convertToFormat(QImage::Format_RGB32)};
+    }
+    return coloured.image;
+}
+
+QBrush makeBrush(const BrushObject &brush, const QTransform &logicalToDevice, const QColor &text,
+                 const QColor &background)
 {
     switch (brush.kind) {
     case BrushObject::Kind::Null:
@@ -220,7 +234,7 @@ QBrush makeBrush(const BrushObject &brush, const QTransform &logicalToDevice)
     case BrushObject::Kind::Pattern: {
         if (brush.pattern.isNull())
             return QBrush(brush.color);
-        QBrush result(brush.pattern);
+        QBrush result(brush.patternIn(text, background));
         bool invertible = false;
         const QTransform inverse = logicalToDevice.inverted(&invertible);
         if (invertible)

@@ -37,6 +37,18 @@ struct BrushObject
     QColor color = Qt::white;
     int hatch = 0;
     QImage pattern;
+    // A two-colour pattern drawn in the text colour (0 bits) and the background colour (1 bits).
+    bool monochrome = false;
+
+    // The monochrome pattern in the colours last asked for.
+    struct Coloured
+    {
+        QRgb text = 0;
+        QRgb background = 0;
+        QImage image;
+    };
+    mutable Coloured coloured;
+    const QImage &patternIn(const QColor &text, const QColor &background) const;
 };
 
 struct FontObject
@@ -86,7 +98,8 @@ GdiObject stockObject(quint32 handle);
 QPen makePen(const PenObject &pen, double scale, double miterLimit);
 
 // Qt brush for a metafile brush; pattern brushes are laid in reference-device pixels, which
-// logicalToDevice maps from logical units.
-QBrush makeBrush(const BrushObject &brush, const QTransform &logicalToDevice);
+// logicalToDevice maps from logical units. Monochrome patterns take the text and background colours.
+QBrush makeBrush(const BrushObject &brush, const QTransform &logicalToDevice, const QColor &text = Qt::black,
+                 const QColor &background = Qt::white);
 
 } // namespace emf

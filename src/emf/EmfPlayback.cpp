@@ -48,6 +48,10 @@ Player::Player(const Metafile &metafile, QPainter &painter, const QRectF &target
         QTransform(sx, 0, 0, sy, target.left() - picture.left() * sx, target.top() - picture.top() * sy) *
         m_baseTransform;
 
+    m_device.pixelsPerMm = metafile.devicePixelsPerMm();
+    m_device.pixels = metafile.deviceSize();
+    m_device.picture = picture;
+
     m_objects.resize(std::size_t(metafile.handleCount()) + 1); // at most 65536: the count is 16 bits
     m_dc.pen = std::get<PenObject>(stockObject(U_BLACK_PEN));
     m_dc.brush = std::get<BrushObject>(stockObject(U_WHITE_BRUSH));
@@ -81,27 +85,45 @@ bool Player::playRecord(const RecordView &r)
     case U_EMR_SETWINDOWEXTEX:
     case U_EMR_SETVIEWPORTEXTEX: {
         const auto ext = r.get<U_SIZEL>(8);
-        if (ext.cx == 0 || ext.cy == 0 ||
-            (m_dc.mapMode != U_MM_ISOTROPIC && m_dc.mapMode != U_MM_ANISOTROPIC))
+        if (ext.cx == 0 || ext.cy == 0 || !m_dc.scalableExtents())
             break;
-        (r.type() == U_EMR_SETWINDOWEXTEX ? m_dc.windowExt : m_dc.viewportExt) = QSizeF(ext.cx, ext.cy);
+        if (r.type() == U_EMR_SETWINDOWEXTEX) {
+            m_dc.windowExt = QSizeF(ext.cx, ext.cy);
+            m_dc.windowExtSet = true;
+        } else {
+            m_dc.viewportExt = QSizeF(ext.cx, ext.cy);
+            m_dc.viewportExtSet = true;
+        }
         transformChanged();
         break;
     }
     case U_EMR_SETWINDOWORGEX:
     case U_EMR_SETVIEWPORTORGEX: {
         const auto org = r.get<U_POINTL>(8);
-        (r.type() == U_EMR_SETWINDOWORGEX ? m_dc.windowOrg : m_dc.viewportOrg) = QPointF(org.x, org.y);
+        if (r.type() == U_EMR_SETWINDOWORGEX) {
+            m_dc.windowOrg = QPointF(org.x, org.y);
+        } else {
+            m_dc.viewportOrg = QPointF(org.x, org.y);
+            m_dc.viewportOrgSet = true;
+        }
         transformChanged();
         break;
     }
     case U_EMR_SCALEWINDOWEXTEX:
     case U_EMR_SCALEVIEWPORTEXTEX: {
         const auto s = r.as<U_EMRSCALEVIEWPORTEXTEX>();
-        if (s.xDenom == 0 || s.yDenom == 0 || s.xNum == 0 || s.yNum == 0)
+        if (s.xDenom == 0 || s.yDenom == 0 || s.xNum == 0 || s.yNum == 0 || !m_dc.scalableExtents())
             break;
-        QSizeF &ext = r.type() == U_EMR_SCALEWINDOWEXTEX ? m_dc.windowExt : m_dc.viewportExt;
-        ext = QSizeF(ext.width() * s.xNum / s.xDenom, ext.height() * s.yNum / s.yDenom);
+        // Scaling works on the extents in force, including a viewport the picture never set.
+        m_dc.settleViewport(m_device);
+        const bool window = r.type() == U_EMR_SCALEWINDOWEXTEX;
+        QSizeF &ext = window ? m_dc.windowExt : m_dc.viewportExt;
+        const QSizeF scaled(ext.width() * s.xNum / s.xDenom, ext.height() * s.yNum / s.yDenom);
+        if (!finite(scaled.width()) || !finite(scaled.height()) || scaled.width() == 0 ||
+            scaled.height() == 0)
+            break;
+        ext = scaled;
+        (window ? m_dc.windowExtSet : m_dc.viewportExtSet) = true;
         transformChanged();
         break;
     }
@@ -124,9 +146,11 @@ bool Player::playRecord(const RecordView &r)
         break;
     case U_EMR_SETBKCOLOR:
         m_dc.bkColor = colorRef(r.get<quint32>(8));
+        m_brushDirty = true; // monochrome brushes draw in it
         break;
     case U_EMR_SETTEXTCOLOR:
         m_dc.textColor = colorRef(r.get<quint32>(8));
+        m_brushDirty = true;
         break;
     case U_EMR_SETTEXTALIGN:
         m_dc.textAlign = r.get<quint32>(8);
@@ -342,13 +366,7 @@ void Player::setMapMode(quint32 mode)
 {
     if (mode < U_MM_TEXT || mode > U_MM_ANISOTROPIC || int(mode) == m_dc.mapMode)
         return;
-    if (mode == U_MM_ISOTROPIC || mode == U_MM_ANISOTROPIC) {
-        // Switching keeps the scale the previous mode had until new extents arrive.
-        const QTransform page = m_dc.pageTransform(m_metafile.devicePixelsPerMm());
-        m_dc.windowExt = QSizeF(1000, 1000);
-        m_dc.viewportExt = QSizeF(1000 * page.m11(), 1000 * page.m22());
-    }
-    m_dc.mapMode = int(mode);
+    m_dc.setMapMode(int(mode), m_device);
     transformChanged();
 }
 
@@ -412,7 +430,7 @@ void Player::transformChanged()
 const QTransform &Player::logicalToDevice()
 {
     if (m_logicalDirty) {
-        m_logicalToDevice = m_dc.world * m_dc.pageTransform(m_metafile.devicePixelsPerMm());
+        m_logicalToDevice = m_dc.world * m_dc.pageTransform(m_device);
         m_logicalToPainter = m_logicalToDevice * m_deviceToPainter;
         m_logicalDirty = false;
     }
@@ -484,7 +502,7 @@ bool Player::prepareDraw(bool withPen, bool withBrush)
         BrushObject brush = m_dc.brush;
         if (m_dc.rop2 == U_R2_BLACK || m_dc.rop2 == U_R2_WHITE)
             brush.color = m_dc.rop2 == U_R2_BLACK ? Qt::black : Qt::white;
-        m_qbrush = makeBrush(brush, logicalToDevice());
+        m_qbrush = makeBrush(brush, logicalToDevice(), m_dc.textColor, m_dc.bkColor);
         m_brushDirty = false;
     }
     const bool penShows = withPen && m_qpen.style() != Qt::NoPen;

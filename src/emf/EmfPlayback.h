@@ -110,6 +110,7 @@ private:
     QPainter &m_painter;
     const PlayOptions &m_options;
 
+    ReferenceDevice m_device;
     DeviceContext m_dc;
     std::vector<DeviceContext> m_saved;
     std::vector<GdiObject> m_objects;

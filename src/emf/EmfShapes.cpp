@@ -401,7 +401,7 @@ void Player::fillRegion(const RecordView &r)
     const BrushObject *brush = type == U_EMR_PAINTRGN ? &m_dc.brush : brushAt(r.get<quint32>(28), storage);
     if (!brush)
         return;
-    const QBrush qbrush = makeBrush(*brush, logicalToDevice());
+    const QBrush qbrush = makeBrush(*brush, logicalToDevice(), m_dc.textColor, m_dc.bkColor);
     if (type == U_EMR_FRAMERGN) {
         const auto stroke = r.get<U_SIZEL>(32);
         QPen pen(qbrush, std::max(1.0, std::abs(double(stroke.cx))));
@@ -425,7 +425,8 @@ bool Player::prepareDeviceDraw(bool withPen, bool withBrush)
     }
     const double deviceScale = std::sqrt(std::abs(m_deviceToPainter.determinant()));
     const QPen qpen = withPen ? makePen(pen, deviceScale, m_dc.miterLimit) : QPen(Qt::NoPen);
-    const QBrush qbrush = withBrush ? makeBrush(m_dc.brush, QTransform()) : QBrush(Qt::NoBrush);
+    const QBrush qbrush =
+        withBrush ? makeBrush(m_dc.brush, QTransform(), m_dc.textColor, m_dc.bkColor) : QBrush(Qt::NoBrush);
     if (qpen.style() == Qt::NoPen && qbrush.style() == Qt::NoBrush)
         return false;
     m_painter.setWorldTransform(m_deviceToPainter);

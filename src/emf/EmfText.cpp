@@ -219,7 +219,13 @@ void Player::drawText(const QString &text, const QPointF &reference, const std::
         baseline = -cache.descent;
 
     if (m_dc.textAlign & U_TA_UPDATECP) {
-        m_dc.currentPosition = local.map(QPointF(x0 + width, 0)) - local.map(QPointF(x0, 0)) + reference;
+        // The position moves past the run: rightwards for left-aligned text, leftwards for right-aligned
+        // text (which ends at it); centred text leaves it where it is.
+        const QPointF advance = local.map(QPointF(width, 0)) - local.map(QPointF(0, 0));
+        if ((align & U_TA_CENTER) == U_TA_LEFT)
+            m_dc.currentPosition = reference + advance;
+        else if ((align & U_TA_CENTER) == U_TA_RIGHT)
+            m_dc.currentPosition = reference - advance;
     }
 
     const QTransform glyphs = local * t;

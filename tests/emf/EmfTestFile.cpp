@@ -7,11 +7,13 @@
 
 namespace emftest {
 
-EmfFile::EmfFile(QSize pixels)
+EmfFile::EmfFile(QSize pixels, QPoint origin)
 {
-    const U_RECTL bounds = rect(0, 0, pixels.width() - 1, pixels.height() - 1);
+    const int x = origin.x();
+    const int y = origin.y();
+    const U_RECTL bounds = rect(x, y, x + pixels.width() - 1, y + pixels.height() - 1);
     // 4 device pixels per millimetre: a pixel is 25 hundredths of a millimetre.
-    const U_RECTL frame = rect(0, 0, pixels.width() * 25, pixels.height() * 25);
+    const U_RECTL frame = rect(x * 25, y * 25, (x + pixels.width()) * 25, (y + pixels.height()) * 25);
     add(U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr, sizel_set(1000, 1000), sizel_set(250, 250), 0));
     // Room for the handles the tests use.
     const quint16 handles = 16;
@@ -58,11 +60,11 @@ char *solidPen(uint32_t handle, int width, QRgb rgb, uint32_t style)
     return U_EMRCREATEPEN_set(handle, logpen_set(style, point(width, 0), color(rgb)));
 }
 
-char *font(uint32_t handle, int height, uint8_t charSet, const QString &face)
+char *font(uint32_t handle, int height, uint8_t charSet, const QString &face, int escapement)
 {
     uint16_t *name = U_Utf8ToUtf16le(face.toUtf8().constData(), 0, nullptr);
     const U_LOGFONT lf =
-        logfont_set(height, 0, 0, 0, U_FW_NORMAL, 0, 0, 0, charSet, U_OUT_DEFAULT_PRECIS,
+        logfont_set(height, 0, escapement, escapement, U_FW_NORMAL, 0, 0, 0, charSet, U_OUT_DEFAULT_PRECIS,
                     U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH | U_FF_DONTCARE, name);
     std::free(name);
     return U_EMREXTCREATEFONTINDIRECTW_set(handle, reinterpret_cast<const char *>(&lf), nullptr);
@@ -145,6 +147,32 @@ bool isBlank(const QImage &image)
         }
     }
     return true;
+}
+
+double differingShare(const QImage &a, const QImage &b, int tolerance)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (!near(a.pixelColor(x, y), b.pixelColor(x, y), tolerance))
+                ++differing;
+        }
+    }
+    return double(differing) / (qint64(a.width()) * a.height());
+}
+
+QRect inkBounds(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 127)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
 }
 
 } // namespace emftest

@@ -20,7 +20,8 @@ namespace emftest {
 class EmfFile
 {
 public:
-    explicit EmfFile(QSize pixels = QSize(100, 100));
+    // origin: the top-left corner of the picture's bounds and frame, in pixels.
+    explicit EmfFile(QSize pixels = QSize(100, 100), QPoint origin = QPoint(0, 0));
 
     // Takes a record made by a U_EMR*_set function (and frees it).
     EmfFile &add(char *record);
@@ -53,8 +54,9 @@ inline U_COLORREF color(QRgb rgb)
 char *solidBrush(uint32_t handle, QRgb rgb);
 char *solidPen(uint32_t handle, int width, QRgb rgb, uint32_t style = U_PS_SOLID);
 // A font of the given (negative: character) height, character set and face name.
+// escapement in tenths of a degree.
 char *font(uint32_t handle, int height, uint8_t charSet = U_ANSI_CHARSET,
-           const QString &face = QStringLiteral("DejaVu Sans"));
+           const QString &face = QStringLiteral("DejaVu Sans"), int escapement = 0);
 // Selects a null pen and a solid brush (handle 1) so shapes are filled only.
 void fillOnly(EmfFile &file, QRgb rgb);
 
@@ -75,5 +77,10 @@ bool near(const QColor &a, const QColor &b, int tolerance = 24);
 int coveredInColumn(const QImage &image, int x);
 int coveredInRow(const QImage &image, int y);
 bool isBlank(const QImage &image);
+// Share (0..1) of pixels whose colour or alpha differs by more than tolerance in some channel: a
+// tolerant measure for comparing a picture with its golden drawing.
+double differingShare(const QImage &a, const QImage &b, int tolerance = 64);
+// The smallest rectangle holding every pixel with alpha above one half.
+QRect inkBounds(const QImage &image);
 
 } // namespace emftest
