@@ -1,7 +1,491 @@
 #include "TForm6.h"
 
+#include "DataFiles.h"
+#include "Forms.h"
+#include "Layout.h"
+#include "MessageDialog.h"
+#include "PictureControl.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+QString sprachtext(int n)
+{
+    return Form1 ? Form1->text(n) : FehlerText;
+}
+
+// Captions of the groups: the coin kinds' texts, then the two pre-euro sides.
+int gruppentext(int j)
+{
+    return j < 10 ? 23 + j : 85 + (j - 10);
+}
+
+QString standardSpeicherdialog(QWidget *parent, const QString &titel, const QString &vorschlag)
+{
+    return QFileDialog::getSaveFileName(parent, titel, vorschlag, QStringLiteral("CSV (*.csv)"));
+}
+
+} // namespace
+
+std::function<QString(QWidget *, const QString &, const QString &)> TForm6::speicherdialog = standardSpeicherdialog;
+
 TForm6::TForm6(QWidget *parent)
     : Nebenfenster("Form6", QStringLiteral("Talerjagd M\u00fcnzen\u00fcberblick"), parent)
 {
+    Textbasis = textbasis::Sammlung;
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    auto eintrag = [this](const char *name, const QString &text) {
+        QAction *a = MainMenu1->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    Schliessen1 = eintrag("Schliessen1", QStringLiteral("Schlie\u00dfen"));
+    Loeschen1 = eintrag("Loeschen1", QStringLiteral("Sammeldaten l\u00f6schen"));
+    Anzahltabelle1 = eintrag("Anzahltabelle1", QStringLiteral("Anzahltabelle"));
+    Anzahltabelle1->setCheckable(true);
+    Exportieren1 = eintrag("Exportieren1", QStringLiteral("Sammlung exportieren\u2026"));
+    const char *hinweisnamen[] = {"Strich1", "Hinweis1", "Hinweis2", "Hinweis3"};
+    const QString hinweise[] = {QStringLiteral("|"), QStringLiteral("Sammlungscheck durch Checkbox an den M\u00fcnzen"),
+                                QStringLiteral("eine M\u00fcnze scrollen mit Seite hoch/runter"),
+                                QStringLiteral("L\u00e4nder mit n(n\u00e4chstes) und v(vorheriges) durchschalten")};
+    for (std::size_t i = 0; i < Hinweise.size(); ++i) {
+        Hinweise[i] = eintrag(hinweisnamen[i], hinweise[i]);
+        Hinweise[i]->setEnabled(false);
+    }
+    connect(Schliessen1, &QAction::triggered, this, &QWidget::close);
+    connect(Loeschen1, &QAction::triggered, this, &TForm6::Loeschen1Click);
+    connect(Anzahltabelle1, &QAction::triggered, this, [this] {
+        // The click has toggled the mark already; the handler toggles it itself.
+        Anzahltabelle1->setChecked(!Anzahltabelle1->isChecked());
+        Anzahltabelle1Click();
+    });
+    connect(Exportieren1, &QAction::triggered, this, &TForm6::Exportieren1Click);
+
+    m_flaeche = new QWidget(this);
+    m_flaeche->installEventFilter(this);
+    TabControl1 = new QTabBar(m_flaeche);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setFocusPolicy(Qt::NoFocus);
+    TabControl1->setExpanding(false);
+    TabControl1->setUsesScrollButtons(true);
+    TabControl1->setAttribute(Qt::WA_Hover);
+    connect(TabControl1, &QTabBar::currentChanged, this, [this](int) { TabControl1Change(); });
+
+    ScrollBox1 = new QScrollArea(m_flaeche);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setWidgetResizable(false);
+    // Always there, so the client width the rows wrap to does not depend on the content.
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBox1->viewport()->installEventFilter(this);
+    m_inhalt = new QWidget;
+    m_inhalt->setObjectName(QStringLiteral("Inhalt"));
+    for (int j = 0; j < sammlung::Gruppenanzahl; ++j) {
+        auto *g = new QGroupBox(m_inhalt);
+        g->setObjectName(QStringLiteral("Sammlungsgruppen_%1").arg(j));
+        g->setFocusPolicy(Qt::NoFocus);
+        Sammlungsgruppen[std::size_t(j)] = g;
+    }
+    ScrollBox1->setWidget(m_inhalt);
+
+    StringGrid1 = new QTableWidget(m_flaeche);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->installEventFilter(this);
+    StringGrid1->hide();
+
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setMenuBar(MainMenu1);
+    box->addWidget(m_flaeche);
+    Uebersetzen();
     erzeugt(6);
+}
+
+QString TForm6::land() const
+{
+    return TabControl1->currentIndex() >= 0 ? TabControl1->tabText(TabControl1->currentIndex()) : QString();
+}
+
+QString TForm6::artname(int gruppe) const
+{
+    return sprachtext(gruppentext(gruppe));
+}
+
+void TForm6::Uebersetzen()
+{
+    Textbasis = textbasis::Sammlung;
+    setWindowTitle(fenstertext(0));
+    Schliessen1->setText(fenstertext(1));
+    Loeschen1->setText(fenstertext(2));
+    for (int i = 1; i <= 3; ++i)
+        Hinweise[std::size_t(i)]->setText(fenstertext(3 + i));
+    Anzahltabelle1->setText(fenstertext(7));
+    Exportieren1->setText(sprachtext(sammlungstext::ExportierenText));
+    for (int j = 0; j < sammlung::Gruppenanzahl; ++j)
+        Sammlungsgruppen[std::size_t(j)]->setTitle(artname(j));
+    benennen();
+    if (StringGrid1->isVisible())
+        fuelleTabelle();
+}
+
+// Screen readers name each check box by its coin, kind caption included.
+void TForm6::benennen()
+{
+    int k = 0;
+    for (int j = 0; j < sammlung::Gruppenanzahl; ++j) {
+        for (const QString &datei : m_gruppen[std::size_t(j)])
+            Sammlungsboxen[k++]->setAccessibleName(sammlung::muenzname(artname(j), datei, land()));
+    }
+}
+
+int TForm6::clientbreite() const
+{
+    return ScrollBox1->width() - 2 * ScrollBox1->frameWidth() - ScrollBox1->verticalScrollBar()->sizeHint().width();
+}
+
+void TForm6::oeffnen()
+{
+    if (!Form1)
+        return;
+    setFixedSize(Form1->size());
+    move(Form1->pos());
+    layout()->activate();
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    {
+        const QSignalBlocker still(TabControl1);
+        while (TabControl1->count() > 0)
+            TabControl1->removeTab(TabControl1->count() - 1);
+        for (int i = 0; i < Form1->Laenderanzahl && i < Form1->spiel.Laendernamen.size(); ++i)
+            TabControl1->addTab(Form1->spiel.Laendernamen[i]);
+        TabControl1->setCurrentIndex(0);
+    }
+    ResizeForm();
+    landAufbauen(false);
+    show();
+    raise();
+    activateWindow();
+    erstesKaestchenFokussieren();
+    ResizeForm();
+}
+
+void TForm6::erweiterePool(int n)
+{
+    while (Sammlungsbilder.size() < n) {
+        const int k = int(Sammlungsbilder.size());
+        auto *bild = new Bildfeld(m_inhalt);
+        bild->setObjectName(QStringLiteral("Sammlungsbilder_%1").arg(k));
+        bild->resize(sammlung::Bildgroesse, sammlung::Bildgroesse);
+        auto *box = new QCheckBox(m_inhalt);
+        box->setObjectName(QStringLiteral("Sammlungsboxen_%1").arg(k));
+        box->resize(sammlung::Boxgroesse, sammlung::Boxgroesse);
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
+        // clicked, not toggled: marks set while building are no click.
+        connect(box, &QCheckBox::clicked, this, [this, k](bool c) { CheckBoxClick(k, c); });
+        Sammlungsbilder.append(bild);
+        Sammlungsboxen.append(box);
+    }
+}
+
+void TForm6::landAufbauen(bool umbrechen)
+{
+    const QString name = land();
+    const QString programmordner = Form1 ? Form1->Programmordner : QDir::currentPath();
+    m_gruppen =
+        name.isEmpty() ? sammlung::Gruppen{} : sammlung::muenzenImOrdner(sammlung::landordner(programmordner, name), name);
+    m_muenzen = sammlung::reihenfolge(m_gruppen);
+    std::array<int, sammlung::Gruppenanzahl> anzahl{};
+    for (int j = 0; j < sammlung::Gruppenanzahl; ++j)
+        anzahl[std::size_t(j)] = int(m_gruppen[std::size_t(j)].size());
+    const sammlung::Abgleich abgleich =
+        name.isEmpty() ? sammlung::Abgleich{} : sammlung::landAbgleichen(sammlung::dateiVon(programmordner, name), m_muenzen);
+    Memo1 = abgleich.zeilen;
+    m_umgebrochen = umbrechen;
+    m_anordnung = sammlung::anordnen(anzahl, clientbreite(), umbrechen);
+
+    const int n = angezeigteMuenzen();
+    erweiterePool(n);
+    const QString ordner = sammlung::landordner(programmordner, name);
+    int k = 0;
+    QWidget *vorher = nullptr;
+    for (int j = 0; j < sammlung::Gruppenanzahl; ++j) {
+        for (const QString &datei : m_gruppen[std::size_t(j)]) {
+            Bildfeld *bild = Sammlungsbilder[k];
+            QCheckBox *box = Sammlungsboxen[k];
+            bild->ladeBild(ordner + QLatin1Char('/') + datei);
+            bild->setToolTip(datei);
+            box->setChecked(abgleich.besessen.value(k));
+            if (vorher)
+                QWidget::setTabOrder(vorher, box);
+            vorher = box;
+            ++k;
+        }
+    }
+    benennen();
+    for (int i = n; i < Sammlungsbilder.size(); ++i) {
+        Sammlungsbilder[i]->hide();
+        Sammlungsboxen[i]->hide();
+    }
+    anordnungAnwenden();
+}
+
+// Places groups, pictures and check boxes where the arithmetic put them. The pictures lie on the
+// scroll box's content above the groups, so one set of controls serves every country.
+void TForm6::anordnungAnwenden()
+{
+    int k = 0;
+    int hoehe = 0;
+    for (int j = 0; j < sammlung::Gruppenanzahl; ++j) {
+        const sammlung::Gruppenlage &lage = m_anordnung[std::size_t(j)];
+        QGroupBox *g = Sammlungsgruppen[std::size_t(j)];
+        g->setGeometry(lage.rahmen);
+        for (const QRect &b : lage.bilder) {
+            const QRect bild = b.translated(lage.rahmen.topLeft());
+            Sammlungsbilder[k]->setGeometry(bild);
+            Sammlungsboxen[k]->setGeometry(sammlung::boxFuer(bild));
+            Sammlungsbilder[k]->show();
+            Sammlungsboxen[k]->show();
+            Sammlungsboxen[k]->raise();
+            ++k;
+        }
+        hoehe = std::max(hoehe, lage.rahmen.bottom() + 1);
+    }
+    m_inhalt->resize(m_anordnung[0].rahmen.width(), hoehe);
+}
+
+void TForm6::erstesKaestchenFokussieren()
+{
+    if (angezeigteMuenzen() > 0)
+        Sammlungsboxen[0]->setFocus();
+}
+
+void TForm6::TabControl1Change()
+{
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    landAufbauen(true);
+    erstesKaestchenFokussieren();
+}
+
+void TForm6::ResizeForm()
+{
+    const QRect flaeche = m_flaeche->rect();
+    const int tabhoehe = TabControl1->sizeHint().height();
+    TabControl1->setGeometry(0, 0, flaeche.width(), tabhoehe);
+    ScrollBox1->setGeometry(0, tabhoehe, flaeche.width(), std::max(0, flaeche.height() - tabhoehe));
+    StringGrid1->setGeometry(flaeche);
+    sammlung::gruppenbreiteSetzen(m_anordnung, clientbreite());
+    anordnungAnwenden();
+}
+
+void TForm6::CheckBoxClick(int k, bool besessen)
+{
+    if (k < 0 || k >= angezeigteMuenzen())
+        return;
+    const QString programmordner = Form1 ? Form1->Programmordner : QDir::currentPath();
+    const QString datei = sammlung::dateiVon(programmordner, land());
+    switch (sammlung::markeSchreiben(datei, m_muenzen, k, besessen)) {
+    case sammlung::Markenergebnis::Geschrieben:
+        Memo1 = sammlung::markeSetzen(Memo1, m_muenzen, k, besessen);
+        break;
+    case sammlung::Markenergebnis::DateiFehlt:
+        ZeigeMeldung(fenstertext(sammlungstext::Frage), Meldungsart::Information, NurOK);
+        landAufbauen(m_umgebrochen);
+        break;
+    case sammlung::Markenergebnis::Fehlgeschlagen:
+        // The file kept its old mark; so does the screen.
+        Sammlungsboxen[k]->setChecked(!besessen);
+        break;
+    }
+}
+
+void TForm6::Loeschen1Click()
+{
+    if (ZeigeMeldung(fenstertext(sammlungstext::Frage), Meldungsart::Bestaetigung, JaNein) != ergebnis::Ja)
+        return;
+    const QString programmordner = Form1 ? Form1->Programmordner : QDir::currentPath();
+    QStringList dateien;
+    for (int i = 0; i < TabControl1->count(); ++i)
+        dateien.append(sammlung::dateiVon(programmordner, TabControl1->tabText(i)));
+    sammlung::alleLeeren(dateien);
+    landAufbauen(m_umgebrochen);
+}
+
+void TForm6::fuelleTabelle()
+{
+    if (!Form1)
+        return;
+    QStringList laender;
+    for (int i = 0; i < TabControl1->count(); ++i)
+        laender.append(TabControl1->tabText(i));
+    QStringList titel;
+    for (int j = 0; j < sammlung::Gruppenanzahl; ++j)
+        titel.append(artname(j));
+    const QList<QStringList> t = sammlung::anzahltabelle(laender, Form1->MuenzenProLand, titel);
+    const int spalten = int(laender.size()) + 2;
+    StringGrid1->clear();
+    StringGrid1->setRowCount(int(t.size()));
+    StringGrid1->setColumnCount(spalten);
+    // Qt's cells keep a margin of their own on top of the 6 pixels the table gives each column.
+    const int rand = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1);
+    const QBrush kopf = QApplication::palette().button();
+    for (int s = 0; s < spalten; ++s) {
+        int breite = 0;
+        for (int z = 0; z < t.size(); ++z) {
+            const QString &text = t[z].value(s);
+            auto *zelle = new QTableWidgetItem(text);
+            zelle->setFlags(Qt::ItemIsEnabled);
+            if (z == 0 || s == 0)
+                zelle->setBackground(kopf);
+            else
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            StringGrid1->setItem(z, s, zelle);
+            breite = std::max(breite, layout::Textbreite(StringGrid1->font(), text));
+        }
+        StringGrid1->setColumnWidth(s, breite + 6 + rand);
+    }
+}
+
+void TForm6::Anzahltabelle1Click()
+{
+    Anzahltabelle1->setChecked(!Anzahltabelle1->isChecked());
+    if (Anzahltabelle1->isChecked()) {
+        fuelleTabelle();
+        StringGrid1->setGeometry(m_flaeche->rect());
+        StringGrid1->show();
+        StringGrid1->raise();
+        StringGrid1->setFocus();
+    } else {
+        StringGrid1->hide();
+        erstesKaestchenFokussieren();
+    }
+}
+
+void TForm6::Exportieren1Click()
+{
+    if (!Form1)
+        return;
+    const QString titel = OhneKuerzel(Exportieren1->text()).remove(QChar(0x2026)).trimmed();
+    const QString ziel = speicherdialog ? speicherdialog(this, titel, QDir::home().filePath(QStringLiteral("Sammlung.csv")))
+                                        : QString();
+    if (ziel.isEmpty())
+        return;
+    QStringList laender;
+    for (int i = 0; i < Form1->Laenderanzahl && i < Form1->spiel.Laendernamen.size(); ++i)
+        laender.append(Form1->spiel.Laendernamen[i]);
+    const auto zeilen =
+        sammlung::sammlungLesen(Form1->Programmordner, laender, [this](int j) { return artname(j); });
+    if (!zeilen)
+        return;
+    QStringList kopf;
+    for (int i = 0; i <= sammlungstext::KopfEndeText - sammlungstext::KopfText; ++i)
+        kopf.append(sprachtext(sammlungstext::KopfText + i));
+    daten::bytesSchreibenOderMelden(
+        ziel, sammlung::alsCsv(kopf, *zeilen, sprachtext(sammlungstext::JaText), sprachtext(sammlungstext::NeinText)));
+}
+
+void TForm6::ScrollUp()
+{
+    QScrollBar *s = ScrollBox1->verticalScrollBar();
+    s->setValue(std::max(0, s->value() - Sammlungsgruppen[0]->height()));
+}
+
+void TForm6::ScrollDown()
+{
+    QScrollBar *s = ScrollBox1->verticalScrollBar();
+    s->setValue(std::min(s->value() + Sammlungsgruppen[0]->height(), s->maximum()));
+}
+
+bool TForm6::FormKeyDown(int key)
+{
+    const int c = TabControl1->count();
+    switch (key) {
+    case Qt::Key_N:
+    case Qt::Key_V: {
+        if (c == 0)
+            return true;
+        const int neu = (TabControl1->currentIndex() + (key == Qt::Key_N ? 1 : c - 1)) % c;
+        if (neu == TabControl1->currentIndex())
+            TabControl1Change();
+        else
+            TabControl1->setCurrentIndex(neu);
+        return true;
+    }
+    case Qt::Key_PageUp:
+        ScrollUp();
+        return true;
+    case Qt::Key_PageDown:
+        ScrollDown();
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_F5:
+        ResizeForm();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm6::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || !FormKeyDown(e->key()))
+        Nebenfenster::keyPressEvent(e);
+}
+
+bool TForm6::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == m_flaeche && e->type() == QEvent::Resize && StringGrid1) {
+        ResizeForm();
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && FormKeyDown(k->key()))
+            return true;
+    }
+    if (ScrollBox1 && obj == ScrollBox1->viewport() && e->type() == QEvent::Wheel) {
+        // One group step per notch; fine-grained wheels add up to a notch first.
+        m_radrest += static_cast<QWheelEvent *>(e)->angleDelta().y();
+        while (m_radrest >= 120) {
+            m_radrest -= 120;
+            ScrollUp();
+        }
+        while (m_radrest <= -120) {
+            m_radrest += 120;
+            ScrollDown();
+        }
+        return true;
+    }
+    return Nebenfenster::eventFilter(obj, e);
+}
+
+void TForm6::closeEvent(QCloseEvent *e)
+{
+    StringGrid1->hide();
+    Anzahltabelle1->setChecked(false);
+    Nebenfenster::closeEvent(e);
 }

@@ -1,11 +1,96 @@
 #pragma once
-// The collection window: the coins of each country with the player's owned marks.
+// The collection window: every coin of one country at a time, grouped by kind, each with the check box
+// that records whether the player owns it; one tab per country, and the count table of the catalog.
 
+#include "CollectionLayout.h"
 #include "Nebenfenster.h"
+
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class Bildfeld;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QMenuBar;
+class QScrollArea;
+class QTabBar;
+class QTableWidget;
+
+// Texts of this window beyond its own line base: main-window language texts.
+namespace sammlungstext {
+inline constexpr int Frage = 3;               // window text: delete all marks? / file missing
+inline constexpr int SpielfrageText = 81;     // a game runs: open anyway?
+inline constexpr int ExportierenText = 158;   // menu: export the collection
+inline constexpr int KopfText = 159;          // 159..162: CSV header country, kind, file, owned
+inline constexpr int KopfEndeText = 162;
+inline constexpr int JaText = 163;
+inline constexpr int NeinText = 164;
+} // namespace sammlungstext
 
 class TForm6 : public Nebenfenster
 {
     Q_OBJECT
 public:
     explicit TForm6(QWidget *parent = nullptr);
+
+    // Shows the window over the main window on the first country (asked for by Muenzenueberblick1).
+    void oeffnen();
+    void Uebersetzen();
+    void ResizeForm() override;
+
+    void TabControl1Change();
+    void CheckBoxClick(int k, bool besessen);
+    void Loeschen1Click();
+    void Anzahltabelle1Click();
+    void Exportieren1Click();
+    void ScrollUp();
+    void ScrollDown();
+    // N, V, Page Up/Down, Esc and F5; true when the key was the window's.
+    bool FormKeyDown(int key);
+
+    // The save dialog for the export; tests answer it. Empty: the player cancelled.
+    static std::function<QString(QWidget *parent, const QString &titel, const QString &vorschlag)> speicherdialog;
+
+    QMenuBar *MainMenu1 = nullptr;
+    QAction *Schliessen1 = nullptr, *Loeschen1 = nullptr, *Anzahltabelle1 = nullptr, *Exportieren1 = nullptr;
+    std::array<QAction *, 4> Hinweise{}; // "|" and the three usage hints
+    QTabBar *TabControl1 = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
+    std::array<QGroupBox *, sammlung::Gruppenanzahl> Sammlungsgruppen{};
+    // Picture and check box k belong to coin k of the shown country; only the first
+    // angezeigteMuenzen() are in use, the rest wait hidden for the next country.
+    QList<Bildfeld *> Sammlungsbilder;
+    QList<QCheckBox *> Sammlungsboxen;
+    QTableWidget *StringGrid1 = nullptr;
+    // The shown country's file lines.
+    QStringList Memo1;
+
+    int angezeigteMuenzen() const { return int(m_muenzen.size()); }
+    const QStringList &muenzen() const { return m_muenzen; }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QString land() const;
+    QString artname(int gruppe) const;
+    void landAufbauen(bool umbrechen);
+    void anordnungAnwenden();
+    void fuelleTabelle();
+    void erstesKaestchenFokussieren();
+    void erweiterePool(int n);
+    void benennen();
+    int clientbreite() const;
+
+    QWidget *m_flaeche = nullptr;
+    QWidget *m_inhalt = nullptr;
+    QStringList m_muenzen;
+    sammlung::Gruppen m_gruppen;
+    sammlung::Anordnung m_anordnung;
+    bool m_umgebrochen = false;
+    int m_radrest = 0; // wheel movement not yet turned into a step
 };

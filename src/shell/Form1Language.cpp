@@ -145,10 +145,8 @@ void TForm1::Uebersetzen()
         Form4->Uebersetzen();
     if (Form5)
         Form5->Uebersetzen();
-    if (Form6) {
-        Form6->Textbasis = textbasis::Sammlung;
-        Form6->setWindowTitle(text(132));
-    }
+    if (Form6)
+        Form6->Uebersetzen();
     if (Form7) {
         Form7->Textbasis = textbasis::Update;
         Form7->setWindowTitle(text(140));

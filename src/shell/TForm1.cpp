@@ -113,6 +113,7 @@ void TForm1::FormCreate()
     verbindeLevel();
     connect(Handbuch1, &QAction::triggered, this, &TForm1::Handbuch1Click);
     connect(www1, &QAction::triggered, this, &TForm1::www1Click);
+    verbindeSammlung();
     qApp->installEventFilter(this);
     verbindeEinstellungen();
     EinstellungenAnwenden();

@@ -188,6 +188,10 @@ public:
     // Layout: runs only once start-up is complete; F5 and size changes call it.
     void FormResize();
 
+    // The coin collection (collection/).
+    void Muenzenueberblick1Click();
+    void verbindeSammlung();
+
 signals:
     // The main window has closed: the game ends.
     void geschlossen();
