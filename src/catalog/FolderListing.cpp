@@ -33,6 +33,21 @@ int grossVergleich(const QString &a, const QString &b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// Paths are joined with either separator (data folders come from systems that use "\\"), so a
+// listed name holding one could lead out of its folder; such a name is no data file of the game.
+bool sichererName(const QString &name)
+{
+    return !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('/')) && name != QLatin1String("..") &&
+           name != QLatin1String(".");
+}
+
+void meldeUebergangen(const QString &ordner, int anzahl)
+{
+    if (anzahl > 0)
+        qWarning("%s: %d name(s) with a path separator skipped", qPrintable(QDir::toNativeSeparators(ordner)),
+                 anzahl);
+}
+
 } // namespace
 
 bool namensordnungVor(const QString &a, const QString &b)
@@ -51,6 +66,7 @@ QStringList dateinamen(const QString &ordner)
     QStringList namen;
     if (ordner.isEmpty())
         return namen;
+    int uebergangen = 0;
 #ifdef Q_OS_UNIX
     // The entry type comes with the listing; only links and file systems that leave it open are asked.
     DIR *d = opendir(QFile::encodeName(ordner).constData());
@@ -62,28 +78,42 @@ QStringList dateinamen(const QString &ordner)
             struct stat st;
             datei = fstatat(dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
-        if (datei)
-            namen.append(QFile::decodeName(e->d_name));
+        if (!datei)
+            continue;
+        const QString name = QFile::decodeName(e->d_name);
+        if (sichererName(name))
+            namen.append(name);
+        else
+            ++uebergangen;
     }
     closedir(d);
 #else
     QDirIterator it(ordner, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
-        namen.append(it.fileName());
+        if (sichererName(it.fileName()))
+            namen.append(it.fileName());
+        else
+            ++uebergangen;
     }
 #endif
+    meldeUebergangen(ordner, uebergangen);
     return namen;
 }
 
 Unterordner::Unterordner(const QString &ordner) : m_ordner(ordner)
 {
     QStringList namen;
+    int uebergangen = 0;
     QDirIterator it(ordner, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        namen.append(it.fileName());
+        if (sichererName(it.fileName()))
+            namen.append(it.fileName());
+        else
+            ++uebergangen;
     }
+    meldeUebergangen(ordner, uebergangen);
     nachNamenSortieren(namen);
     for (const QString &n : std::as_const(namen)) {
         m_genau.insert(n, n);

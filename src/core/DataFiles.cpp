@@ -1,12 +1,23 @@
 #include "DataFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace daten {
 
@@ -98,46 +109,231 @@ QByteArray nachCp1252(const QString &text)
     return ergebnis;
 }
 
-std::optional<QByteArray> bytesLesen(const QString &datei, QString *grund)
+std::optional<QByteArray> bytesLesen(const QString &datei, QString *grund, qsizetype hoechstens,
+                                     bool *abgeschnitten)
 {
+    if (abgeschnitten)
+        *abgeschnitten = false;
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
         if (grund)
             *grund = f.errorString();
         return std::nullopt;
     }
-    QByteArray inhalt = f.readAll();
+    // One byte more than allowed tells a file at the limit from a longer one.
+    QByteArray inhalt = f.read(hoechstens + 1);
     if (f.error() != QFileDevice::NoError) {
         if (grund)
             *grund = f.errorString();
         return std::nullopt;
     }
+    if (inhalt.size() > hoechstens) {
+        if (!abgeschnitten) {
+            if (grund)
+                *grund = meldungstext(Meldung::ZuGross);
+            return std::nullopt;
+        }
+        *abgeschnitten = true;
+        inhalt.truncate(hoechstens);
+    }
     return inhalt;
 }
 
-std::optional<QStringList> zeilenLesen(const QString &datei, QString *grund)
+std::optional<QStringList> zeilenLesen(const QString &datei, QString *grund, qsizetype hoechstens,
+                                       bool *abgeschnitten)
 {
-    const auto bytes = bytesLesen(datei, grund);
+    const auto bytes = bytesLesen(datei, grund, hoechstens, abgeschnitten);
     if (!bytes)
         return std::nullopt;
     return zeilenTrennen(vonCp1252(*bytes));
 }
 
-bool bytesSchreiben(const QString &datei, const QByteArray &inhalt, QString *grund)
+namespace {
+
+const QString Restkennung = QStringLiteral(".speichern~");
+const QString Kopieendung = QStringLiteral(".beschaedigt");
+
+QString &datenordner()
 {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (grund)
-            *grund = f.errorString();
+    static QString ordner;
+    return ordner;
+}
+
+Schreibeingriff &eingriff()
+{
+    static Schreibeingriff e;
+    return e;
+}
+
+Meldungstexte &texte()
+{
+    static Meldungstexte t;
+    return t;
+}
+
+QString eingreifen(const QString &datei, Schreibschritt schritt)
+{
+    return eingriff() ? eingriff()(datei, schritt) : QString();
+}
+
+bool liegtIn(const QString &pfad, const QString &ordner)
+{
+    return !ordner.isEmpty() && (pfad == ordner || pfad.startsWith(ordner + QLatin1Char('/')));
+}
+
+// The file a write really goes to: the file itself, or the target of a link that stays in the data
+// folder. A folder in the file's place or a link leading out fails with its reason.
+std::optional<QString> schreibziel(const QString &datei, QString *grund)
+{
+    const QFileInfo info(datei);
+    QString ziel = info.absoluteFilePath();
+    if (info.isSymLink()) {
+        const QString erlaubt = QFileInfo(datenordner().isEmpty() ? info.absolutePath() : datenordner())
+                                    .canonicalFilePath();
+        // A dangling link is judged by the folder it points into.
+        const QFileInfo zielinfo(info.symLinkTarget());
+        const QString kanonisch = zielinfo.exists() ? zielinfo.canonicalFilePath()
+                                                    : QFileInfo(zielinfo.absolutePath()).canonicalFilePath() +
+                                                          QLatin1Char('/') + zielinfo.fileName();
+        if (!liegtIn(kanonisch, erlaubt)) {
+            *grund = meldungstext(Meldung::VerweisNachAussen);
+            return std::nullopt;
+        }
+        ziel = kanonisch;
+    }
+    if (QFileInfo(ziel).isDir()) {
+        *grund = meldungstext(Meldung::IstOrdner);
+        return std::nullopt;
+    }
+    return ziel;
+}
+
+#ifdef Q_OS_UNIX
+QString systemgrund(int fehler)
+{
+    switch (fehler) {
+    case ENOSPC:
+    case EDQUOT:
+        return meldungstext(Meldung::DatentraegerVoll);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return meldungstext(Meldung::Schreibgeschuetzt);
+    case EISDIR:
+        return meldungstext(Meldung::IstOrdner);
+    default:
+        return QString::fromLocal8Bit(std::strerror(fehler));
+    }
+}
+
+// Unbuffered, so every failing byte shows in a return value: a buffered writer can lose its last
+// flush error and rename an empty file over the good one.
+bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *grund)
+{
+    const QByteArray zielname = QFile::encodeName(ziel);
+    struct stat alt;
+    const bool vorhanden = ::stat(zielname.constData(), &alt) == 0;
+    const mode_t modus = vorhanden ? (alt.st_mode & 07777) : 0666;
+
+    static const char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    // A name near the file system's limit gets a shorter stem, so it can still be saved atomically.
+    const QFileInfo info(ziel);
+    QString stamm = info.fileName();
+    while (stamm.size() > 1 && QFile::encodeName(stamm + Restkennung).size() + 6 > 255)
+        stamm.chop(1);
+    const QByteArray tempstamm = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + stamm + Restkennung);
+    QByteArray temp;
+    int fd = -1;
+    for (int versuch = 0; versuch < 64 && fd < 0; ++versuch) {
+        temp = tempstamm;
+        for (int i = 0; i < 6; ++i)
+            temp += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen - 1))];
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        *grund = systemgrund(errno);
         return false;
     }
-    if (f.write(inhalt) != inhalt.size() || !f.commit()) {
-        if (grund)
-            *grund = f.errorString();
+    int fehler = 0;
+    if (vorhanden)
+        ::fchmod(fd, modus); // the umask must not narrow what the player had
+    for (qsizetype ab = 0; ab < inhalt.size() && !fehler;) {
+        const ssize_t n = ::write(fd, inhalt.constData() + ab, size_t(inhalt.size() - ab));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fehler = n < 0 ? errno : ENOSPC;
+        else
+            ab += n;
+    }
+    if (!fehler && ::fsync(fd) != 0)
+        fehler = errno;
+    struct stat neu;
+    if (!fehler && (::fstat(fd, &neu) != 0 || neu.st_size != inhalt.size()))
+        fehler = EIO;
+    if (::close(fd) != 0 && !fehler)
+        fehler = errno;
+    QString eingegriffen;
+    if (!fehler)
+        eingegriffen = eingreifen(ziel, Schreibschritt::VorDemUmbenennen);
+    if (!fehler && eingegriffen.isEmpty() && ::rename(temp.constData(), zielname.constData()) != 0)
+        fehler = errno;
+    if (fehler || !eingegriffen.isEmpty()) {
+        ::unlink(temp.constData());
+        *grund = fehler ? systemgrund(fehler) : eingegriffen;
+        return false;
+    }
+    // The rename itself reaches the disk with its folder.
+    const int ordner = ::open(QFile::encodeName(QFileInfo(ziel).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner >= 0) {
+        ::fsync(ordner);
+        ::close(ordner);
+    }
+    eingreifen(ziel, Schreibschritt::NachDemUmbenennen);
+    return true;
+}
+#else
+bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *grund)
+{
+    QSaveFile f(ziel);
+    if (!f.open(QIODevice::WriteOnly)) {
+        *grund = f.errorString();
+        return false;
+    }
+    // commit() may swallow the error of its own flush; the flush is checked first.
+    if (f.write(inhalt) != inhalt.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+        *grund = f.errorString();
         f.cancelWriting();
         return false;
     }
+    const QString eingegriffen = eingreifen(ziel, Schreibschritt::VorDemUmbenennen);
+    if (!eingegriffen.isEmpty()) {
+        *grund = eingegriffen;
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        *grund = f.errorString();
+        return false;
+    }
+    eingreifen(ziel, Schreibschritt::NachDemUmbenennen);
     return true;
+}
+#endif
+
+} // namespace
+
+bool bytesSchreiben(const QString &datei, const QByteArray &inhalt, QString *grund)
+{
+    QString warum;
+    const auto ziel = schreibziel(datei, &warum);
+    const bool ok = ziel && schreibeUndErsetze(*ziel, inhalt, &warum);
+    if (!ok && grund)
+        *grund = meldungstext(Meldung::NichtGespeichert) + QLatin1Char('\n') + warum;
+    return ok;
 }
 
 bool zeilenSchreiben(const QString &datei, const QStringList &zeilen, QString *grund)
@@ -148,6 +344,85 @@ bool zeilenSchreiben(const QString &datei, const QStringList &zeilen, QString *g
         inhalt += "\r\n";
     }
     return bytesSchreiben(datei, inhalt, grund);
+}
+
+void setzeDatenordner(const QString &ordner)
+{
+    datenordner() = ordner.isEmpty() ? QString() : QFileInfo(ordner).canonicalFilePath();
+}
+
+int restdateienEntfernen(const QString &ordner)
+{
+    int entfernt = 0;
+    // Only names this file's writer makes: "<file>.speichern~" and six letters or digits.
+    static const QRegularExpression muster(QStringLiteral("\\.speichern~[A-Za-z0-9]{6}$"));
+    QDirIterator it(ordner, {QStringLiteral("*") + Restkennung + QStringLiteral("*")},
+                    QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        if (muster.match(it.fileName()).hasMatch() && !it.fileInfo().isSymLink() && QFile::remove(datei))
+            ++entfernt;
+    }
+    return entfernt;
+}
+
+std::optional<QString> beschaedigtAblegen(const QString &datei, QString *grund)
+{
+    const auto inhalt = bytesLesen(datei, grund);
+    if (!inhalt)
+        return std::nullopt;
+    const QString kopie = datei + Kopieendung;
+    if (!bytesSchreiben(kopie, *inhalt, grund))
+        return std::nullopt;
+    return kopie;
+}
+
+QString beschaedigtAblegenMitHinweis(const QString &datei)
+{
+    const auto kopie = beschaedigtAblegen(datei);
+    return kopie ? QStringLiteral("\n\n") + meldungstext(Meldung::KopieAbgelegt) + QLatin1Char('\n') +
+                       QDir::toNativeSeparators(*kopie)
+                 : QString();
+}
+
+void setzeMeldungstexte(Meldungstexte t)
+{
+    texte() = std::move(t);
+}
+
+QString meldungstext(Meldung m)
+{
+    if (texte()) {
+        const QString t = texte()(m);
+        if (!t.isEmpty())
+            return t;
+    }
+    switch (m) {
+    case Meldung::NichtGespeichert:
+        return QStringLiteral("Die Datei konnte nicht gespeichert werden; die bisherige Fassung bleibt erhalten.");
+    case Meldung::DatentraegerVoll:
+        return QStringLiteral("Der Datenträger ist voll.");
+    case Meldung::Schreibgeschuetzt:
+        return QStringLiteral("Die Datei oder ihr Ordner ist schreibgeschützt.");
+    case Meldung::IstOrdner:
+        return QStringLiteral("An der Stelle der Datei liegt ein Ordner.");
+    case Meldung::VerweisNachAussen:
+        return QStringLiteral("Die Datei ist ein Verweis auf eine Datei außerhalb des Datenordners; er bleibt, "
+                              "wie er ist.");
+    case Meldung::ZuGross:
+        return QStringLiteral("Die Datei ist zu groß für eine Datei des Spiels.");
+    case Meldung::KopieAbgelegt:
+        return QStringLiteral("Eine Kopie der beschädigten Datei liegt hier:");
+    case Meldung::UnlesbarBehalten:
+        return QStringLiteral("Die Datei ließ sich beim Start nicht lesen und bleibt, wie sie ist; dein neuer "
+                              "Eintrag wird nicht gespeichert.");
+    }
+    return QString();
+}
+
+void setzeSchreibeingriff(Schreibeingriff e)
+{
+    eingriff() = std::move(e);
 }
 
 void setzeFehlerbericht(Fehlerbericht bericht)

@@ -22,14 +22,54 @@ QString vonCp1252(const QByteArray &bytes);
 // Characters without a Windows-1252 code become "?" rather than failing the write.
 QByteArray nachCp1252(const QString &text);
 
-// Reads a whole Windows-1252 text file as lines. On failure returns nothing and sets *grund.
-std::optional<QStringList> zeilenLesen(const QString &datei, QString *grund = nullptr);
-std::optional<QByteArray> bytesLesen(const QString &datei, QString *grund = nullptr);
+// No file the game reads whole comes near this; a larger one is damage, not data.
+inline constexpr qsizetype Lesegrenze = qsizetype(64) << 20;
 
-// Writes the whole file through a temporary file and a rename, so a crash or a full disk leaves the
-// previous file intact. Lines end in CR LF.
+// Reads a whole file (a Windows-1252 text file as lines). On failure returns nothing and sets *grund.
+// At most `hoechstens` bytes are read: with `abgeschnitten` given, a longer file yields its first
+// `hoechstens` bytes and sets the flag; without it, a longer file fails as too large.
+std::optional<QStringList> zeilenLesen(const QString &datei, QString *grund = nullptr,
+                                       qsizetype hoechstens = Lesegrenze, bool *abgeschnitten = nullptr);
+std::optional<QByteArray> bytesLesen(const QString &datei, QString *grund = nullptr,
+                                     qsizetype hoechstens = Lesegrenze, bool *abgeschnitten = nullptr);
+
+// Writes the whole file through a temporary file beside it, checked to the last byte and synced before
+// the rename, so a crash or a full disk leaves the previous file intact. Lines end in CR LF.
+// A file that is a symbolic link is written at its target, in place, only when that target lies in
+// the data folder (setzeDatenordner); otherwise the write fails and the link stays as it is.
 bool zeilenSchreiben(const QString &datei, const QStringList &zeilen, QString *grund = nullptr);
 bool bytesSchreiben(const QString &datei, const QByteArray &inhalt, QString *grund = nullptr);
+
+// The folder a linked data file may point into; unset, a link may only point into its own folder.
+void setzeDatenordner(const QString &ordner);
+
+// Removes the temporary files that a write cut short (a crash, a kill, a power cut) left in ordner
+// and the folders below it; returns how many went.
+int restdateienEntfernen(const QString &ordner);
+
+// Keeps a copy of a damaged file beside it as "<datei>.beschaedigt" (one copy, the newest) before the
+// file is replaced; returns the copy's path, or nothing when no copy could be made.
+std::optional<QString> beschaedigtAblegen(const QString &datei, QString *grund = nullptr);
+// beschaedigtAblegen() and the lines that tell the player where the copy is, to add to the damage
+// message; empty when no copy could be made.
+QString beschaedigtAblegenMitHinweis(const QString &datei);
+
+// The texts these functions put into their reasons, in the player's language once the game has set
+// them (setzeMeldungstexte); the default speaks German, like the game's first start.
+enum class Meldung
+{
+    NichtGespeichert,  // starts every failed write's reason
+    DatentraegerVoll,
+    Schreibgeschuetzt,
+    IstOrdner,
+    VerweisNachAussen, // a link to a file outside the data folder
+    ZuGross,
+    KopieAbgelegt,     // followed by the copy's path
+    UnlesbarBehalten,  // a file unreadable at start-up is kept, so a new entry cannot be saved in it
+};
+using Meldungstexte = std::function<QString(Meldung)>;
+void setzeMeldungstexte(Meldungstexte texte);
+QString meldungstext(Meldung m);
 
 // The general error report: names the file and the system's reason; the game keeps running.
 // Passing an empty report restores the plain one on stderr.
@@ -41,5 +81,15 @@ void meldeDateifehler(const QString &datei, const QString &grund);
 std::optional<QStringList> zeilenLesenOderMelden(const QString &datei);
 bool zeilenSchreibenOderMelden(const QString &datei, const QStringList &zeilen);
 bool bytesSchreibenOderMelden(const QString &datei, const QByteArray &inhalt);
+
+// For tests: runs at the two points of every write where a fault or a kill matters most. A non-empty
+// answer at VorDemUmbenennen fails the write with that reason; the answer after the rename is ignored.
+enum class Schreibschritt
+{
+    VorDemUmbenennen, // the temporary file is complete and synced
+    NachDemUmbenennen,
+};
+using Schreibeingriff = std::function<QString(const QString &datei, Schreibschritt schritt)>;
+void setzeSchreibeingriff(Schreibeingriff eingriff);
 
 } // namespace daten

@@ -78,17 +78,18 @@ bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &
         texte.laden(deutsch);
 
     const QString einstellungen = daten::pfad(programmordner, QStringLiteral("\\Einstellungen.set"));
-    if (!QFileInfo::exists(einstellungen)) {
-        ZeigeMeldung(texte.textEinfuegen(sprachoffset + 97) + QDir::toNativeSeparators(einstellungen),
+    // "... was created" follows the write; a failed one has said so through the error report.
+    const auto angelegt = [&](const QString &datei) {
+        ZeigeMeldung(texte.textEinfuegen(sprachoffset + 97) + QDir::toNativeSeparators(datei),
                      Meldungsart::Information, NurOK);
-        daten::zeilenSchreibenOderMelden(einstellungen, einstellungen::standardDatei());
-    }
+    };
+    if (!QFileInfo::exists(einstellungen) &&
+        daten::zeilenSchreibenOderMelden(einstellungen, einstellungen::standardDatei()))
+        angelegt(einstellungen);
     const QString info = daten::pfad(programmordner, QStringLiteral("\\Info.vd"));
-    if (!QFileInfo::exists(info)) {
-        ZeigeMeldung(texte.textEinfuegen(sprachoffset + 97) + QDir::toNativeSeparators(info),
-                     Meldungsart::Information, NurOK);
-        daten::bytesSchreibenOderMelden(info, Verschleiern(daten::nachCp1252(StandardVersion)) + "\r\n");
-    }
+    if (!QFileInfo::exists(info) &&
+        daten::bytesSchreibenOderMelden(info, Verschleiern(daten::nachCp1252(StandardVersion)) + "\r\n"))
+        angelegt(info);
 
     for (const QString &datei : pflichtdateien()) {
         if (QFileInfo::exists(daten::pfad(programmordner, datei)))

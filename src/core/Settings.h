@@ -25,6 +25,9 @@ Dekodiert freischaltzeileDekodieren(Zeile zeile, const QString &text);
 // The file the installation check writes on a first start.
 QStringList standardDatei();
 
+// A settings file the game wrote is a few dozen bytes; only this much of one is ever read.
+inline constexpr qsizetype Lesegrenze = 4096;
+
 // What a settings file says, after the unlock lines have been checked and repaired.
 struct Einstellungen
 {

@@ -43,6 +43,8 @@ class SdlTonsystem : public Tonsystem
 public:
     SdlTonsystem()
     {
+        // The game ends on SIGTERM and SIGINT itself, saving first; SDL's handlers would swallow them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             meldeKeinGeraet();
             return;

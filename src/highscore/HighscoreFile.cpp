@@ -142,7 +142,8 @@ QList<QByteArray> zeilenTrennen(const QByteArray &inhalt)
     return zeilen;
 }
 
-Befund eintragLesen(const QByteArray &zeile, int tabelle, Eintrag &e, Codepage &cp, const Textquelle &text)
+Befund eintragLesen(const QByteArray &zeile, int tabelle, Eintrag &e, Codepage &cp, const Textquelle &text,
+                    bool &zeitGemeldet)
 {
     const int anzahl = mitSpielzeit(tabelle) ? 7 : 6;
     std::array<QByteArrayView, 7> f;
@@ -172,7 +173,8 @@ Befund eintragLesen(const QByteArray &zeile, int tabelle, Eintrag &e, Codepage &
         const auto zeit = zeitLesen(e.spielzeit, &stelle);
         if (zeit) {
             neu = punkte(tabelle, *r, *n, *j, *zeit);
-        } else {
+        } else if (!zeitGemeldet) {
+            zeitGemeldet = true;
             ZeigeMeldung(text(text::ZeitUnlesbar) + QLatin1Char('\n') + QString::number(stelle) +
                              QLatin1Char('\n') + KommaZuPunkt(e.spielzeit),
                          Meldungsart::Fehler, NurOK);
@@ -397,6 +399,13 @@ int eintragen(Tabelle &tabelle, int nummer, const Eintrag &e)
     return p;
 }
 
+bool istStandardeintrag(const Eintrag &e, int tabelle)
+{
+    const QString zeit = mitSpielzeit(tabelle) ? Standardzeit : QString();
+    return e.punkte == QLatin1String("0") && e.prozent == QLatin1String("0") && e.richtige == QLatin1String("0") &&
+           e.gespielt == QLatin1String("0") && e.jokeranzahl == QLatin1String("99") && e.spielzeit == zeit;
+}
+
 Tabellen standardTabellen(const QString &standardname)
 {
     Tabellen t;
@@ -460,6 +469,7 @@ Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const 
     Codepage cp;
     const qsizetype n = klar.size();
     qsizetype z = 0;
+    bool zeitGemeldet = false;
     for (int t = 0; t < Tabellenanzahl; ++t) {
         Tabelle &tabelle = tabellen[std::size_t(t)];
         tabelle.clear();
@@ -467,7 +477,7 @@ Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const 
             if (z >= n)
                 return Befund::Beschaedigt;
             Eintrag e;
-            const Befund b = eintragLesen(klar.at(z), t, e, cp, text);
+            const Befund b = eintragLesen(klar.at(z), t, e, cp, text, zeitGemeldet);
             if (b != Befund::InOrdnung)
                 return b;
             tabelle.append(std::move(e));
@@ -518,12 +528,14 @@ Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text)
         const Befund b = tabellenPruefen(zeilen, ergebnis.tabellen, text);
         if (b == Befund::InOrdnung)
             return ergebnis;
+        // The only copy of the player's results is not reset away: it stays beside the new file.
+        const QString hinweis = versuch == 0 ? daten::beschaedigtAblegenMitHinweis(datei) : QString();
         bool geschrieben = false;
         ergebnis.tabellen = HSloeschen(datei, text, &geschrieben);
         if (b == Befund::Beschaedigt)
-            ZeigeMeldung(text(text::DateiBeschaedigt), Meldungsart::Fehler, NurOK);
+            ZeigeMeldung(text(text::DateiBeschaedigt) + hinweis, Meldungsart::Fehler, NurOK);
         else
-            ZeigeMeldung(text(text::DateiVeraendert), Meldungsart::Warnung, NurOK);
+            ZeigeMeldung(text(text::DateiVeraendert) + hinweis, Meldungsart::Warnung, NurOK);
         if (!geschrieben || versuch > 0)
             return ergebnis;
     }

@@ -103,6 +103,10 @@ int platzFinden(const Tabelle &tabelle, int nummer, qint64 punkte, double zeit);
 // Inserts e at platzFinden() of its own score and stored time; returns the row (from 1).
 int eintragen(Tabelle &tabelle, int nummer, const Eintrag &e);
 
+// Whether an entry is a default row (the numbers of standardTabellen(), any name); only those take
+// the language's name for nobody.
+bool istStandardeintrag(const Eintrag &e, int tabelle);
+
 // Four tables of one default entry each (Punkte 0, Jokeranzahl 99, time "9999,99").
 Tabellen standardTabellen(const QString &standardname);
 
@@ -124,7 +128,8 @@ enum class Befund
 };
 // Checks the plain (unscrambled) lines of a file and fills `tabellen` as far as they go. A missing "$",
 // a missing table or a number field that is not a 32-bit integer is damage; an entry whose numbers do
-// not fit together is inconsistent. An unreadable time shows error message 115 on the way.
+// not fit together is inconsistent. An unreadable time shows error message 115 on the way, once per
+// call however many rows carry one.
 Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const Textquelle &text);
 
 // Writes the file atomically; a failure goes to the general error report and the previous file stays.
@@ -137,8 +142,9 @@ struct Leseergebnis
     Tabellen tabellen;
     bool unlesbar = false; // the file exists but could not be read; it was left as it is
 };
-// Reads and checks the file. A missing file is reset silently; a damaged one is reset with error 114,
-// an inconsistent one with warning 116, and then read again. A read failure goes to the general error
+// Reads and checks the file. A missing file is reset silently; a damaged one is kept beside it
+// (daten::beschaedigtAblegen) and reset with error 114, an inconsistent one likewise with warning 116,
+// and then read again. A read failure goes to the general error
 // report and leaves the file alone; the tables are then the defaults.
 Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text);
 

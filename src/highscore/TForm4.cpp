@@ -207,11 +207,14 @@ void TForm4::Uebersetzen()
         TabControl1->setTabText(2, Form1->Zeitspiel1->text());
         TabControl1->setTabText(3, Form1->Voreuromuenzen1->text());
     }
-    // The default entry at the bottom of each table carries the language's name for nobody.
+    // The default entries carry the language's name for nobody; a real result keeps its name, even
+    // one that scored below them.
+    const QString niemand = highscore::nameBereinigen(sprachtext(highscore::text::Standardname));
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
-        highscore::Tabelle &tabelle = m_tabellen[std::size_t(t)];
-        if (!tabelle.isEmpty())
-            tabelle.last().name = highscore::nameBereinigen(sprachtext(highscore::text::Standardname));
+        for (highscore::Eintrag &e : m_tabellen[std::size_t(t)]) {
+            if (highscore::istStandardeintrag(e, t))
+                e.name = niemand;
+        }
         fuelleGrid(t);
     }
     ResizeForm();
@@ -232,6 +235,7 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
         const QChar trenner = QLocale::system().decimalPoint().at(0);
         highscore::Eintrag neu = highscore::neuerEintrag(tabelle, r, n, j, t, QString(), trenner);
         const int platz = highscore::eintragen(eintraege, tabelle, neu);
+        m_neuerEintrag = true;
         const QString name = Form5 ? Form5->frageName(platz) : QString();
         schalteFrei(tabelle, r);
         Form1->Pause1->setEnabled(false);
@@ -274,6 +278,8 @@ void TForm4::schalteFrei(int tabelle, int r)
         ZeigeMeldung(sprachtext(111) + QLatin1Char('\n') + OhneKuerzel(regel.item->text()), Meldungsart::Information,
                      NurOK);
         Freigeschaltet = true;
+        // Kept at once: a crash or a kill after the announcement must not take the unlock back.
+        Form1->EinstellungenSchreiben();
     }
 }
 
@@ -293,6 +299,11 @@ void TForm4::done(int r)
     Nebenfenster::done(r);
     if (!m_nichtSchreiben)
         highscore::HSschreiben(datei(), m_tabellen);
+    else if (m_neuerEintrag)
+        // The unreadable file is kept; the player hears that the new entry could not go into it.
+        daten::meldeDateifehler(datei(), daten::meldungstext(daten::Meldung::NichtGespeichert) + QLatin1Char('\n') +
+                                             daten::meldungstext(daten::Meldung::UnlesbarBehalten));
+    m_neuerEintrag = false;
     if (Freigeschaltet && Form1) {
         // The item just earned lies in the level menu: open it once, directly.
         Form1->oeffneMenue(Form1->Anzahl1);

@@ -52,5 +52,6 @@ private:
     std::array<Highscoremodell *, highscore::Tabellenanzahl> m_modelle{};
     // The file could not be read: it is not overwritten unless the player resets the tables.
     bool m_nichtSchreiben = false;
+    bool m_neuerEintrag = false; // a result went into the tables since the last save
     bool m_layoutLaeuft = false;
 };

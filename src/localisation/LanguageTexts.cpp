@@ -6,7 +6,8 @@ Sprachtexte::Sprachtexte() : m_zeilen{QStringLiteral("F\u00fcr Sprachtexte")} {}
 
 bool Sprachtexte::laden(const QString &datei, QString *grund)
 {
-    auto zeilen = daten::zeilenLesen(datei, grund);
+    // A language file is a few hundred short lines; anything far beyond is not one.
+    auto zeilen = daten::zeilenLesen(datei, grund, Sprachdateigrenze);
     if (!zeilen)
         return false;
     m_zeilen = std::move(*zeilen);

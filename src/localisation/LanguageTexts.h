@@ -19,6 +19,9 @@ inline constexpr int Update = Sammlung + 8;              // update window
 
 inline const QString FehlerText = QStringLiteral("Error Texteinfuegen");
 
+// The largest language file read; a larger one fails to load as damaged.
+inline constexpr qsizetype Sprachdateigrenze = qsizetype(1) << 20;
+
 class Sprachtexte
 {
 public:

@@ -47,8 +47,17 @@ std::array<QAction *, 5> TForm1::bonusItems() const
 
 void TForm1::EinstellungenAnwenden()
 {
-    const auto zeilen = daten::zeilenLesenOderMelden(datenpfad(Einstellungsdatei));
-    const einstellungen::Einstellungen e = einstellungen::lesen(zeilen.value_or(QStringList{}));
+    const QString datei = datenpfad(Einstellungsdatei);
+    QString grund;
+    bool zuLang = false;
+    auto zeilen = daten::zeilenLesen(datei, &grund, einstellungen::Lesegrenze, &zuLang);
+    if (!zeilen)
+        daten::meldeDateifehler(datei, grund);
+    // Past the limit the file is not one the game wrote: its first lines are read, the rest is damage.
+    if (zeilen && zuLang && !zeilen->isEmpty())
+        zeilen->removeLast();
+    einstellungen::Einstellungen e = einstellungen::lesen(zeilen.value_or(QStringList{}));
+    e.beschaedigt = e.beschaedigt || zuLang;
     const auto level = levelItems();
     const auto bonus = bonusItems();
     for (std::size_t i = 0; i < 5; ++i) {
@@ -56,8 +65,11 @@ void TForm1::EinstellungenAnwenden()
         bonus[i]->setEnabled(e.bonus[i]);
     }
     // An unreadable file has been reported already; it is not an edited one.
-    if (e.beschaedigt && zeilen)
-        ZeigeMeldung(text(95), Meldungsart::Warnung, NurOK);
+    if (e.beschaedigt && zeilen) {
+        // The repaired file replaces it at the next save; the player's edit is kept beside it.
+        ZeigeMeldung(text(95) + daten::beschaedigtAblegenMitHinweis(datei),
+                     Meldungsart::Warnung, NurOK);
+    }
     if (!e.sound)
         Sound1Click();
     if (e.animation)

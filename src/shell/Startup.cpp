@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "MessageDialog.h"
+#include "Signals.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm3.h"
@@ -78,6 +79,11 @@ int starteSpiel()
         return 1;
     }
     QObject::connect(Form1, &TForm1::geschlossen, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // kill, a logout or Ctrl+C: saved and logged like closing the window; a running game is not asked.
+    Signalende signalende([] {
+        if (Form1)
+            Form1->close();
+    });
     const int code = QApplication::exec();
     zerstoereFenster();
     return code;

@@ -51,6 +51,7 @@ void TForm1::FormCreate()
     Startabgeschlossen = false;
     seams::zufall().seed(unsigned(seams::uhr().jetzt() * 86400000.0));
     Programmordner = QDir::currentPath();
+    richteDateienEin();
     m_log.setDatei(Programmordner + QStringLiteral("/Memo.log"));
     m_log.leeren();
     Sprachoffset = Standardsprachoffset;

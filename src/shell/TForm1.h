@@ -161,6 +161,10 @@ public:
     std::array<QAction *, 5> levelItems() const;
     std::array<QAction *, 5> bonusItems() const;
 
+    // Saved data: write rules for the data folder, left-over temporary files of a cut-short save, and
+    // the file-error texts in the player's language. Runs first at start-up.
+    void richteDateienEin();
+
     // Resets the game display; a running game ends without result.
     void Entfernen();
 

@@ -296,7 +296,20 @@ void HighscoreFileTest::readsAndChecks()
 
     testsupport::SkriptMeldungen skript;
     const Leseergebnis r = HSeinlesen(datei, texte);
-    QCOMPARE(meldungstexte(skript), meldungen);
+    // A reset file is first kept beside it, and the message says where.
+    const QString kopie = datei + QStringLiteral(".beschaedigt");
+    const QString hinweis = QStringLiteral("\n\n") + daten::meldungstext(daten::Meldung::KopieAbgelegt) +
+                            QLatin1Char('\n') + QDir::toNativeSeparators(kopie);
+    const bool zurueckgesetzt = meldungen.contains(QStringLiteral("F:T114")) || meldungen.contains(QStringLiteral("W:T116"));
+    QStringList gezeigt = meldungstexte(skript);
+    if (zurueckgesetzt) {
+        QVERIFY(gezeigt.last().endsWith(hinweis));
+        gezeigt.last().chop(hinweis.size());
+        QCOMPARE(dateiBytes(kopie), verwuerfelt(zeilen));
+    } else {
+        QVERIFY(!QFile::exists(kopie));
+    }
+    QCOMPARE(gezeigt, meldungen);
     QVERIFY(!r.unlesbar);
     if (gespeichert.isEmpty()) {
         QCOMPARE(r.tabellen, standardTabellen(QStringLiteral("T118")));
@@ -360,9 +373,6 @@ void HighscoreFileTest::writeFailureKeepsThePreviousFile_data()
                                       << "ordner";
     QTest::newRow("file is a folder") << "euro.hgs"
                                       << "euro.hgs/inhalt";
-    // The temporary file's name needs a few more characters than the file system allows.
-    QTest::newRow("no room for the temporary name")
-        << QString(250, QLatin1Char('h')) << QString(250, QLatin1Char('h'));
 }
 
 void HighscoreFileTest::writeFailureKeepsThePreviousFile()
@@ -385,10 +395,15 @@ void HighscoreFileTest::writeFailureKeepsThePreviousFile()
 void HighscoreFileTest::damagedFileThatCannotBeReplaced()
 {
     QTemporaryDir dir;
-    const QString datei = dir.filePath(QString(250, QLatin1Char('h')));
+    const QString datei = dir.filePath(Dateiname);
     const QByteArray kaputt = verwuerfelt(standardzeilen().mid(0, 3));
     QVERIFY(daten::bytesSchreiben(datei, kaputt));
 
+    // Every write fails at the last step, as on a disk that has just filled up.
+    daten::setzeSchreibeingriff([](const QString &, daten::Schreibschritt s) {
+        return s == daten::Schreibschritt::VorDemUmbenennen ? QStringLiteral("voll") : QString();
+    });
+    const auto aufraeumen = qScopeGuard([] { daten::setzeSchreibeingriff(nullptr); });
     testsupport::Dateifehler fehler;
     testsupport::SkriptMeldungen meldungen;
     const Leseergebnis r = HSeinlesen(datei, texte);

@@ -227,7 +227,12 @@ void StartupTest::editedUnlockLineWarnsOnceAndFallsBack()
     QVERIFY(erzeugeFenster());
     QCOMPARE(meldungen.gezeigt.size(), 1);
     QCOMPARE(meldungen.gezeigt[0].art, Meldungsart::Warnung);
-    QCOMPARE(meldungen.gezeigt[0].text, QStringLiteral("Text 95"));
+    // The edited file is kept beside the one the game will write.
+    const QString kopie = ordner.datei(QStringLiteral("Einstellungen.set.beschaedigt"));
+    QCOMPARE(meldungen.gezeigt[0].text, QStringLiteral("Text 95\n\n") +
+                                            daten::meldungstext(daten::Meldung::KopieAbgelegt) + QLatin1Char('\n') +
+                                            QDir::toNativeSeparators(kopie));
+    QCOMPARE(*daten::zeilenLesen(kopie), z);
     QVERIFY(Form1->klein->isEnabled() && Form1->mittel->isEnabled());
     QVERIFY(!Form1->gross->isEnabled() && !Form1->sehrgross->isEnabled());
     QVERIFY(Form1->Memory1->isEnabled() && !Form1->Zeitspiel->isEnabled());

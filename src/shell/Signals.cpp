@@ -1,0 +1,78 @@
+#include "Signals.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array<int, 3> Signale{SIGTERM, SIGINT, SIGHUP};
+std::array<int, 2> paar{-1, -1};
+std::array<struct sigaction, Signale.size()> vorher{};
+
+void aufSignal(int nummer)
+{
+    const int gerettet = errno;
+    const char c = char(nummer);
+    [[maybe_unused]] const ssize_t n = ::write(paar[0], &c, 1);
+    errno = gerettet;
+}
+
+} // namespace
+
+Signalende::Signalende(std::function<void()> beenden, QObject *parent)
+    : QObject(parent), m_beenden(std::move(beenden))
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar.data()) != 0)
+        return;
+    // A flood of signals must never block the handler.
+    ::fcntl(paar[0], F_SETFL, ::fcntl(paar[0], F_GETFL) | O_NONBLOCK);
+    m_melder = new QSocketNotifier(paar[1], QSocketNotifier::Read, this);
+    connect(m_melder, &QSocketNotifier::activated, this, [this] {
+        char puffer[16];
+        [[maybe_unused]] const ssize_t n = ::read(paar[1], puffer, sizeof puffer);
+        if (m_laeuft)
+            return;
+        m_laeuft = true;
+        schritt();
+    });
+    struct sigaction sa{};
+    sa.sa_handler = aufSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < Signale.size(); ++i)
+        ::sigaction(Signale[i], &sa, &vorher[i]);
+}
+
+Signalende::~Signalende()
+{
+    if (!m_melder)
+        return;
+    for (std::size_t i = 0; i < Signale.size(); ++i)
+        ::sigaction(Signale[i], &vorher[i], nullptr);
+    delete m_melder;
+    ::close(paar[0]);
+    ::close(paar[1]);
+    paar = {-1, -1};
+}
+
+void Signalende::schritt()
+{
+    // A modal window runs its own loop and may still save on closing (the highscore window does);
+    // each is closed in turn, from the event loop, before the main window goes.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && m_versuche < 20) {
+        ++m_versuche;
+        modal->close();
+        QTimer::singleShot(20, this, &Signalende::schritt);
+        return;
+    }
+    m_beenden();
+}
