@@ -74,17 +74,22 @@ int starteSpiel()
     richteAnwendungEin();
     // The secondary windows stay hidden most of the time; only the main window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
+    // kill, a logout or Ctrl+C: saved and logged like closing the window; a running game is not asked.
+    // Also during start-up, whose messages run loops of their own: every loop still to come then
+    // returns at once, and the game does not start its main loop.
+    bool beendet = false;
+    Signalende signalende([&beendet] {
+        beendet = true;
+        if (Form1)
+            Form1->close();
+        QCoreApplication::exit(0);
+    });
     if (!erzeugeFenster()) {
         zerstoereFenster();
         return 1;
     }
     QObject::connect(Form1, &TForm1::geschlossen, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    // kill, a logout or Ctrl+C: saved and logged like closing the window; a running game is not asked.
-    Signalende signalende([] {
-        if (Form1)
-            Form1->close();
-    });
-    const int code = QApplication::exec();
+    const int code = beendet ? 0 : QApplication::exec();
     zerstoereFenster();
     return code;
 }

@@ -88,6 +88,9 @@ void CoinCatalogTest::readsEveryCountryFolder()
         leereDatei(m + QString::fromUtf8(n));
     // A folder named like a coin is no coin.
     QDir(m).mkpath(QStringLiteral("Belgien/1c_ordner.emf"));
+    // Backslashes are ordinary characters here but separators in the game's paths: such names would
+    // lead out of the folder, so they are no coins.
+    leereDatei(m + QStringLiteral("Belgien/1c_2003\\..\\..\\..\\x.emf"));
 
     Spielzustand spiel;
     for (const char *f : {"Belgien_BE.rpb", "Malta_MT.rpb", "Slowakei_SK.rpb", "DE.rpb", "San Marino SM.rpb"})

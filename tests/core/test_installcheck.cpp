@@ -18,6 +18,7 @@ class InstallCheckTest : public QObject
 private slots:
     void fiftyRequiredFiles();
     void firstStartWritesBothDefaults();
+    void failedFirstStartWriteIsNotCalledCreated();
     void completeFolderPassesSilently();
     void missingFileEndsTheGame_data();
     void missingFileEndsTheGame();
@@ -61,6 +62,24 @@ void InstallCheckTest::firstStartWritesBothDefaults()
         QVERIFY(!d.beschaedigt);
         QCOMPARE(d.flags, (einstellungen::Flags{true, false, false, false, false}));
     }
+}
+
+void InstallCheckTest::failedFirstStartWriteIsNotCalledCreated()
+{
+    Datenordner ordner;
+    SkriptMeldungen meldungen;
+    Dateifehler fehler;
+    // A read-only folder, whoever runs the test: every write fails at its last step.
+    daten::setzeSchreibeingriff([](const QString &, daten::Schreibschritt) { return QStringLiteral("gesperrt"); });
+    Sprachtexte texte;
+    EventLog log(ordner.datei(QStringLiteral("Memo.log")));
+    const bool weiter = installation::DefaultDatein(ordner.pfad(), texte, log, Standardsprachoffset);
+    daten::setzeSchreibeingriff(nullptr);
+    QVERIFY(weiter);
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QCOMPARE(fehler.dateien, (QStringList{ordner.datei(QStringLiteral("Einstellungen.set")),
+                                          ordner.datei(QStringLiteral("Info.vd"))}));
+    QVERIFY(!QFile::exists(ordner.datei(QStringLiteral("Info.vd"))));
 }
 
 void InstallCheckTest::completeFolderPassesSilently()

@@ -283,6 +283,12 @@ void HighscoreFileTest::readsAndChecks_data()
         << mitTabelle0("A$0$0$-1$0$0$1,00$") << veraendert << QStringList();
     QTest::newRow("unreadable time") << mitTabelle0("A$80924$80$8$10$1$57,3x$")
                                      << QStringList{"F:T115\n5\n57.3x", "W:T116"} << QStringList();
+    // One report per file and cause, however many rows carry it.
+    QStringList vieleZeiten;
+    for (int i = 0; i < 300; ++i)
+        vieleZeiten << QStringLiteral("A$0$0$0$0$99$x%1$").arg(i);
+    QTest::newRow("300 unreadable times")
+        << vieleZeiten + st.mid(1) << QStringList{"F:T115\n1\nx0"} << vieleZeiten + st.mid(1);
 }
 
 void HighscoreFileTest::readsAndChecks()

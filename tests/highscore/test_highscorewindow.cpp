@@ -11,6 +11,8 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -30,6 +32,9 @@ private slots:
     void invalidResultIsReported();
     void tabKeysWrapAround();
     void deletingLeavesTheDefaultEntries();
+    void unlockIsSavedBeforeTheWindowCloses();
+    void negativeScoreKeepsItsName();
+    void unreadableFileRefusesTheNewEntryAloud();
 
 private:
     std::unique_ptr<Datenordner> m_ordner;
@@ -158,6 +163,57 @@ void HighscoreWindowTest::deletingLeavesTheDefaultEntries()
         return QStringLiteral("x");
     });
     QCOMPARE(gelesen.tabellen[0].size(), 1);
+}
+
+void HighscoreWindowTest::unlockIsSavedBeforeTheWindowCloses()
+{
+    // What the settings file holds while "Neu freigeschaltet" is still on screen.
+    std::optional<bool> gespeichert;
+    const auto vorher = Nebenfenster::modalHook;
+    Nebenfenster::modalHook = [&](Nebenfenster *f) {
+        if (qobject_cast<TForm4 *>(f)) {
+            const auto zeilen = daten::zeilenLesen(m_ordner->datei(QStringLiteral("Einstellungen.set")));
+            gespeichert = einstellungen::lesen(zeilen.value_or(QStringList{})).level[1];
+        }
+        return vorher(f);
+    };
+    Form4->HSoeffnen(6, 10, 0, 83.25);
+    QCOMPARE(gespeichert, std::optional<bool>(true));
+    // The game dies without closing: the unlock is there at the next start.
+    zerstoereFenster();
+    QVERIFY(erzeugeFenster());
+    QVERIFY(Form1->mittel->isEnabled());
+}
+
+void HighscoreWindowTest::negativeScoreKeepsItsName()
+{
+    // One right answer of ten with seven jokers scores below the default entry.
+    m_name = QStringLiteral("Bea");
+    Form4->HSoeffnen(1, 10, 7, 50.0);
+    QCOMPARE(Form4->tabellen()[0].size(), 2);
+    QVERIFY(Form4->tabellen()[0][1].punkte.startsWith(QLatin1Char('-')));
+    zerstoereFenster();
+    QVERIFY(erzeugeFenster());
+    const auto &t = Form4->tabellen()[0];
+    QCOMPARE(t.size(), 2);
+    QCOMPARE(t[0].name, QStringLiteral("Text 118"));
+    QCOMPARE(t[1].name, m_name);
+    QCOMPARE(Form4->StringGrid[0]->model()->index(1, 1).data().toString(), m_name);
+}
+
+void HighscoreWindowTest::unreadableFileRefusesTheNewEntryAloud()
+{
+    zerstoereFenster();
+    const QString datei = m_ordner->datei(QStringLiteral("euro.hgs"));
+    QFile::remove(datei);
+    QVERIFY(QDir(m_ordner->pfad()).mkpath(QStringLiteral("euro.hgs/inhalt")));
+    Dateifehler fehler;
+    QVERIFY(erzeugeFenster());
+    QCOMPARE(fehler.dateien, QStringList{QDir::toNativeSeparators(datei)});
+    Form4->HSoeffnen(6, 10, 0, 83.25);
+    // Said once at start, and again when the entry cannot be saved; the folder stays as it was.
+    QCOMPARE(fehler.dateien.size(), 2);
+    QVERIFY(QFileInfo(datei + QStringLiteral("/inhalt")).isDir());
 }
 
 QTEST_MAIN(HighscoreWindowTest)

@@ -38,6 +38,7 @@ private slots:
     void unwritableFolderReportsAndGoesOn();
     void settingsSurviveARestart();
     void editedUnlockLineWarnsOnceAndFallsBack();
+    void oversizedSettingsAreReadOnlyAtTheirStart();
     void closingBeforeStartUpWritesNothing();
     void failedSettingsWriteKeepsTheFile();
     void damagedFilesAreReportedNotFatal();
@@ -215,6 +216,21 @@ void StartupTest::settingsSurviveARestart()
     QVERIFY(Form1->ZweiProLand->isEnabled() && !Form1->gross->isEnabled());
     QCOMPARE(Form1->Animationsgeschwindigkeit(), 10);
     QCOMPARE(daten::zeilenLesen(ordner.datei(QStringLiteral("Einstellungen.set")))->at(5), QStringLiteral("Sprache: English"));
+}
+
+void StartupTest::oversizedSettingsAreReadOnlyAtTheirStart()
+{
+    Datenordner ordner(true);
+    QStringList z = einstellungenMit({true, true, false, false, false}, QStringLiteral("3"), QStringLiteral("Deutsch"));
+    // Far beyond anything the game writes: only its first lines are read, the rest is damage.
+    z << QString(3 << 20, QLatin1Char('x'));
+    daten::zeilenSchreiben(ordner.datei(QStringLiteral("Einstellungen.set")), z);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QCOMPARE(meldungen.gezeigt.size(), 1);
+    QVERIFY(meldungen.gezeigt[0].text.startsWith(QStringLiteral("Text 95")));
+    QVERIFY(Form1->mittel->isEnabled() && !Form1->ZweiProLand->isEnabled());
+    QCOMPARE(Form1->Animationsgeschwindigkeit(), 3);
 }
 
 void StartupTest::editedUnlockLineWarnsOnceAndFallsBack()
