@@ -1,0 +1,148 @@
+// Speed of the collection window, in one process on a copy of the default data folder:
+// - a tab change to a country of 150 coins until its pictures are drawn, with the picture cache
+//   warm, against one full repaint of the main window;
+// - opening the window (F6) on the first country with the cache cold, against the same repaint.
+// Usage: bench_collection DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
+
+#include "CoinCatalog.h"
+#include "DataFiles.h"
+#include "Forms.h"
+#include "InstallCheck.h"
+#include "Pictures.h"
+#include "Settings.h"
+#include "Startup.h"
+#include "TForm1.h"
+#include "TForm6.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct Werte
+{
+    QList<double> v;
+    double min() const { return *std::min_element(v.begin(), v.end()); }
+    double max() const { return *std::max_element(v.begin(), v.end()); }
+    double median() const
+    {
+        QList<double> s = v;
+        std::sort(s.begin(), s.end());
+        return s[s.size() / 2];
+    }
+};
+
+template <typename F> double ms(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Fills a country up to 150 coins with copies of its own pictures under new names, spread over the
+// twelve kinds, so every group has several rows.
+QString grossesLand(const QString &ordner)
+{
+    const QString land = QStringLiteral("Deutschland");
+    QDir d(ordner + QStringLiteral("/Muenzen/") + land);
+    QStringList vorlagen;
+    for (const QString &n : d.entryList({QStringLiteral("*.emf")}, QDir::Files, QDir::Name)) {
+        if (katalog::muenzartVonDatei(n, land))
+            vorlagen << n;
+    }
+    int anzahl = int(vorlagen.size());
+    for (int i = 0; anzahl < 150; ++i, ++anzahl) {
+        const Muenzart &art = Muenzarten_Tabelle[std::size_t(i % Muenzartanzahl)];
+        const QString neu = QString::fromLatin1(art.praefix.data(), qsizetype(art.praefix.size())) +
+                            QStringLiteral("_gen%1.emf").arg(i, 3, 10, QLatin1Char('0'));
+        QFile::copy(d.filePath(vorlagen[i % vorlagen.size()]), d.filePath(neu));
+    }
+    return land;
+}
+
+double zeichnen()
+{
+    return ms([] { QApplication::processEvents(); });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_collection DATA_DIR [RUNS]\n");
+        return 2;
+    }
+    const int runs = args.size() > 2 ? std::max(5, args[2].toInt()) : 15;
+    QTemporaryDir dir;
+    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), args[1] + QStringLiteral("/."), dir.path()});
+    daten::zeilenSchreiben(dir.filePath(QStringLiteral("Einstellungen.set")), einstellungen::standardDatei());
+    daten::bytesSchreiben(dir.filePath(QStringLiteral("Info.vd")),
+                          installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) + "\r\n");
+    const QString land = grossesLand(dir.path());
+    QDir::setCurrent(dir.path());
+    Nebenfenster::modalHook = [](Nebenfenster *f) { f->reject(); return 0; };
+    richteAnwendungEin();
+    if (!erzeugeFenster())
+        return 1;
+    Form1->resize(1600, 1000);
+    Form1->show();
+    QApplication::processEvents();
+    const int gross = int(Form1->spiel.Laendernamen.indexOf(land));
+    const int anderes = gross == 0 ? 1 : 0;
+
+    Werte neuZeichnen, wechsel, oeffnen, erstesMal;
+    for (int r = 0; r < runs; ++r) {
+        neuZeichnen.v << ms([] { (void)Form1->grab(); });
+
+        // Cold: nothing rendered yet, the window opens on the first country.
+        Bilddienst::instanz().leeren();
+        oeffnen.v << ms([] {
+            Form1->Muenzenueberblick1Click();
+            QApplication::processEvents();
+        });
+        Form6->TabControl1->setCurrentIndex(anderes);
+        zeichnen();
+        // The first visit renders the big country's pictures; later visits find them in the cache.
+        Bilddienst::instanz().leeren();
+        erstesMal.v << ms([&] {
+            Form6->TabControl1->setCurrentIndex(gross);
+            QApplication::processEvents();
+        });
+        for (int i = 0; i < 3; ++i) {
+            Form6->TabControl1->setCurrentIndex(anderes);
+            zeichnen();
+            wechsel.v << ms([&] {
+                Form6->TabControl1->setCurrentIndex(gross);
+                QApplication::processEvents();
+            });
+        }
+        if (r == 0)
+            std::printf("coins on the big tab: %d\n", Form6->angezeigteMuenzen());
+        Form6->close();
+        QApplication::processEvents();
+    }
+    const double g = neuZeichnen.median();
+    auto zeile = [g](const char *was, const Werte &w) {
+        std::printf("  %-34s min %7.2f  median %7.2f  max %7.2f ms   ratio %5.2f\n", was, w.min(), w.median(), w.max(),
+                    w.median() / g);
+    };
+    std::printf("collection window, %d runs (ratios to the median full repaint of the main window)\n", runs);
+    zeile("full repaint of the main window", neuZeichnen);
+    zeile("tab change to 150 coins, warm", wechsel);
+    zeile("tab change to 150 coins, cold", erstesMal);
+    zeile("opening (F6), cold", oeffnen);
+    Nebenfenster::modalHook = nullptr;
+    zerstoereFenster();
+    return 0;
+}
