@@ -111,6 +111,7 @@ TForm6::TForm6(QWidget *parent)
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     StringGrid1->installEventFilter(this);
     StringGrid1->hide();
 
