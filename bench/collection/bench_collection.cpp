@@ -19,7 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTabBar>
+#include "Reiterleiste.h"
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>

@@ -73,6 +73,29 @@ Anordnung anordnen(const std::array<int, Gruppenanzahl> &anzahl, int clientbreit
     return a;
 }
 
+QList<QRect> reiterreihen(const QList<int> &breiten, int reihenhoehe, int gesamtbreite, int aktuell)
+{
+    QList<QRect> lagen;
+    int x = 0, y = 0;
+    for (const int b : breiten) {
+        if (x > 0 && x + b > gesamtbreite) {
+            x = 0;
+            y += reihenhoehe;
+        }
+        lagen.append(QRect(x, y, b, reihenhoehe));
+        x += b;
+    }
+    if (aktuell >= 0 && aktuell < lagen.size() && reihenhoehe > 0) {
+        const int letzte = y / reihenhoehe, gewaehlt = lagen[aktuell].top() / reihenhoehe;
+        for (QRect &r : lagen) {
+            const int reihe = r.top() / reihenhoehe;
+            const int neu = reihe == gewaehlt ? letzte : reihe > gewaehlt ? reihe - 1 : reihe;
+            r.moveTop(neu * reihenhoehe);
+        }
+    }
+    return lagen;
+}
+
 QList<QStringList> anzahltabelle(const QStringList &laender, const ProArt<QList<int>> &proLand,
                                  const QStringList &zeilentitel)
 {

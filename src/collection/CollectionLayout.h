@@ -40,6 +40,11 @@ int rechterRand(const Anordnung &a);
 // Every group as wide as the larger of (rechterRand + Randzugabe) and the client width.
 void gruppenbreiteSetzen(Anordnung &a, int clientbreite);
 
+// Tabs of the given widths in rows of the given height, left to right, a new row where the next
+// tab would pass the right edge; a tab wider than all stands alone in its row. The row of the
+// selected tab moves to the bottom, next to the page it selects.
+QList<QRect> reiterreihen(const QList<int> &breiten, int reihenhoehe, int gesamtbreite, int aktuell);
+
 // The count table, row by row: a header row with the countries, one row per kind with its caption,
 // the counts ("% 0 %" for none) and the row's sum, and a row of the country sums and the total.
 inline const QString Nullanzeige = QStringLiteral("% 0 %");

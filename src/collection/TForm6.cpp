@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
+#include "Reiterleiste.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -81,13 +81,9 @@ TForm6::TForm6(QWidget *parent)
 
     m_flaeche = new QWidget(this);
     m_flaeche->installEventFilter(this);
-    TabControl1 = new QTabBar(m_flaeche);
+    TabControl1 = new Reiterleiste(m_flaeche);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    TabControl1->setFocusPolicy(Qt::NoFocus);
-    TabControl1->setExpanding(false);
-    TabControl1->setUsesScrollButtons(true);
-    TabControl1->setAttribute(Qt::WA_Hover);
-    connect(TabControl1, &QTabBar::currentChanged, this, [this](int) { TabControl1Change(); });
+    connect(TabControl1, &Reiterleiste::currentChanged, this, [this](int) { TabControl1Change(); });
 
     ScrollBox1 = new QScrollArea(m_flaeche);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -293,7 +289,7 @@ void TForm6::TabControl1Change()
 void TForm6::ResizeForm()
 {
     const QRect flaeche = m_flaeche->rect();
-    const int tabhoehe = TabControl1->sizeHint().height();
+    const int tabhoehe = TabControl1->hoeheFuer(flaeche.width());
     TabControl1->setGeometry(0, 0, flaeche.width(), tabhoehe);
     ScrollBox1->setGeometry(0, tabhoehe, flaeche.width(), std::max(0, flaeche.height() - tabhoehe));
     StringGrid1->setGeometry(flaeche);

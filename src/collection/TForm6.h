@@ -15,7 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QMenuBar;
 class QScrollArea;
-class QTabBar;
+class Reiterleiste;
 class QTableWidget;
 
 // Texts of this window beyond its own line base: main-window language texts.
@@ -56,7 +56,7 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QAction *Schliessen1 = nullptr, *Loeschen1 = nullptr, *Anzahltabelle1 = nullptr, *Exportieren1 = nullptr;
     std::array<QAction *, 4> Hinweise{}; // "|" and the three usage hints
-    QTabBar *TabControl1 = nullptr;
+    Reiterleiste *TabControl1 = nullptr;
     QScrollArea *ScrollBox1 = nullptr;
     std::array<QGroupBox *, sammlung::Gruppenanzahl> Sammlungsgruppen{};
     // Picture and check box k belong to coin k of the shown country; only the first

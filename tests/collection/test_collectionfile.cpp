@@ -50,6 +50,7 @@ private slots:
     void screenReaderNames_data();
     void screenReaderNames();
     void rowsWrapAfterATabChange();
+    void tabsWrapIntoRows();
     void countTable();
 };
 
@@ -262,6 +263,20 @@ void CollectionFileTest::rowsWrapAfterATabChange()
     QCOMPARE(breit[11].bilder.last(), QRect(3 + 3 * 171, 13, 171, 171));
     QCOMPARE(breit[7].rahmen.width(), 3 + 4 * 171 + 5);
     QCOMPARE(breit[7].bilder[2].top(), 13);
+}
+
+void CollectionFileTest::tabsWrapIntoRows()
+{
+    const QList<int> breiten{40, 50, 30, 70, 20};
+    QCOMPARE(reiterreihen(breiten, 10, 150, -1),
+             (QList<QRect>{QRect(0, 0, 40, 10), QRect(40, 0, 50, 10), QRect(90, 0, 30, 10), QRect(0, 10, 70, 10),
+                           QRect(70, 10, 20, 10)}));
+    // The selected tab's row moves next to the page; the other rows keep their order.
+    QCOMPARE(reiterreihen(breiten, 10, 100, 0),
+             (QList<QRect>{QRect(0, 20, 40, 10), QRect(40, 20, 50, 10), QRect(0, 0, 30, 10), QRect(30, 0, 70, 10),
+                           QRect(0, 10, 20, 10)}));
+    // A tab wider than the bar stands alone.
+    QCOMPARE(reiterreihen({300, 10}, 10, 100, 1), (QList<QRect>{QRect(0, 0, 300, 10), QRect(0, 10, 10, 10)}));
 }
 
 void CollectionFileTest::countTable()

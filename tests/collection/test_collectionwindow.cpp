@@ -5,17 +5,18 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "PictureControl.h"
+#include "Reiterleiste.h"
 #include "Startup.h"
 #include "TForm1.h"
 #include "TForm6.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -90,6 +91,17 @@ void CollectionWindowTest::opensOverTheMainWindowOnTheFirstCountry()
         QCOMPARE(Form6->TabControl1->tabText(i), Laender[i]);
     QCOMPARE(Form6->TabControl1->currentIndex(), 0);
     QCOMPARE(Form6->ScrollBox1->verticalScrollBar()->value(), 0);
+    // Every tab in view, and a screen reader finds each country's tab.
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(Form6->TabControl1);
+    QCOMPARE(tabs->role(), QAccessible::PageTabList);
+    QCOMPARE(tabs->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(Form6->TabControl1->rect().contains(Form6->TabControl1->tabRect(i)));
+        QCOMPARE(tabs->child(i)->text(QAccessible::Name), Laender[i]);
+        QCOMPARE(tabs->child(i)->role(), QAccessible::PageTab);
+        QCOMPARE(tabs->child(i)->state().selected, i == 0);
+    }
+    QCOMPARE(Form6->ScrollBox1->geometry().top(), Form6->TabControl1->geometry().bottom() + 1);
     QCOMPARE(Form6->angezeigteMuenzen(), 48);
 
     // Twelve groups one below the other, four pictures each in one row, boxes at their corners.
@@ -210,6 +222,12 @@ void CollectionWindowTest::tabChangeShowsThatCountryInFileOrder()
 void CollectionWindowTest::keysSwitchCountriesAndScroll()
 {
     Form1->Muenzenueberblick1Click();
+    // Pressing a tab, by mouse or by a screen reader, shows its country.
+    QTest::mouseClick(Form6->TabControl1, Qt::LeftButton, {}, Form6->TabControl1->tabRect(2).center());
+    QCOMPARE(Form6->TabControl1->currentIndex(), 2);
+    QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(Form6->TabControl1)->child(0);
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Form6->TabControl1->currentIndex(), 0);
     QCheckBox *box = Form6->Sammlungsboxen[0];
     QTest::keyClick(box, Qt::Key_V);
     QCOMPARE(Form6->TabControl1->currentIndex(), 2);
