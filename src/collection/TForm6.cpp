@@ -363,6 +363,8 @@ void TForm6::fuelleTabelle()
         }
         StringGrid1->setColumnWidth(s, breite + 6 + rand);
     }
+    // No cell is picked: the table is for reading.
+    StringGrid1->setCurrentIndex(QModelIndex());
 }
 
 void TForm6::Anzahltabelle1Click()
