@@ -1,5 +1,5 @@
-// The collection files: lining a country's file up with its coins, one mark, deleting all marks, the
-// export, and the arithmetic of the window (rows, wrapping, the count table).
+// The collection files: lining a country's file up with its coins, one mark, deleting all marks, a
+// failed write, the export, and the arithmetic of the window (rows, wrapping, the count table).
 
 #include "CollectionFile.h"
 #include "CollectionLayout.h"
@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 using namespace sammlung;
 
@@ -45,6 +50,7 @@ private slots:
     void missingFileGetsOneLinePerCoin();
     void markIsWrittenAtOnce();
     void deletingAllEmptiesEveryFile();
+    void failedWriteKeepsTheOldFile();
     void unreadableFileIsLeftAlone();
     void exportOfTwoCountries();
     void screenReaderNames_data();
@@ -174,6 +180,35 @@ void CollectionFileTest::deletingAllEmptiesEveryFile()
     QVERIFY(!alleLeeren({unmoeglich, dateien[0]}));
     QCOMPARE(fehler.dateien, QStringList{unmoeglich});
     QCOMPARE(daten::bytesLesen(dateien[0]).value_or("<fehlt>"), QByteArray());
+}
+
+void CollectionFileTest::failedWriteKeepsTheOldFile()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(Dateiname);
+    const QStringList alt{"1c_a.emf J", "2e_b.emf N"};
+    QVERIFY(daten::zeilenSchreiben(datei, alt));
+    testsupport::Dateifehler fehler;
+    // A disk that fills up during the write, for root as for anyone: files may not grow past 8 bytes.
+    const auto vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze{};
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    rlimit eng = grenze;
+    eng.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &eng);
+    const Markenergebnis r = markeSchreiben(datei, {"1c_a.emf", "2e_b.emf"}, 1, true);
+    const Abgleich a = landAbgleichen(datei, {"0c_neu.emf", "1c_a.emf", "2e_b.emf"});
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    std::signal(SIGXFSZ, vorher);
+    QCOMPARE(r, Markenergebnis::Fehlgeschlagen);
+    QCOMPARE(fehler.dateien.size(), 2);
+    QCOMPARE(leseZeilen(datei), alt);
+    // What the window shows is what was read, not what could not be stored.
+    QCOMPARE(a.besessen, (QList<bool>{false, true, false}));
+#else
+    QSKIP("needs a file-size limit");
+#endif
 }
 
 void CollectionFileTest::unreadableFileIsLeftAlone()
