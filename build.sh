@@ -13,6 +13,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth
     qt6-svg-dev libemf2svg-dev
+    desktop-file-utils appstream dpkg-dev
 )
 
 install_missing() {

@@ -1,9 +1,30 @@
+#include "MessageDialog.h"
+#include "PlayerFolder.h"
 #include "Startup.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The game runs in its data folder. An installed game is started from the player's home, so it
+    // prepares the player's own folder from the shared data and runs there.
+    const spielerordner::Wahl wahl = spielerordner::waehleDatenordner(
+        app.arguments(), QDir::currentPath(),
+        spielerordner::installierterOrdner(QCoreApplication::applicationDirPath()),
+        spielerordner::eigenerOrdner());
+    if (!wahl.fehler.isEmpty()) {
+        ZeigeMeldung(QStringLiteral("Der Datenordner konnte nicht angelegt werden.\n"
+                                    "The data folder could not be created.\n\n") +
+                         wahl.fehler,
+                     Meldungsart::Fehler, NurOK);
+        return 1;
+    }
+    if (!wahl.ordner.isEmpty() && !QDir::setCurrent(wahl.ordner)) {
+        ZeigeMeldung(QStringLiteral("Der Datenordner fehlt.\nThe data folder is missing.\n\n") + wahl.ordner,
+                     Meldungsart::Fehler, NurOK);
+        return 1;
+    }
     return starteSpiel();
 }

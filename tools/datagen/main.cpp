@@ -1,6 +1,7 @@
 // datagen: writes the game's default data folder (coins, flags, pictures, sounds, languages, manual).
 
 #include "Generator.h"
+#include "Icons.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -29,9 +30,20 @@ int main(int argc, char **argv)
                                        QStringLiteral("dir"));
     const QCommandLineOption langOption(
         QStringLiteral("lang"), QStringLiteral("Folder of the language sources."), QStringLiteral("dir"));
+    const QCommandLineOption iconsOption(QStringLiteral("icons"),
+                                         QStringLiteral("Write only the desktop icons into this folder."),
+                                         QStringLiteral("dir"));
     parser.addOption(outOption);
     parser.addOption(langOption);
+    parser.addOption(iconsOption);
     parser.process(app);
+    if (parser.isSet(iconsOption)) {
+        QString error;
+        if (datagen::writeIcons(parser.value(iconsOption), QStringLiteral("de.talerjagd.Talerjagd"), &error))
+            return 0;
+        std::fprintf(stderr, "datagen: error: %s\n", qPrintable(error));
+        return 1;
+    }
     if (!parser.isSet(outOption)) {
         std::fprintf(stderr, "datagen: --out is required\n");
         return 2;
