@@ -81,11 +81,17 @@ void TForm1::Zeitspielwahl(QAction *item, int spielart, int ausloesertag)
     item->setChecked(true);
     spiel.Spielart = spielart;
     zeigeZeitzeile(true);
+    bonusspielEinrichten(0, ausloesertag);
+}
+
+void TForm1::bonusspielEinrichten(int muenzanzahl, int ausloesertag)
+{
+    // A bonus game is a one-player game.
     if (ZweiSpieler1->isChecked())
         ZweiSpieler1Click(ausloesertag);
     else
         layoutAnwenden();
-    spiel.Muenzanzahl = 0;
+    spiel.Muenzanzahl = muenzanzahl;
     MuenzartenUpdate();
     Entfernen();
     Anzahlcheck(ausloesertag);
@@ -102,16 +108,7 @@ void TForm1::Voreuromuenzen1Click(int ausloesertag)
     zeigeZeitzeile(false);
     GroupBox5->hide();
     GroupBox6->hide();
-    if (ZweiSpieler1->isChecked())
-        ZweiSpieler1Click(ausloesertag);
-    else
-        layoutAnwenden();
-    spiel.Muenzanzahl = 50;
-    MuenzartenUpdate();
-    Entfernen();
-    Anzahlcheck(ausloesertag);
-    if (isVisible())
-        setFocus();
+    bonusspielEinrichten(50, ausloesertag);
 }
 
 void TForm1::ZweiSpieler1Click(int ausloesertag)
@@ -164,9 +161,8 @@ void TForm1::verbindeLevel()
     verbinde(Zeitspiel, [this, tag] { Zeitspielwahl(Zeitspiel, 5, tag); });
     verbinde(Zeitspiel1, [this, tag] { Zeitspielwahl(Zeitspiel1, 6, tag); });
     verbinde(Voreuromuenzen1, [this, tag] { Voreuromuenzen1Click(tag); });
-    // The memory games are not playable yet: their items keep the current level ticked.
-    for (QAction *memory : {Memory1, Memory2})
-        connect(memory, &QAction::triggered, this, [this] { pruefeLevel(); });
+    verbinde(Memory1, [this, tag] { Memory1Click(tag); });
+    verbinde(Memory2, [this, tag] { Memory2Click(tag); });
     connect(ZweiSpieler1, &QAction::triggered, this, [this, tag](bool neu) {
         ZweiSpieler1->setChecked(!neu);
         ZweiSpieler1Click(tag);

@@ -258,7 +258,7 @@ void TForm1::pauseZeigen(bool pausiert)
     }
     for (Bildfeld *bild : std::as_const(Memoryimages))
         bild->setVisible(!pausiert);
-    for (QGroupBox *g : {GroupBox1, GroupBox7, GroupBox4})
+    for (QGroupBox *g : {GroupBox1, GroupBox7, GroupBox4, GroupBox6})
         g->setEnabled(!pausiert);
 }
 
@@ -267,8 +267,10 @@ void TForm1::NeuesSpiel1Click()
     if (!NeuesSpiel1->isEnabled())
         return;
     Entfernen();
-    if (spiel.Spielart == 8 || spiel.Spielart == 9)
+    if (spiel.Spielart == 8 || spiel.Spielart == 9) {
+        memoryAusteilen();
         return;
+    }
     const quiz::Befehle b = m_quiz->neuesSpiel(ZweiSpieler1->isChecked());
     if (b.gestartet)
         layoutUeberblick();
@@ -299,6 +301,7 @@ void TForm1::Entfernen()
     layoutUeberblick();
     zeigeQuiz();
     fuehreAus(b);
+    memoryEntfernen();
 }
 
 void TForm1::layoutUeberblick()
@@ -361,6 +364,7 @@ void TForm1::Spielabbrechen1Click()
 {
     const quiz::Befehle b = m_quiz->abbrechen();
     layoutUeberblick();
+    memoryEntfernen();
     quizSchritt(b);
 }
 

@@ -186,17 +186,9 @@ void TForm1::erzeugeMemory()
 
     spiel.Memoryspalten = Memorygroessen[1].spalten;
     spiel.Memoryzeilen = Memorygroessen[1].zeilen;
-    const int karten = spiel.Memoryspalten * spiel.Memoryzeilen;
-    spiel.Memorykarten = QStringList(karten, QStringLiteral("Vorderseiten\\fragezeichen.emf"));
-    for (int i = 0; i < karten; ++i) {
-        auto *knopf = benannt(new QPushButton(GroupBox6), QStringLiteral("Memorybuttons_%1").arg(i));
-        knopf->setFocusPolicy(Qt::StrongFocus);
-        auto *bild = benannt(new Bildfeld(knopf), QStringLiteral("Memoryimages_%1").arg(i));
-        bild->Tag = i;
-        bild->ladeBild(datenpfad(QStringLiteral("\\Muenzen\\") + spiel.Memorykarten[i]));
-        Memorybuttons.append(knopf);
-        Memoryimages.append(bild);
-    }
+    spiel.Memorykarten =
+        QStringList(spiel.Memoryspalten * spiel.Memoryzeilen, QStringLiteral("Vorderseiten\\fragezeichen.emf"));
+    erzeugeMemoryanzeigen();
 }
 
 void TForm1::erzeugeTimer()

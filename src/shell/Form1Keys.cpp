@@ -67,6 +67,8 @@ bool TForm1::eventFilter(QObject *obj, QEvent *e)
                 return QMainWindow::eventFilter(obj, e);
             default: break;
             }
+            if (memoryTaste(w, *k))
+                return true;
             const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
             FormKeyDown(tastennummer(*k), mods);
             // Space and Enter still press the focused button; everything else was the game's.

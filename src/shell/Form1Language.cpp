@@ -131,6 +131,7 @@ void TForm1::Uebersetzen()
 
     // 12: widths depend on the captions just set.
     layoutAnwenden();
+    memoryUebersetzt();
 
     // 14-19: the secondary windows, each with its own text base.
     if (Form2) {

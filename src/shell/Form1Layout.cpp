@@ -138,13 +138,14 @@ void TForm1::layoutAnwenden()
     Button1->setGeometry(ms.button1);
     Button2->setGeometry(ms.button2);
     ComboBox1->setGeometry(8, 18, ms.innenBreite, ComboBox1->sizeHint().height());
-    for (int i = 0; i < Memorybuttons.size() && i < l.memoryraster.karten.size(); ++i) {
-        Memorybuttons[i]->setGeometry(l.memoryraster.karten[i]);
-        Memoryimages[i]->setGeometry(l.memoryraster.bildImKnopf);
-    }
+    layoutMemory();
+    layoutDeckblaetter();
+}
 
+void TForm1::layoutDeckblaetter()
+{
     const layout::Deckblattraster deck =
-        layout::deckblattRaster(GroupBox65->size(), int(Deckblattimages.size()), deckblattIndex(), l.Abstand);
+        layout::deckblattRaster(GroupBox65->size(), int(Deckblattimages.size()), deckblattIndex(), spiel.Abstand);
     for (int i = 0; i < Deckblattimages.size() && i < deck.bilder.size(); ++i)
         Deckblattimages[i]->setGeometry(deck.bilder[i]);
     if (!deck.rahmen.isNull()) {

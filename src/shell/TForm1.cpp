@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "InstallCheck.h"
+#include "MemoryRules.h"
 #include "MessageDialog.h"
 #include "Seams.h"
 #include "QuizRules.h"
@@ -112,6 +113,7 @@ void TForm1::FormCreate()
     connect(Highscore1, &QAction::triggered, this, &TForm1::Highscore1Click);
     verbindeQuiz();
     verbindeLevel();
+    verbindeMemory();
     connect(Handbuch1, &QAction::triggered, this, &TForm1::Handbuch1Click);
     connect(www1, &QAction::triggered, this, &TForm1::www1Click);
     verbindeSammlung();

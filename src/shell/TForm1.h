@@ -22,8 +22,14 @@ class Medienspieler;
 class QAction;
 class QCheckBox;
 class QTimer;
+class QKeyEvent;
+class QProgressBar;
 namespace quiz {
 class Quiz;
+}
+namespace memory {
+class Memory;
+struct Befehle;
 }
 class QActionGroup;
 class QGroupBox;
@@ -188,6 +194,8 @@ public:
     void Zeitspielwahl(QAction *item, int spielart, int ausloesertag);
     void Voreuromuenzen1Click(int ausloesertag);
     void ZweiSpieler1Click(int ausloesertag);
+    // The common end of choosing a bonus game: one player, the board reset for `muenzanzahl` coins.
+    void bonusspielEinrichten(int muenzanzahl, int ausloesertag);
 
     // Layout: runs only once start-up is complete; F5 and size changes call it.
     void FormResize();
@@ -195,6 +203,21 @@ public:
     // The coin collection (collection/).
     void Muenzenueberblick1Click();
     void verbindeSammlung();
+
+    // ---- Memory games (memory/) ----
+    QProgressBar *Gauge1 = nullptr, *Gauge2 = nullptr; // progress and hit rate
+    void Memory1Click(int ausloesertag);
+    void Memory2Click(int ausloesertag);
+    // A click or key on card `karte`: its button takes the focus, then the card is turned.
+    void ImageMemoryClick(int karte);
+    void Timer4Timer();
+    void ComboBox1Change();
+    void Button1Click();
+    void Button2Click();
+    void DeckblattClick(int bild);
+    void Memorydeckblatt1Click();
+    void ImageMemoryUpdate();
+    const memory::Memory &memoryregeln() const { return *m_memory; }
 
 signals:
     // The main window has closed: the game ends.
@@ -249,6 +272,19 @@ private:
     void layoutRing();
     void zeigeRing(const layout::Muenzbuttonring &ring);
     void malePausentext();
+    // Memory games (memory/).
+    void erzeugeMemoryanzeigen();
+    void verbindeMemory();
+    void memoryWahl(QAction *item, int spielart, int ausloesertag);
+    void memoryAusteilen();
+    void memoryEntfernen();
+    void memorySchritt(const memory::Befehle &b);
+    void zeigeMemory();
+    void erzeugeMemorykarten();
+    void layoutMemory();
+    void layoutDeckblaetter();
+    bool memoryTaste(QWidget *ziel, const QKeyEvent &taste);
+    void memoryUebersetzt();
 
     // What the player meets in the running game: labels that follow their texts.
     static QSize statuslabelgroesse(const QLabel *label);
@@ -256,6 +292,7 @@ private:
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;
+    std::unique_ptr<memory::Memory> m_memory;
     std::array<QColor, 5> m_rahmenfarben{Qt::black, Qt::black, Qt::black, Qt::black, Qt::black};
     QActionGroup *m_levelGruppe = nullptr;
     QStringList m_flaggendateien;        // the flag files as read at start-up, in country order

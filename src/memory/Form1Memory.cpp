@@ -1,0 +1,195 @@
+// The main window's memory handlers: choosing a memory game, the deal, turning cards, the turn-back
+// timer and the end with its unlock. Each runs a memory rule, shows the board and carries out its orders.
+
+#include "MemoryRules.h"
+#include "MessageDialog.h"
+#include "PictureControl.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// A gauge with nothing to count shows 0 % (a range of 0 would make Qt's bar a busy indicator).
+void setzeGauge(QProgressBar *gauge, int wert, int maximum)
+{
+    const int max = std::max(1, maximum);
+    if (gauge->maximum() != max)
+        gauge->setMaximum(max);
+    if (gauge->value() != std::clamp(wert, 0, max))
+        gauge->setValue(std::clamp(wert, 0, max));
+}
+
+} // namespace
+
+void TForm1::memoryWahl(QAction *item, int spielart, int ausloesertag)
+{
+    Spiellaeuft = false;
+    Muenze1->setEnabled(false);
+    GroupBox5->hide();
+    zeigeZeitzeile(false);
+    GroupBox6->show();
+    QCheckBox *vorderseiten = Memorycheckboxes[0];
+    vorderseiten->setEnabled(spielart == 8);
+    if (spielart != 8)
+        vorderseiten->setChecked(false);
+    item->setChecked(true);
+    spiel.Spielart = spielart;
+    bonusspielEinrichten(0, ausloesertag);
+}
+
+void TForm1::Memory1Click(int ausloesertag)
+{
+    memoryWahl(Memory1, 8, ausloesertag);
+}
+
+void TForm1::Memory2Click(int ausloesertag)
+{
+    memoryWahl(Memory2, 9, ausloesertag);
+}
+
+void TForm1::memoryAusteilen()
+{
+    memory::Kartenarten arten{};
+    for (int i = 0; i < memory::Kartenartenanzahl && i < Memorycheckboxes.size(); ++i)
+        arten[std::size_t(i)] = Memorycheckboxes[i]->isChecked();
+    const auto variante = spiel.Spielart == 9 ? memory::Variante::LandUndMuenze : memory::Variante::Bilder;
+    memorySchritt(m_memory->austeilen(arten, variante));
+}
+
+void TForm1::memoryEntfernen()
+{
+    if (!m_memory)
+        return;
+    memorySchritt(m_memory->entfernen());
+}
+
+void TForm1::ImageMemoryClick(int karte)
+{
+    if (karte < 0 || karte >= Memorybuttons.size() || !Memorybuttons[karte]->isEnabled())
+        return;
+    QPushButton *knopf = Memorybuttons[karte];
+    knopf->setFocus();
+    if (!Spiellaeuft) {
+        NeuesSpiel1Click();
+        // A refused deal has put the focus on "2 Euro"; no card turns.
+        if (!Spiellaeuft || !m_memory->laeuft())
+            return;
+        knopf->setFocus();
+    }
+    memorySchritt(m_memory->umdrehen(karte));
+}
+
+void TForm1::Timer4Timer()
+{
+    memorySchritt(m_memory->zurueckdrehen());
+}
+
+void TForm1::memorySchritt(const memory::Befehle &b)
+{
+    zeigeMemory();
+    if (b.umdrehuhr) {
+        if (*b.umdrehuhr)
+            Timer4->start();
+        else
+            Timer4->stop();
+    }
+    fuehreAus(b);
+    if (b.fokusZweiEuro && Memorycheckboxes.size() > memory::ZweiEuroBox)
+        Memorycheckboxes[memory::ZweiEuroBox]->setFocus();
+    if (!b.freischalten)
+        return;
+    QAction *zeitspiel = *b.freischalten == memory::Variante::Bilder ? Zeitspiel : Zeitspiel1;
+    if (zeitspiel->isEnabled())
+        return;
+    zeitspiel->setEnabled(true);
+    EinstellungenSchreiben();
+    ZeigeMeldung(text(111) + QLatin1Char('\n') + OhneKuerzel(zeitspiel->text()), Meldungsart::Information, NurOK);
+    // The game just earned lies in the level menu: open it once, directly.
+    oeffneMenue(Anzahl1);
+}
+
+void TForm1::zeigeMemory()
+{
+    const memory::Anzeige &a = m_memory->anzeige();
+    for (int i = 0; i < a.karten.size() && i < Memoryimages.size(); ++i) {
+        const memory::Kartenanzeige &k = a.karten[i];
+        Bildfeld *bild = Memoryimages[i];
+        if (k.bild.isEmpty()) {
+            if (bild->datei() != spiel.Deckblattdatei)
+                bild->ladeBild(spiel.Deckblattdatei);
+        } else {
+            zeigeBild(bild, QStringLiteral("\\Muenzen\\") + k.bild);
+        }
+        QPushButton *knopf = Memorybuttons[i];
+        if (knopf->isEnabled() != k.aktiv)
+            knopf->setEnabled(k.aktiv);
+        const QString name = m_memory->kartenname(i);
+        if (knopf->accessibleName() != name)
+            knopf->setAccessibleName(name);
+    }
+    setzeGauge(Gauge1, a.fortschritt, a.kartenzahl);
+    setzeGauge(Gauge2, a.treffer, a.zuege);
+    if (GroupBox62->isEnabled() != a.kartenartenAktiv)
+        GroupBox62->setEnabled(a.kartenartenAktiv);
+}
+
+void TForm1::memoryUebersetzt()
+{
+    // The cards' names come from the language.
+    zeigeMemory();
+}
+
+bool TForm1::memoryTaste(QWidget *ziel, const QKeyEvent &taste)
+{
+    if (!GroupBox6->isVisible() || taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int karte = int(Memorybuttons.indexOf(qobject_cast<QPushButton *>(ziel)));
+    const int k = taste.key();
+    if (karte >= 0 && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
+        ImageMemoryClick(karte);
+        return true;
+    }
+    int dx = 0, dy = 0;
+    switch (k) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return false;
+    }
+    // The size list and the check boxes keep their own arrow keys.
+    if (karte < 0 && ziel != this && ziel != centralWidget() && ziel != GroupBox6)
+        return false;
+    const int c = spiel.Memoryspalten, r = spiel.Memoryzeilen;
+    if (karte < 0) {
+        for (int i = 0; i < Memorybuttons.size(); ++i) {
+            if (Memorybuttons[i]->isEnabled()) {
+                Memorybuttons[i]->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+    // On to the next card in that direction that is still in play; found pairs are stepped over.
+    int x = karte % c, y = karte / c;
+    while (true) {
+        x += dx;
+        y += dy;
+        if (x < 0 || x >= c || y < 0 || y >= r)
+            break;
+        QPushButton *naechste = Memorybuttons.value(y * c + x);
+        if (naechste && naechste->isEnabled()) {
+            naechste->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    return true;
+}
