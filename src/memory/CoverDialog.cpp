@@ -22,8 +22,8 @@ QString qtFilter(const QString &filter)
         // The description may name the pattern already; Qt reads the pattern from the parentheses.
         QString beschreibung = teile[i];
         beschreibung.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)\\s*$")));
-        filter_.append(beschreibung + QStringLiteral(" (") + QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
-                       QLatin1Char(')'));
+        filter_.append(beschreibung + QStringLiteral(" (") +
+                       QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return filter_.isEmpty() ? filter : filter_.join(QStringLiteral(";;"));
 }

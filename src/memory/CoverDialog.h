@@ -11,7 +11,8 @@ namespace deckblattwahl {
 
 // datei: the file the dialog starts with; filter in the game's form "Description|pattern".
 // The chosen file, or nothing when the player cancels.
-using Auswahl = std::function<std::optional<QString>(QWidget *parent, const QString &datei, const QString &filter)>;
+using Auswahl =
+    std::function<std::optional<QString>(QWidget *parent, const QString &datei, const QString &filter)>;
 
 std::optional<QString> waehle(QWidget *parent, const QString &datei, const QString &filter);
 // Tests install their own; an empty function restores the dialog.

@@ -111,7 +111,8 @@ void TForm1::memorySchritt(const memory::Befehle &b)
         return;
     zeitspiel->setEnabled(true);
     EinstellungenSchreiben();
-    ZeigeMeldung(text(111) + QLatin1Char('\n') + OhneKuerzel(zeitspiel->text()), Meldungsart::Information, NurOK);
+    ZeigeMeldung(text(111) + QLatin1Char('\n') + OhneKuerzel(zeitspiel->text()), Meldungsart::Information,
+                 NurOK);
     // The game just earned lies in the level menu: open it once, directly.
     oeffneMenue(Anzahl1);
 }
@@ -159,11 +160,20 @@ bool TForm1::memoryTaste(QWidget *ziel, const QKeyEvent &taste)
     }
     int dx = 0, dy = 0;
     switch (k) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
-    default: return false;
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    default:
+        return false;
     }
     // The size list and the check boxes keep their own arrow keys.
     if (karte < 0 && ziel != this && ziel != centralWidget() && ziel != GroupBox6)

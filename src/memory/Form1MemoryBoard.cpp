@@ -41,8 +41,9 @@ void TForm1::erzeugeMemoryanzeigen()
     Gauge1 = gauge(GroupBox63, "Gauge1");
     Gauge2 = gauge(GroupBox64, "Gauge2");
     // The hit rate fills green over red: what is not green was a miss.
-    Gauge2->setStyleSheet(QStringLiteral("QProgressBar { background-color: #ff0000; border: 1px solid #404040; }"
-                                         "QProgressBar::chunk { background-color: #00a000; }"));
+    Gauge2->setStyleSheet(
+        QStringLiteral("QProgressBar { background-color: #ff0000; border: 1px solid #404040; }"
+                       "QProgressBar::chunk { background-color: #00a000; }"));
     for (int i = 0; i < Deckblattimages.size(); ++i)
         Deckblattimages[i]->setAccessibleName(Deckblattimages[i]->toolTip());
     erzeugeMemorykarten();
@@ -74,15 +75,16 @@ void TForm1::erzeugeMemorykarten()
 
 void TForm1::layoutMemory()
 {
-    const layout::Memoryraster r =
-        layout::memoryRaster(GroupBox6->size(), GroupBox61->x(), spiel.Memoryspalten, spiel.Memoryzeilen, spiel.Abstand);
+    const layout::Memoryraster r = layout::memoryRaster(
+        GroupBox6->size(), GroupBox61->x(), spiel.Memoryspalten, spiel.Memoryzeilen, spiel.Abstand);
     for (int i = 0; i < Memorybuttons.size() && i < r.karten.size(); ++i) {
         Memorybuttons[i]->setGeometry(r.karten[i]);
         Memoryimages[i]->setGeometry(r.bildImKnopf);
     }
     for (QProgressBar *g : {Gauge1, Gauge2}) {
         if (g)
-            g->setGeometry(8, 18, std::max(0, g->parentWidget()->width() - 16), std::max(0, g->parentWidget()->height() - 26));
+            g->setGeometry(8, 18, std::max(0, g->parentWidget()->width() - 16),
+                           std::max(0, g->parentWidget()->height() - 26));
     }
 }
 
@@ -131,7 +133,8 @@ void TForm1::DeckblattClick(int bild)
 
 void TForm1::Memorydeckblatt1Click()
 {
-    const std::optional<QString> datei = deckblattwahl::waehle(this, OpenPictureDialog1Datei, OpenPictureDialog1Filter);
+    const std::optional<QString> datei =
+        deckblattwahl::waehle(this, OpenPictureDialog1Datei, OpenPictureDialog1Filter);
     if (!datei)
         return;
     // One of the thumbnails' files, however the dialog spells its path, moves the frame.

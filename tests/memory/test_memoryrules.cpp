@@ -30,7 +30,8 @@ void MemoryRulesTest::candidates_data()
     QTest::newRow("1-5 Cent is the 5-cent coins") << Kartenarten{false, true} << false << 6 << Muenzref{3, 0};
     QTest::newRow("common sides of three kinds, then the coins")
         << Kartenarten{true, false, true} << false << 3 + 6 << Muenzref{0, 1};
-    QTest::newRow("no common sides with countries") << Kartenarten{true, false, true} << true << 6 << Muenzref{6, 0};
+    QTest::newRow("no common sides with countries")
+        << Kartenarten{true, false, true} << true << 6 << Muenzref{6, 0};
     QTest::newRow("every box") << Kartenarten{true, true, true, true, true, true, true, true, true} << false
                                << 3 + 8 * 6 << Muenzref{0, 1};
     QTest::newRow("none") << Kartenarten{} << false << 0 << Muenzref{};
@@ -67,8 +68,9 @@ void MemoryRulesTest::fixedDeal()
     QVERIFY(b.gestartet && m.laeuft());
     QCOMPARE(b.sounds, QList<int>{12});
     QCOMPARE(s.Memorypartner, (QList<int>{2, 3, 0, 1}));
-    QCOMPARE(s.Memorykarten, (QStringList{QStringLiteral("Land1\\2e_0.emf"), QStringLiteral("Land0\\2e_0.emf"),
-                                          QStringLiteral("Land1\\2e_0.emf"), QStringLiteral("Land0\\2e_0.emf")}));
+    QCOMPARE(s.Memorykarten,
+             (QStringList{QStringLiteral("Land1\\2e_0.emf"), QStringLiteral("Land0\\2e_0.emf"),
+                          QStringLiteral("Land1\\2e_0.emf"), QStringLiteral("Land0\\2e_0.emf")}));
     QVERIFY(s.Memoryfrei.isEmpty());
     for (const memory::Kartenanzeige &k : m.anzeige().karten)
         QVERIFY(k.bild.isEmpty() && k.aktiv);
@@ -87,7 +89,8 @@ void MemoryRulesTest::countryAndCoinDealsEachCountryOnce()
         const QString land = quiz::landVon(s.Memorykarten[i]);
         laender.insert(land);
         const bool landbild = s.Memorykarten[i] == land + QLatin1Char('\\') + land + QStringLiteral(".emf");
-        const bool partnerLandbild = s.Memorykarten[s.Memorypartner[i]].endsWith(QLatin1Char('\\') + land + QStringLiteral(".emf"));
+        const bool partnerLandbild =
+            s.Memorykarten[s.Memorypartner[i]].endsWith(QLatin1Char('\\') + land + QStringLiteral(".emf"));
         QVERIFY(landbild != partnerLandbild);
     }
     QCOMPARE(laender.size(), 4);

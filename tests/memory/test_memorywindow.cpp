@@ -47,7 +47,8 @@ private:
     QString zeigt(int karte) const { return Form1->Memoryimages[karte]->datei(); }
     QString gesicht(int karte) const
     {
-        return daten::pfad(Form1->Programmordner, QStringLiteral("\\Muenzen\\") + Form1->spiel.Memorykarten[karte]);
+        return daten::pfad(Form1->Programmordner,
+                           QStringLiteral("\\Muenzen\\") + Form1->spiel.Memorykarten[karte]);
     }
     int partner(int karte) const { return Form1->spiel.Memorypartner[karte]; }
     // Some card other than `karte` and its partner.
@@ -135,7 +136,8 @@ void MemoryWindowTest::perfectGameUnlocksTheTimeGameOnce()
     QSet<QString> faces;
     for (int i = 0; i < 20; ++i) {
         QCOMPARE(Form1->spiel.Memorykarten[partner(i)], Form1->spiel.Memorykarten[i]);
-        QVERIFY(Form1->spiel.Memorykarten[i].section(QLatin1Char('\\'), -1).startsWith(QStringLiteral("2e_")));
+        QVERIFY(
+            Form1->spiel.Memorykarten[i].section(QLatin1Char('\\'), -1).startsWith(QStringLiteral("2e_")));
         faces.insert(Form1->spiel.Memorykarten[i]);
     }
     QCOMPARE(faces.size(), 10);
@@ -309,7 +311,8 @@ void MemoryWindowTest::sizeChangeAbortsAndCardKindButtons()
     QVERIFY(!Form1->Pause1->isEnabled());
     QCOMPARE(Form1->Label[2]->text(), QStringLiteral("Text 62"));
     QCOMPARE(Form1->Memorybuttons.size(), 40);
-    QCOMPARE(Form1->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^Memorybuttons_"))).size(), 40);
+    QCOMPARE(Form1->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^Memorybuttons_"))).size(),
+             40);
     QVERIFY(Form1->GroupBox62->isEnabled());
     for (int i = 0; i < 40; ++i) {
         QVERIFY(zeigt(i).endsWith(QStringLiteral("Leer.emf"), Qt::CaseInsensitive));
@@ -368,11 +371,12 @@ void MemoryWindowTest::coverPictures()
     // From another folder: the cards change, the frame stays.
     QString filter;
     QString startdatei;
-    deckblattwahl::setzeAuswahl([&](QWidget *, const QString &datei, const QString &f) -> std::optional<QString> {
-        filter = f;
-        startdatei = datei;
-        return m_ordner->datei(QStringLiteral("anderswo/deckblatt9.emf"));
-    });
+    deckblattwahl::setzeAuswahl(
+        [&](QWidget *, const QString &datei, const QString &f) -> std::optional<QString> {
+            filter = f;
+            startdatei = datei;
+            return m_ordner->datei(QStringLiteral("anderswo/deckblatt9.emf"));
+        });
     const QRect rahmen = Form1->Deckblattrahmen->geometry();
     Form1->Memorydeckblatt1->trigger();
     QCOMPARE(startdatei, zweites);
@@ -390,7 +394,8 @@ void MemoryWindowTest::coverPictures()
     QCOMPARE(m_meldungen->gezeigt.size(), 1);
     QCOMPARE(m_meldungen->gezeigt[0].art, Meldungsart::Fehler);
     QCOMPARE(zeigt(offen), m_ordner->datei(QStringLiteral("anderswo/deckblatt9.emf")));
-    deckblattwahl::setzeAuswahl([](QWidget *, const QString &, const QString &) { return std::optional<QString>(); });
+    deckblattwahl::setzeAuswahl(
+        [](QWidget *, const QString &, const QString &) { return std::optional<QString>(); });
     Form1->Memorydeckblatt1->trigger();
     QCOMPARE(zeigt(offen), m_ordner->datei(QStringLiteral("anderswo/deckblatt9.emf")));
     // The dialog's own thumbnail file moves the frame back.
@@ -416,7 +421,8 @@ void MemoryWindowTest::keyboardPlayNamesAndPause()
     QCOMPARE(Form1->focusWidget(), Form1->Memorybuttons[6]);
     QTest::keyClick(Form1->Memorybuttons[6], Qt::Key_Space);
     QCOMPARE(zeigt(6), gesicht(6));
-    const int land = Form1->spiel.Muenzlaender[8][Form1->spiel.Muenzdateien[8].indexOf(Form1->spiel.Memorykarten[6])];
+    const int land =
+        Form1->spiel.Muenzlaender[8][Form1->spiel.Muenzdateien[8].indexOf(Form1->spiel.Memorykarten[6])];
     QCOMPARE(Form1->Memorybuttons[6]->accessibleName(),
              QStringLiteral("Text 173 7: ") + Form1->spiel.Laendernamen[land] + QStringLiteral(", Text 30"));
     // Return turns the partner: a pair, whose cards the arrows then step over.

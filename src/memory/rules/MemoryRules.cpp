@@ -127,7 +127,8 @@ Befehle Memory::austeilen(const Kartenarten &arten, Variante variante)
             karten[kA] = vorderseite ? QStringLiteral("Vorderseiten\\") + s.Muenzarten[std::size_t(e.index)]
                                      : s.Muenzdateien[std::size_t(e.art)][e.index];
             karten[kB] = karten[kA];
-            herkunft[kA] = herkunft[kB] = Herkunft{vorderseite ? Herkunft::Vorderseite : Herkunft::Muenze, e.art, e.index};
+            herkunft[kA] = herkunft[kB] =
+                Herkunft{vorderseite ? Herkunft::Vorderseite : Herkunft::Muenze, e.art, e.index};
             pool.removeOne(e);
         } else {
             const QString muenze = s.Muenzdateien[std::size_t(e.art)][e.index];
@@ -239,8 +240,9 @@ void Memory::spielende(Befehle &b)
     // Two decimals with the platform's separator, no thousands grouping, as the quiz's result says it.
     QLocale format = QLocale::system();
     format.setNumberOptions(QLocale::OmitGroupSeparator);
-    b.meldungen.append({quiz::Meldungstyp::Information, 0,
-                        text(73) + QLatin1Char(' ') + format.toString(sekunden, 'f', 2) + QLatin1Char(' ') + text(74)});
+    b.meldungen.append(
+        {quiz::Meldungstyp::Information, 0,
+         text(73) + QLatin1Char(' ') + format.toString(sekunden, 'f', 2) + QLatin1Char(' ') + text(74)});
     b.freischalten = m_variante;
 }
 
@@ -270,14 +272,20 @@ QString Memory::kartenname(int karte) const
     const Spielzustand &s = m_spiel;
     QString zeigt;
     switch (h.art) {
-    case Herkunft::Vorderseite: zeigt = artname(h.index + 1) + QLatin1Char(' ') + text(texte::Vorderseite); break;
+    case Herkunft::Vorderseite:
+        zeigt = artname(h.index + 1) + QLatin1Char(' ') + text(texte::Vorderseite);
+        break;
     case Herkunft::Muenze: {
         const int land = s.Muenzlaender[std::size_t(h.muenzart)].value(h.index, -1);
-        zeigt = s.Laendernamen.value(land, quiz::landVon(k.bild)) + QStringLiteral(", ") + artname(h.muenzart);
+        zeigt =
+            s.Laendernamen.value(land, quiz::landVon(k.bild)) + QStringLiteral(", ") + artname(h.muenzart);
         break;
     }
-    case Herkunft::Land: zeigt = s.Laendernamen.value(h.index, quiz::landVon(k.bild)); break;
-    case Herkunft::Keine: break;
+    case Herkunft::Land:
+        zeigt = s.Laendernamen.value(h.index, quiz::landVon(k.bild));
+        break;
+    case Herkunft::Keine:
+        break;
     }
     return nummer + QStringLiteral(": ") + zeigt;
 }
