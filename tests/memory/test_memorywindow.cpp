@@ -424,7 +424,9 @@ void MemoryWindowTest::keyboardPlayNamesAndPause()
     const int land =
         Form1->spiel.Muenzlaender[8][Form1->spiel.Muenzdateien[8].indexOf(Form1->spiel.Memorykarten[6])];
     QCOMPARE(Form1->Memorybuttons[6]->accessibleName(),
-             QStringLiteral("Text 173 7: ") + Form1->spiel.Laendernamen[land] + QStringLiteral(", Text 30"));
+             QStringLiteral("Text 173 7: ") + Form1->spiel.Laendernamen[land] +
+                 QStringLiteral(", Text 30, ") +
+                 Form1->spiel.Memorykarten[6].section(QLatin1Char('_'), -1).chopped(4));
     // Return turns the partner: a pair, whose cards the arrows then step over.
     const int p = partner(6);
     Form1->Memorybuttons[p]->setFocus();

@@ -14,6 +14,18 @@ constexpr int ZuWenigKarten = 90;
 
 const QString Leer = QStringLiteral("Vorderseiten\\Leer.emf");
 
+// "Land\\S_2011_a.emf" of kind 9: "2011 a".
+QString unterscheidung(const QString &datei, int art)
+{
+    QString name = datei.section(QLatin1Char('\\'), -1);
+    const QLatin1String praefix(muenzart(art).praefix.data(), qsizetype(muenzart(art).praefix.size()));
+    if (name.startsWith(praefix, Qt::CaseInsensitive))
+        name.remove(0, praefix.size());
+    if (name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name.replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed();
+}
+
 double jetzt()
 {
     return seams::uhr().jetzt();
@@ -279,6 +291,10 @@ QString Memory::kartenname(int karte) const
         const int land = s.Muenzlaender[std::size_t(h.muenzart)].value(h.index, -1);
         zeigt =
             s.Laendernamen.value(land, quiz::landVon(k.bild)) + QStringLiteral(", ") + artname(h.muenzart);
+        // Coins of one country and kind differ by what follows the kind in the file name (the year).
+        const QString merkmal = unterscheidung(k.bild, h.muenzart);
+        if (!merkmal.isEmpty())
+            zeigt += QStringLiteral(", ") + merkmal;
         break;
     }
     case Herkunft::Land:
