@@ -1,0 +1,169 @@
+// Speed of the memory board on the default data folder: dealing an 8 x 5 board until every card is on
+// screen, with a cold picture cache, against one full repaint of the main window; what turning a card
+// repaints; how often a game decodes its pictures.
+// Usage: bench_memory DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
+
+#include "DataFiles.h"
+#include "Forms.h"
+#include "InstallCheck.h"
+#include "MemoryRules.h"
+#include "Nebenfenster.h"
+#include "Pictures.h"
+#include "Settings.h"
+#include "Startup.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPaintEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct Werte
+{
+    QList<double> v;
+    double min() const { return *std::min_element(v.begin(), v.end()); }
+    double max() const { return *std::max_element(v.begin(), v.end()); }
+    double median() const
+    {
+        QList<double> s = v;
+        std::sort(s.begin(), s.end());
+        return s[s.size() / 2];
+    }
+};
+
+template <typename F> double ms(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Which controls get painted, by name.
+struct Malzaehler : QObject
+{
+    QHash<QString, int> anzahl;
+    QHash<QString, QRect> flaeche; // what of the control was painted, in its own coordinates
+    bool aktiv = false;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (aktiv && e->type() == QEvent::Paint) {
+            const QString name = o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                           : o->objectName();
+            ++anzahl[name];
+            flaeche[name] |= static_cast<QPaintEvent *>(e)->rect();
+        }
+        return false;
+    }
+};
+
+void zeigen()
+{
+    QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_memory DATA_DIR [RUNS]\n");
+        return 2;
+    }
+    const int runs = args.size() > 2 ? std::max(5, args[2].toInt()) : 15;
+    QTemporaryDir dir;
+    QProcess::execute(QStringLiteral("cp"),
+                      {QStringLiteral("-a"), args[1] + QStringLiteral("/."), dir.path()});
+    daten::zeilenSchreiben(dir.filePath(QStringLiteral("Einstellungen.set")), einstellungen::standardDatei());
+    daten::bytesSchreiben(dir.filePath(QStringLiteral("Info.vd")),
+                          installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) +
+                              "\r\n");
+    QDir::setCurrent(dir.path());
+    Nebenfenster::modalHook = [](Nebenfenster *f) {
+        f->reject();
+        return 0;
+    };
+    richteAnwendungEin();
+    if (!erzeugeFenster())
+        return 1;
+    Form1->resize(1600, 1000);
+    Form1->Sound1->setChecked(false);
+    Form1->Memory1->trigger();
+    Form1->ComboBox1->setCurrentIndex(5);
+    zeigen();
+
+    Werte austeilen, neuZeichnen, nurRegel;
+    QList<int> dekodiert;
+    for (int r = 0; r < runs; ++r) {
+        Form1->Spielabbrechen1Click();
+        zeigen();
+        neuZeichnen.v << ms([] { (void)Form1->grab(); });
+        Bilddienst::instanz().leeren();
+        austeilen.v << ms([&] {
+            nurRegel.v << ms([] { Form1->NeuesSpiel1Click(); });
+            zeigen();
+        });
+        dekodiert << Bilddienst::instanz().dekodiert();
+    }
+    std::printf("8 x 5 board, %d runs, cold picture cache (min / median / max)\n", runs);
+    std::printf("  deal until painted: %7.2f / %7.2f / %7.2f ms\n", austeilen.min(), austeilen.median(),
+                austeilen.max());
+    std::printf("    of which the handler: %7.2f / %7.2f / %7.2f ms\n", nurRegel.min(), nurRegel.median(),
+                nurRegel.max());
+    std::printf("  full repaint (grab):  %7.2f / %7.2f / %7.2f ms\n", neuZeichnen.min(), neuZeichnen.median(),
+                neuZeichnen.max());
+    std::printf("  ratio deal / repaint (medians): %.2f\n", austeilen.median() / neuZeichnen.median());
+    std::printf("  pictures decoded by a deal: %d\n", *std::max_element(dekodiert.begin(), dekodiert.end()));
+
+    // A whole game: every face decoded once, whatever the number of turns.
+    Malzaehler z;
+    app.installEventFilter(&z);
+    Bilddienst::instanz().leeren();
+    Form1->NeuesSpiel1Click();
+    zeigen();
+    z.aktiv = true;
+    Form1->ImageMemoryClick(0);
+    zeigen();
+    z.aktiv = false;
+    std::printf("  turning one card paints:");
+    for (auto it = z.anzahl.cbegin(); it != z.anzahl.cend(); ++it) {
+        const QRect r = z.flaeche.value(it.key());
+        std::printf(" %s (%d x, %dx%d at %d,%d)", qPrintable(it.key()), it.value(), r.width(), r.height(),
+                    r.x(), r.y());
+    }
+    std::printf("\n  card 0 in GroupBox6: %dx%d at %d,%d\n", Form1->Memorybuttons[0]->width(),
+                Form1->Memorybuttons[0]->height(), Form1->Memorybuttons[0]->x(),
+                Form1->Memorybuttons[0]->y());
+    Werte umdrehen;
+    for (int i = 0; i < Form1->Memorybuttons.size(); ++i) {
+        if (!Form1->Memorybuttons[i]->isEnabled())
+            continue;
+        umdrehen.v << ms([i] {
+            Form1->ImageMemoryClick(i);
+            zeigen();
+        });
+        Form1->ImageMemoryClick(Form1->spiel.Memorypartner[i]);
+        zeigen();
+    }
+    std::printf("  turn a card until painted: %.2f / %.2f / %.2f ms\n", umdrehen.min(), umdrehen.median(),
+                umdrehen.max());
+    std::printf(
+        "  pictures decoded by a whole game: %d (cover + %d distinct faces)\n",
+        Bilddienst::instanz().dekodiert(),
+        int(QSet<QString>(Form1->spiel.Memorykarten.begin(), Form1->spiel.Memorykarten.end()).size()));
+    Nebenfenster::modalHook = nullptr;
+    zerstoereFenster();
+    return 0;
+}
