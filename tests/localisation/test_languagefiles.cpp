@@ -18,6 +18,8 @@ private slots:
     void initTestCase();
     void everyUsedTextExists_data();
     void everyUsedTextExists();
+    void sameShapeAsGerman_data() { everyUsedTextExists_data(); }
+    void sameShapeAsGerman();
 
 private:
     QString m_quelle;
@@ -52,8 +54,60 @@ void LanguageFilesTest::initTestCase()
 void LanguageFilesTest::everyUsedTextExists_data()
 {
     QTest::addColumn<QString>("datei");
-    QTest::newRow("German") << QStringLiteral("Deutsch.txt");
-    QTest::newRow("English") << QStringLiteral("English.txt");
+    // Every source in the folder, so a new language is checked without touching this test.
+    const QStringList quellen = QDir(m_quelle + QStringLiteral("/data/lang"))
+                                    .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    QVERIFY(quellen.contains(QStringLiteral("Deutsch.txt")));
+    for (const QString &q : quellen)
+        QTest::newRow(qPrintable(q)) << q;
+}
+
+namespace {
+
+QStringList quellzeilen(const QString &datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return daten::zeilenTrennen(QString::fromUtf8(f.readAll()));
+}
+
+// What a translation must keep of a line: its character escapes (line breaks inside a message) in
+// order, its literal "&&", and whether it has an accelerator.
+QString gestalt(const QString &zeile)
+{
+    static const QRegularExpression escape(QStringLiteral("#[^#]*#"));
+    QStringList teile;
+    for (auto m = escape.globalMatch(zeile); m.hasNext();)
+        teile << m.next().captured();
+    QString ohneDoppelte = zeile;
+    const int doppelte = int(ohneDoppelte.count(QStringLiteral("&&")));
+    ohneDoppelte.remove(QStringLiteral("&&"));
+    teile << QStringLiteral("&&x%1").arg(doppelte)
+          << (ohneDoppelte.contains(QLatin1Char('&')) ? QStringLiteral("accelerator") : QString());
+    return teile.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void LanguageFilesTest::sameShapeAsGerman()
+{
+    QFETCH(QString, datei);
+    const QString ordner = m_quelle + QStringLiteral("/data/lang/");
+    const QStringList deutsch = quellzeilen(ordner + QStringLiteral("Deutsch.txt"));
+    const QStringList zeilen = quellzeilen(ordner + datei);
+    QCOMPARE(zeilen.size(), deutsch.size());
+    for (int i = 0; i < zeilen.size(); ++i) {
+        QVERIFY2(gestalt(zeilen[i]) == gestalt(deutsch[i]),
+                 qPrintable(QStringLiteral("line %1: \"%2\" does not keep the escapes and marks of \"%3\"")
+                                .arg(i + 1)
+                                .arg(zeilen[i], deutsch[i])));
+        QVERIFY2(!zeilen[i].endsWith(QLatin1Char(' ')), qPrintable(QStringLiteral("line %1 ends in a blank").arg(i + 1)));
+    }
+    // The action command's three captions are told apart by their text.
+    const int basis = Standardsprachoffset;
+    QVERIFY(zeilen[basis + 1] != zeilen[basis + 2] && zeilen[basis + 1] != zeilen[basis + 3] &&
+            zeilen[basis + 2] != zeilen[basis + 3]);
 }
 
 void LanguageFilesTest::everyUsedTextExists()
