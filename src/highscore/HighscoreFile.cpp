@@ -164,11 +164,13 @@ Befund eintragLesen(const QByteArray &zeile, int tabelle, Eintrag &e, Codepage &
     if (!gespeichert || !proz || !r || !n || !j)
         return Befund::Beschaedigt;
 
-    e = Eintrag{cp.text(f[0]), cp.text(f[1]), cp.text(f[2]), cp.text(f[3]), cp.text(f[4]), cp.text(f[5]), {}};
+    // Texts are taken as the next save will store them, so what the grid shows is what stays.
+    e = Eintrag{bereinigen(cp.text(f[0]), cp), cp.text(f[1]), cp.text(f[2]), cp.text(f[3]), cp.text(f[4]),
+                cp.text(f[5]), {}};
 
     std::optional<qint64> neu = grundwert(*r, *n, *j);
     if (mitSpielzeit(tabelle)) {
-        e.spielzeit = cp.text(f[6]);
+        e.spielzeit = bereinigen(cp.text(f[6]), cp);
         int stelle = 0;
         const auto zeit = zeitLesen(e.spielzeit, &stelle);
         if (zeit) {
@@ -492,6 +494,13 @@ Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const 
     return Befund::InOrdnung;
 }
 
+Befund inhaltPruefen(const QByteArray &inhalt, Tabellen &tabellen, const Textquelle &text)
+{
+    QList<QByteArray> zeilen = zeilenTrennen(inhalt);
+    entschluesseln(zeilen);
+    return tabellenPruefen(zeilen, tabellen, text);
+}
+
 bool HSschreiben(const QString &datei, const Tabellen &tabellen)
 {
     return daten::bytesSchreibenOderMelden(datei, dateiinhalt(tabellen));
@@ -522,10 +531,8 @@ Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text)
             daten::meldeDateifehler(datei, grund);
             return {standardTabellen(text(text::Standardname)), true};
         }
-        QList<QByteArray> zeilen = zeilenTrennen(*bytes);
-        entschluesseln(zeilen);
         Leseergebnis ergebnis;
-        const Befund b = tabellenPruefen(zeilen, ergebnis.tabellen, text);
+        const Befund b = inhaltPruefen(*bytes, ergebnis.tabellen, text);
         if (b == Befund::InOrdnung)
             return ergebnis;
         // The only copy of the player's results is not reset away: it stays beside the new file.

@@ -131,6 +131,8 @@ enum class Befund
 // not fit together is inconsistent. An unreadable time shows error message 115 on the way, once per
 // call however many rows carry one.
 Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const Textquelle &text);
+// The same for a whole file's bytes as stored: split into lines, unscrambled, checked.
+Befund inhaltPruefen(const QByteArray &inhalt, Tabellen &tabellen, const Textquelle &text);
 
 // Writes the file atomically; a failure goes to the general error report and the previous file stays.
 bool HSschreiben(const QString &datei, const Tabellen &tabellen);

@@ -75,6 +75,8 @@ class HighscoreFileTest : public QObject
     Q_OBJECT
 private slots:
     void missingFileBecomesTheDefaultFile();
+    void acceptedFilesRewriteToThemselves_data();
+    void acceptedFilesRewriteToThemselves();
     void scrambleNeverMakesLineBreaks();
     void score_data();
     void score();
@@ -498,6 +500,33 @@ void HighscoreFileTest::tableOfGameKind()
     testsupport::SkriptMeldungen meldungen;
     QCOMPARE(HSTabelle(spielart, texte), tabelle);
     QCOMPARE(meldungstexte(meldungen), meldung ? QStringList{"F:T110"} : QStringList());
+}
+
+void HighscoreFileTest::acceptedFilesRewriteToThemselves_data()
+{
+    // Real files and what fuzzing found: any file the game accepts is one it would write itself.
+    QTest::addColumn<QString>("datei");
+    const QString quelle = qEnvironmentVariable("TJ_SOURCE_DIR");
+    for (const QString &ordner : {QStringLiteral("/fuzz/corpus/highscore"), QStringLiteral("/tests/highscore/fuzzfunde")}) {
+        const QDir dir(quelle + ordner);
+        for (const QString &name : dir.entryList(QDir::Files))
+            QTest::newRow(qPrintable(name)) << dir.filePath(name);
+    }
+}
+
+void HighscoreFileTest::acceptedFilesRewriteToThemselves()
+{
+    QFETCH(QString, datei);
+    const auto inhalt = daten::bytesLesen(datei);
+    QVERIFY(inhalt);
+    testsupport::SkriptMeldungen skript;
+    Tabellen gelesen;
+    QCOMPARE(inhaltPruefen(*inhalt, gelesen, texte), Befund::InOrdnung);
+    const QByteArray geschrieben = dateiinhalt(gelesen);
+    Tabellen wieder;
+    QCOMPARE(inhaltPruefen(geschrieben, wieder, texte), Befund::InOrdnung);
+    QCOMPARE(wieder, gelesen);
+    QCOMPARE(dateiinhalt(wieder), geschrieben);
 }
 
 QTEST_MAIN(HighscoreFileTest)

@@ -1,0 +1,25 @@
+// libFuzzer target for language files: every line through the escapes, captions through OhneKuerzel,
+// file names through sprachnameAusDatei. Nothing may crash, and no text comes out empty.
+
+#include "DataFiles.h"
+#include "FuzzSupport.h"
+#include "LanguageTexts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzz::starteQt();
+    const QByteArray bytes = fuzz::eingabe(data, size);
+    if (bytes.size() > Sprachdateigrenze)
+        return 0;
+    Sprachtexte texte;
+    texte.setzeZeilen(daten::zeilenTrennen(daten::vonCp1252(bytes)));
+    const int n = int(texte.zeilen().size());
+    for (int z = -1; z <= n; ++z) {
+        const QString t = texte.textEinfuegen(z);
+        TJ_PRUEFE(!t.isEmpty());
+        const QString ohne = OhneKuerzel(t);
+        TJ_PRUEFE(ohne.size() <= t.size());
+    }
+    sprachnameAusDatei(daten::vonCp1252(bytes.left(255)));
+    return 0;
+}
