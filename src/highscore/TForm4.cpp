@@ -275,11 +275,11 @@ void TForm4::schalteFrei(int tabelle, int r)
         if (regel.vorgaenger && !regel.vorgaenger->isEnabled())
             continue;
         regel.item->setEnabled(true);
+        // Kept before it is announced: a crash or a kill after the message must not take it back.
+        Form1->EinstellungenSchreiben();
         ZeigeMeldung(sprachtext(111) + QLatin1Char('\n') + OhneKuerzel(regel.item->text()), Meldungsart::Information,
                      NurOK);
         Freigeschaltet = true;
-        // Kept at once: a crash or a kill after the announcement must not take the unlock back.
-        Form1->EinstellungenSchreiben();
     }
 }
 

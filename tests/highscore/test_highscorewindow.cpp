@@ -32,7 +32,7 @@ private slots:
     void invalidResultIsReported();
     void tabKeysWrapAround();
     void deletingLeavesTheDefaultEntries();
-    void unlockIsSavedBeforeTheWindowCloses();
+    void unlockIsSavedBeforeItIsAnnounced();
     void negativeScoreKeepsItsName();
     void unreadableFileRefusesTheNewEntryAloud();
 
@@ -165,20 +165,32 @@ void HighscoreWindowTest::deletingLeavesTheDefaultEntries()
     QCOMPARE(gelesen.tabellen[0].size(), 1);
 }
 
-void HighscoreWindowTest::unlockIsSavedBeforeTheWindowCloses()
+namespace {
+// Notes what the settings file says about "25 Münzen" while "Neu freigeschaltet" is on screen.
+class Freischaltzeuge : public SkriptMeldungen
 {
-    // What the settings file holds while "Neu freigeschaltet" is still on screen.
-    std::optional<bool> gespeichert;
-    const auto vorher = Nebenfenster::modalHook;
-    Nebenfenster::modalHook = [&](Nebenfenster *f) {
-        if (qobject_cast<TForm4 *>(f)) {
-            const auto zeilen = daten::zeilenLesen(m_ordner->datei(QStringLiteral("Einstellungen.set")));
+public:
+    explicit Freischaltzeuge(QString datei) : m_datei(std::move(datei)) {}
+    int anzeigen(const QString &text, Meldungsart art, Knoepfe knoepfe) override
+    {
+        if (text.startsWith(QStringLiteral("Text 111"))) {
+            const auto zeilen = daten::zeilenLesen(m_datei);
             gespeichert = einstellungen::lesen(zeilen.value_or(QStringList{})).level[1];
         }
-        return vorher(f);
-    };
+        return SkriptMeldungen::anzeigen(text, art, knoepfe);
+    }
+    std::optional<bool> gespeichert;
+
+private:
+    QString m_datei;
+};
+} // namespace
+
+void HighscoreWindowTest::unlockIsSavedBeforeItIsAnnounced()
+{
+    Freischaltzeuge zeuge(m_ordner->datei(QStringLiteral("Einstellungen.set")));
     Form4->HSoeffnen(6, 10, 0, 83.25);
-    QCOMPARE(gespeichert, std::optional<bool>(true));
+    QCOMPARE(zeuge.gespeichert, std::optional<bool>(true));
     // The game dies without closing: the unlock is there at the next start.
     zerstoereFenster();
     QVERIFY(erzeugeFenster());
