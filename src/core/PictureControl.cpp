@@ -77,18 +77,19 @@ void Bildfeld::paintEvent(QPaintEvent *)
         p.drawRect(QRect(QPoint(h, h), size() - QSize(2 * h + 1, 2 * h + 1)));
         return;
     }
-    const qreal dpr = devicePixelRatioF();
     if (!m_datei.isEmpty()) {
-        const QSize pixel = (QSizeF(size()) * dpr).toSize();
-        if (pixel.isEmpty())
+        // Drawn for the screen's device pixels, so it stays sharp at any scale.
+        if (size().isEmpty())
             return;
-        QImage bild = Bilddienst::instanz().bildImage(m_datei, pixel, m_format);
+        const QImage bild = Bilddienst::instanz().bildImage(m_datei, size(), m_format, devicePixelRatioF());
         if (!bild.isNull())
             p.drawImage(rect(), bild);
         return;
     }
     if (m_bild.isNull())
         return;
+    // Bitmaps and canvases of another size than the control's device pixels are scaled smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!m_transparent) {
         p.drawImage(rect(), m_bild);
         return;
@@ -135,18 +136,24 @@ void Bildknopf::setzeBild(const QImage &bild, bool zweiBilder)
     m_bild = bild;
     m_zweiBilder = zweiBilder && bild.width() >= 2;
     QIcon icon;
-    const QSize teil = bildgroesse();
+    // Pictures drawn for a high-DPI screen carry their ratio; the halves are cut in device pixels.
+    const QSize teil = m_zweiBilder ? QSize(bild.width() / 2, bild.height()) : bild.size();
+    auto haelfte = [&](int links) {
+        QImage stueck = bild.copy(links, 0, teil.width(), teil.height());
+        stueck.setDevicePixelRatio(bild.devicePixelRatio());
+        return QPixmap::fromImage(stueck);
+    };
     if (!bild.isNull()) {
-        icon.addPixmap(QPixmap::fromImage(bild.copy(0, 0, teil.width(), teil.height())), QIcon::Normal);
+        icon.addPixmap(haelfte(0), QIcon::Normal);
         if (m_zweiBilder)
-            icon.addPixmap(QPixmap::fromImage(bild.copy(teil.width(), 0, teil.width(), teil.height())),
-                           QIcon::Disabled);
+            icon.addPixmap(haelfte(teil.width()), QIcon::Disabled);
     }
     setIcon(icon);
-    setIconSize(teil);
+    setIconSize(bildgroesse());
 }
 
 QSize Bildknopf::bildgroesse() const
 {
-    return m_zweiBilder ? QSize(m_bild.width() / 2, m_bild.height()) : m_bild.size();
+    const QSize pixel = m_zweiBilder ? QSize(m_bild.width() / 2, m_bild.height()) : m_bild.size();
+    return (QSizeF(pixel) / m_bild.devicePixelRatio()).toSize();
 }

@@ -66,7 +66,7 @@ public:
     // zweiBilder: the left half is the normal look, the right half the disabled one.
     void setzeBild(const QImage &bild, bool zweiBilder);
     const QImage &bild() const { return m_bild; }
-    // Size of one look.
+    // Size of one look, in the control's units (a picture for a high-DPI screen holds more pixels).
     QSize bildgroesse() const;
 
     int Tag = 0;

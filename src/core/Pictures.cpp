@@ -35,7 +35,17 @@ void Bilddienst::leeren()
     m_dekodiert = 0;
 }
 
-QImage Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString &format, QString *grund)
+namespace {
+
+QSize geraetegroesse(QSize groesse, qreal pixelverhaeltnis)
+{
+    return (QSizeF(groesse) * pixelverhaeltnis).toSize().expandedTo(QSize(1, 1));
+}
+
+} // namespace
+
+QImage Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString &format,
+                              qreal pixelverhaeltnis, QString *grund)
 {
     ++m_dekodiert;
     const auto bytes = daten::bytesLesen(datei, grund);
@@ -49,9 +59,10 @@ QImage Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString
             groesse = natuerlich.toSize().expandedTo(QSize(1, 1));
         }
         QString fehler;
-        QImage bild = emf::render(*bytes, groesse, &fehler);
+        QImage bild = emf::render(*bytes, geraetegroesse(groesse, pixelverhaeltnis), &fehler);
         if (bild.isNull() && grund)
             *grund = fehler;
+        bild.setDevicePixelRatio(pixelverhaeltnis);
         return bild;
     }
     QBuffer puffer;
@@ -64,21 +75,31 @@ QImage Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString
             *grund = leser.errorString();
         return {};
     }
-    if (!groesse.isEmpty() && bild.size() != groesse)
-        bild = bild.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (groesse.isEmpty())
+        return bild;
+    const QSize pixel = geraetegroesse(groesse, pixelverhaeltnis);
+    if (bild.size() != pixel)
+        bild = bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    bild.setDevicePixelRatio(pixelverhaeltnis);
     return bild;
 }
 
-QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString &format)
+QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString &format,
+                             qreal pixelverhaeltnis)
 {
     const QString fmt = format.isEmpty() ? bildformat(datei) : format;
-    const QString schluessel =
-        datei + QLatin1Char('|') + fmt + QLatin1Char('|') + QString::number(groesse.width()) + QLatin1Char('x') +
-        QString::number(groesse.height());
+    if (!(pixelverhaeltnis > 0) || pixelverhaeltnis > 16)
+        pixelverhaeltnis = 1.0;
+    // Keyed on the device size: the same control on a screen of another ratio gets its own picture.
+    const QSize pixel = groesse.isEmpty() ? QSize() : geraetegroesse(groesse, pixelverhaeltnis);
+    const QString schluessel = datei + QLatin1Char('|') + fmt + QLatin1Char('|') +
+                               QString::number(pixel.width()) + QLatin1Char('x') +
+                               QString::number(pixel.height()) + QLatin1Char('@') +
+                               QString::number(pixelverhaeltnis);
     if (const QImage *im = m_cache.object(schluessel))
         return *im;
     QString grund;
-    QImage bild = dekodieren(datei, groesse, fmt, &grund);
+    QImage bild = dekodieren(datei, groesse, fmt, pixelverhaeltnis, &grund);
     if (bild.isNull()) {
         if (!m_gemeldet.contains(datei)) {
             m_gemeldet.insert(datei);
@@ -91,9 +112,9 @@ QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString 
     return bild;
 }
 
-QPixmap Bilddienst::bild(const QString &datei, QSize groesse, const QString &format)
+QPixmap Bilddienst::bild(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis)
 {
-    const QImage im = bildImage(datei, groesse, format);
+    const QImage im = bildImage(datei, groesse, format, pixelverhaeltnis);
     return im.isNull() ? QPixmap() : QPixmap::fromImage(im);
 }
 

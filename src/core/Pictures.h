@@ -1,7 +1,7 @@
 #pragma once
 // Loading pictures for the controls: EMF through the game's player, BMP and JPEG through
 // QImageReader with the format named, so disguised files load as they are stored. Rendered pictures
-// are cached by file and size; a missing or damaged picture is empty and reported once.
+// are cached by file and device size; a missing or damaged picture is empty and reported once.
 
 #include <QCache>
 #include <QImage>
@@ -19,8 +19,13 @@ public:
 
     // The picture stretched to size (EMF keeps its aspect, centred); size empty: natural size.
     // format empty: taken from the file name. A null pixmap when the file cannot be shown.
-    QPixmap bild(const QString &datei, QSize groesse = {}, const QString &format = {});
-    QImage bildImage(const QString &datei, QSize groesse = {}, const QString &format = {});
+    // pixelverhaeltnis: the screen's device pixels per unit of size; the picture then holds that many
+    // more pixels (EMF drawn as vectors at device pixels, bitmaps scaled smoothly) and carries the
+    // ratio, so it shows at size, sharp. Bitmaps at their natural size stay as they are.
+    QPixmap bild(const QString &datei, QSize groesse = {}, const QString &format = {},
+                 qreal pixelverhaeltnis = 1.0);
+    QImage bildImage(const QString &datei, QSize groesse = {}, const QString &format = {},
+                     qreal pixelverhaeltnis = 1.0);
     void leeren();
 
     // For tests and benchmarks: how many files were decoded since the last clear.
@@ -28,7 +33,8 @@ public:
 
 private:
     Bilddienst();
-    QImage dekodieren(const QString &datei, QSize groesse, const QString &format, QString *grund);
+    QImage dekodieren(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis,
+                      QString *grund);
 
     QCache<QString, QImage> m_cache;
     QSet<QString> m_gemeldet;

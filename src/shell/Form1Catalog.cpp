@@ -22,11 +22,18 @@ namespace {
 
 // Writes a label at the bottom-left of each half of a flag picture, on the colour the button treats
 // as transparent, so the text shows without a box.
-QImage beschriftet(QImage bild, const QString &text)
+// The caption is drawn at the screen's device pixels over the smoothly enlarged flag, so it stays sharp.
+QImage beschriftet(QImage bild, const QString &text, qreal pixelverhaeltnis)
 {
     if (bild.isNull())
         return bild;
+    const QSize logisch = bild.size();
     bild = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (pixelverhaeltnis > 1.0) {
+        bild = bild.scaled((QSizeF(logisch) * pixelverhaeltnis).toSize(), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+        bild.setDevicePixelRatio(pixelverhaeltnis);
+    }
     QPainter p(&bild);
     QFont f = p.font();
     f.setBold(true);
@@ -34,7 +41,7 @@ QImage beschriftet(QImage bild, const QString &text)
     const QFontMetrics fm(f);
     const QSize groesse(fm.horizontalAdvance(text), fm.height());
     const QColor hintergrund = katalog::beschriftungsfarbe(bild);
-    for (const QPoint &ort : katalog::beschriftungsorte(bild.size(), groesse.height())) {
+    for (const QPoint &ort : katalog::beschriftungsorte(logisch, groesse.height())) {
         p.fillRect(QRect(ort, groesse), hintergrund);
         p.drawText(QRect(ort, groesse), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
@@ -63,7 +70,7 @@ void TForm1::AddFlagge(int i, const QString &datei)
         auto *knopf = new Bildknopf(s.gruppe);
         knopf->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(s.name)).arg(i));
         knopf->Tag = i;
-        knopf->setzeBild(beschriftet(flagge, s.beschriftung), true);
+        knopf->setzeBild(beschriftet(flagge, s.beschriftung, devicePixelRatioF()), true);
         knopf->resize(katalog::laenderknopfgroesse(flagge.size()));
         knopf->setToolTip(katalog::knopfhinweis(spiel, i));
         s.liste->append(knopf);
@@ -160,10 +167,11 @@ void TForm1::setzeMuenzartbild(int k)
 {
     QAction *a = Muenzartmenue[std::size_t(k - 1)];
     QImage bild = Bilddienst::instanz().bildImage(datenpfad(katalog::vorderseite(katalog::kleinesArtbild(k))),
-                                                  QSize(20, 20));
+                                                  QSize(20, 20), {}, devicePixelRatioF());
     if (!a->isChecked() && !bild.isNull()) {
         // Unticked kinds show their picture faded, so the ticked ones stand out.
         QImage blass(bild.size(), QImage::Format_ARGB32_Premultiplied);
+        blass.setDevicePixelRatio(bild.devicePixelRatio());
         blass.fill(Qt::transparent);
         QPainter p(&blass);
         p.setOpacity(0.35);
