@@ -1,7 +1,10 @@
 // Measures decode + draw of metafiles at the game's coin sizes (171 x 171 and 64 x 64): the game's own
-// player against converting with libemf2svg and drawing the SVG with Qt SVG.
+// player against converting with libemf2svg and drawing the SVG with Qt SVG, and the player at device
+// pixel ratio 2 (twice the pixels each way) against ratio 1. Every folder is reported on its own.
 //
 //   bench_emf [FOLDER...]   default: the shared EMF corpus and <build>/data/Muenzen, searched recursively
+//
+// Goals: the player at least 5x faster than the SVG route; ratio 2 costs at most 4x ratio 1.
 
 #include "EmfPlayer.h"
 
@@ -112,6 +115,67 @@ std::vector<Picture> collect(const QStringList &folders)
     return pictures;
 }
 
+struct Spread
+{
+    double min = 0, median = 0, max = 0;
+};
+
+Spread spread(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return Spread{values.front(), median(values), values.back()};
+}
+
+void printSpread(const char *what, const Spread &s)
+{
+    std::printf("  %-26s min %8.3f  median %8.3f  max %8.3f ms per picture\n", what, s.min, s.median, s.max);
+}
+
+// Returns whether both goals are met for this folder.
+bool measureFolder(const QString &folder, const std::vector<Picture> &pictures)
+{
+    std::printf("\n%s: %zu files\n", qPrintable(folder), pictures.size());
+    bool met = true;
+    for (const int size : {171, 64}) {
+        std::vector<double> player, playerCompared, svg, sharp, ratioPerFile;
+        int refused = 0;
+        for (const Picture &p : pictures) {
+            const auto ours = timeRuns([&] { return drawWithPlayer(p.data, size); });
+            if (!ours) {
+                ++refused;
+                continue;
+            }
+            const auto twice = timeRuns([&] { return drawWithPlayer(p.data, 2 * size); });
+            const auto theirs = timeRuns([&] { return drawThroughSvg(p.data, size); });
+            player.push_back(*ours);
+            if (twice) {
+                sharp.push_back(*twice);
+                ratioPerFile.push_back(*twice / std::max(*ours, 1e-6));
+            }
+            if (theirs) {
+                svg.push_back(*theirs);
+                playerCompared.push_back(*ours);
+            }
+        }
+        const double speedup = median(playerCompared) > 0 ? median(svg) / median(playerCompared) : 0;
+        const double dprCost = median(player) > 0 ? median(sharp) / median(player) : 0;
+        std::printf(" %d x %d (%d refused by the player, %zu also converted by libemf2svg)\n", size, size, refused,
+                    svg.size());
+        printSpread("player, ratio 1:", spread(player));
+        printSpread("player, ratio 2:", spread(sharp));
+        printSpread("player, files svg drew:", spread(playerCompared));
+        printSpread("libemf2svg + Qt SVG:", spread(svg));
+        const Spread perFile = spread(ratioPerFile);
+        std::printf("  svg / player (medians):    %.1fx   goal: at least 5x\n", speedup);
+        std::printf("  ratio 2 / ratio 1 (medians): %.2fx   per file min %.2fx median %.2fx max %.2fx   goal: at most 4x\n",
+                    dprCost, perFile.min, perFile.median, perFile.max);
+        met = met && speedup >= 5.0 && dprCost <= 4.0;
+    }
+    return met;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,39 +191,19 @@ int main(int argc, char **argv)
         if (QFileInfo(QStringLiteral(TJ_BENCH_COINS)).isDir())
             folders << QStringLiteral(TJ_BENCH_COINS);
     }
-    const std::vector<Picture> pictures = collect(folders);
-    std::printf("folders: %s\n", qPrintable(folders.join(QStringLiteral(", "))));
-    if (pictures.empty()) {
-        std::printf("no .emf files found\n");
-        return 1;
-    }
-
     bool goalMet = true;
-    for (const int size : {171, 64}) {
-        std::vector<double> player, svg, playerCompared;
-        int refused = 0;
-        for (const Picture &p : pictures) {
-            const auto ours = timeRuns([&] { return drawWithPlayer(p.data, size); });
-            const auto theirs = timeRuns([&] { return drawThroughSvg(p.data, size); });
-            if (!ours) {
-                ++refused;
-                continue;
-            }
-            player.push_back(*ours);
-            if (theirs) {
-                svg.push_back(*theirs);
-                playerCompared.push_back(*ours);
-            }
+    bool any = false;
+    for (const QString &folder : folders) {
+        const std::vector<Picture> pictures = collect({folder});
+        if (pictures.empty()) {
+            std::printf("\n%s: no .emf files found\n", qPrintable(folder));
+            continue;
         }
-        const double ratio = median(playerCompared) > 0 ? median(svg) / median(playerCompared) : 0;
-        std::printf("\n%d x %d, %zu files (%d refused by the player, %zu also converted by libemf2svg)\n",
-                    size, size, pictures.size(), refused, svg.size());
-        std::printf("  player:              median %8.3f ms per picture\n", median(player));
-        std::printf("  player, same files:  median %8.3f ms per picture\n", median(playerCompared));
-        std::printf("  libemf2svg + Qt SVG: median %8.3f ms per picture\n", median(svg));
-        std::printf("  ratio (svg / player): %.1fx   goal: at least 3x\n", ratio);
-        goalMet = goalMet && ratio >= 3.0;
+        any = true;
+        goalMet = measureFolder(folder, pictures) && goalMet;
     }
-    std::printf("\ngoal %s\n", goalMet ? "met" : "NOT met");
+    if (!any)
+        return 1;
+    std::printf("\ngoals %s\n", goalMet ? "met" : "NOT met");
     return 0;
 }
