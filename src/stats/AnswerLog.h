@@ -1,0 +1,43 @@
+#pragma once
+// The answer log "Statistik.csv": one line per answered coin, kept for the statistics window and the
+// practice game. UTF-8 with a header line; appended after every answer.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace statistik {
+
+inline const QString Dateiname = QStringLiteral("Statistik.csv");
+inline const QByteArray Kopfzeile = "zeit,spielart,muenze,land,antwort,richtig,dauer_ms";
+
+struct Antwort
+{
+    double zeit = 0;   // day count with fraction, as the game's clock gives it
+    int spielart = 0;
+    QString muenze;    // coin file relative to "Muenzen", with "/" ("Deutschland/2e_2007.emf")
+    QString land;      // right country code
+    QString antwort;   // answered code; empty for a timeout or a joker
+    bool richtig = false;
+    qint64 dauerMs = 0;
+    bool operator==(const Antwort &) const = default;
+};
+
+// "2026-12-21 04:30:12,1,Deutschland/2e_2007.emf,DE,SI,nein,2310" (fields with "," or '"' quoted).
+QByteArray zeile(const Antwort &a);
+std::optional<Antwort> zeileLesen(QByteArrayView zeile);
+
+struct Log
+{
+    QList<Antwort> antworten; // in file order, oldest first
+    int verworfen = 0;        // damaged or foreign lines skipped
+};
+// Reads the whole file's bytes; a missing header is fine, a damaged line is skipped and counted.
+Log lesen(QByteArrayView inhalt);
+
+// Date-time text of a day count ("yyyy-MM-dd HH:mm:ss") and back.
+QByteArray zeitText(double tage);
+std::optional<double> zeitLesen(QByteArrayView text);
+
+} // namespace statistik

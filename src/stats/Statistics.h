@@ -1,0 +1,70 @@
+#pragma once
+// What the answer log tells the player: hit rates per country and per week, the countries they mix
+// up, the coins they miss most, and the practice set of coins still to be learned.
+
+#include "AnswerLog.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <functional>
+
+namespace statistik {
+
+struct Filter
+{
+    QSet<int> spielarten; // empty: every game kind
+    double ab = 0;        // only answers at or after this day count (0: all)
+    bool passt(const Antwort &a) const
+    {
+        return (spielarten.isEmpty() || spielarten.contains(a.spielart)) && a.zeit >= ab;
+    }
+};
+
+struct Quote
+{
+    QString schluessel; // country code, coin file or week start (yyyy-MM-dd)
+    int richtig = 0;
+    int gesamt = 0;
+    double prozent() const { return gesamt ? 100.0 * richtig / gesamt : 0.0; }
+    bool operator==(const Quote &) const = default;
+};
+
+// Per right country, sorted by code.
+QList<Quote> quoteProLand(const QList<Antwort> &log, const Filter &f);
+// Per week (Monday to Sunday), oldest first; the key is the Monday's date.
+QList<Quote> quoteProWoche(const QList<Antwort> &log, const Filter &f);
+
+struct Verwechslung
+{
+    QString land, antwort; // right country, answered country
+    int anzahl = 0;
+    bool operator==(const Verwechslung &) const = default;
+};
+// Wrong answers by (right, answered) pair, most frequent first, then by codes.
+QList<Verwechslung> verwechslungen(const QList<Antwort> &log, const Filter &f, int hoechstens);
+
+// Coins by wrong answers (timeouts and jokers count as wrong), most missed first; ties by file.
+QList<Quote> meistVerfehlt(const QList<Antwort> &log, const Filter &f, int hoechstens);
+
+// The practice set: every coin answered wrongly at least once whose latest answers are not two right
+// ones in a row, and that is still in the catalog.
+struct Uebungsmuenze
+{
+    QString muenze;
+    int fehler = 0;          // wrong answers in all
+    double letzterFehler = 0; // day count
+    double gewicht = 0;
+};
+QList<Uebungsmuenze> uebungsmenge(const QList<Antwort> &log, double jetzt,
+                                  const std::function<bool(const QString &muenze)> &imKatalog);
+// Coins ever answered wrongly (the practice game opens at ten).
+int verschiedeneVerfehlte(const QList<Antwort> &log);
+
+inline constexpr int Uebungsgroesse = 20;
+inline constexpr int Freigabe = 10;
+// Draws up to `anzahl` distinct coins, each step with probability proportional to its weight;
+// zufall(n) gives a uniform integer in 0 .. n-1.
+QStringList uebungZiehen(const QList<Uebungsmuenze> &menge, int anzahl, const std::function<int(int)> &zufall);
+
+} // namespace statistik

@@ -1,0 +1,155 @@
+// The answer log's lines and what the statistics and the practice game read from it.
+
+#include "Statistics.h"
+
+#include <QtTest>
+
+using namespace statistik;
+
+namespace {
+
+// 2026-12-21 00:00 on the game's clock.
+constexpr double Tag = 46377.0;
+
+Antwort antwort(const QString &muenze, const QString &land, const QString &gegeben, double zeit = Tag,
+                int spielart = 1)
+{
+    return {zeit, spielart, muenze, land, gegeben, gegeben == land, 1500};
+}
+
+} // namespace
+
+class TestStatistics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zeilenHinUndZurueck_data()
+    {
+        QTest::addColumn<Antwort>("a");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("wrong") << Antwort{Tag + 0.5, 1, "Deutschland/2e_2007.emf", "DE", "SI", false, 2310}
+                               << QByteArray("2026-12-21 12:00:00,1,Deutschland/2e_2007.emf,DE,SI,nein,2310");
+        QTest::newRow("right") << Antwort{Tag, 3, "Malta/1c_2008.emf", "MT", "MT", true, 0}
+                               << QByteArray("2026-12-21 00:00:00,3,Malta/1c_2008.emf,MT,MT,ja,0");
+        QTest::newRow("timeout or joker") << Antwort{Tag, 4, "Malta/1c.emf", "MT", "", false, 30000}
+                                          << QByteArray("2026-12-21 00:00:00,4,Malta/1c.emf,MT,,nein,30000");
+        QTest::newRow("comma and quote in a file name")
+            << Antwort{Tag, 1, "San Marino/2e,\"neu\".emf", "SM", "IT", false, 9}
+            << QByteArray("2026-12-21 00:00:00,1,\"San Marino/2e,\"\"neu\"\".emf\",SM,IT,nein,9");
+        QTest::newRow("umlaut") << Antwort{Tag, 1, "Österreich/1e_2002.emf", "AT", "DE", false, 1}
+                                << QByteArray("2026-12-21 00:00:00,1,\xc3\x96sterreich/1e_2002.emf,AT,DE,nein,1");
+    }
+    void zeilenHinUndZurueck()
+    {
+        QFETCH(Antwort, a);
+        QFETCH(QByteArray, text);
+        QCOMPARE(zeile(a), text);
+        const auto gelesen = zeileLesen(text);
+        QVERIFY(gelesen);
+        QCOMPARE(zeile(*gelesen), text);
+        QCOMPARE(gelesen->muenze, a.muenze);
+        QCOMPARE(gelesen->richtig, a.richtig);
+    }
+
+    void beschaedigteZeilenWerdenUebersprungen()
+    {
+        const QByteArray gut = "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja,10";
+        QByteArray datei = Kopfzeile + "\r\n" + gut + "\r\n";
+        const QList<QByteArray> schlecht{
+            "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja",          // a field short
+            "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja,10,x",     // a field more
+            "2026-02-30 00:00:00,1,Malta/1c.emf,MT,MT,ja,10",       // no such day
+            "2026-12-21 25:00:00,1,Malta/1c.emf,MT,MT,ja,10",       // no such hour
+            "2026-12-21 00:00:00,x,Malta/1c.emf,MT,MT,ja,10",       // game kind
+            "2026-12-21 00:00:00,1,../../etc/passwd,MT,MT,ja,10",   // leaves the coin folder
+            "2026-12-21 00:00:00,1,Malta\\..\\x.emf,MT,MT,ja,10",   // backslashes
+            "2026-12-21 00:00:00,1,Malta/1c.emf,Malta,MT,ja,10",    // not a code
+            "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,vielleicht,10",
+            "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja,-5",
+            "2026-12-21 00:00:00,1,\"Malta/1c.emf,MT,MT,ja,10",     // open quote
+            "\xff\xfe garbage",
+        };
+        for (const QByteArray &z : schlecht)
+            datei += z + "\n";
+        datei += gut; // no line break at the end
+        const Log log = lesen(datei);
+        QCOMPARE(log.antworten.size(), 2);
+        QCOMPARE(log.verworfen, schlecht.size());
+    }
+
+    void quotenUndVerwechslungen()
+    {
+        const QList<Antwort> log{
+            antwort("Slowakei/1e.emf", "SK", "SI"), antwort("Slowakei/1e.emf", "SK", "SI"),
+            antwort("Slowakei/2e.emf", "SK", "SK"), antwort("Slowenien/1e.emf", "SI", "SK"),
+            antwort("Slowenien/1e.emf", "SI", "SI"), antwort("Malta/1c.emf", "MT", ""),
+            antwort("Malta/1c.emf", "MT", "MT", Tag - 7, 2),
+        };
+        QCOMPARE(quoteProLand(log, {}),
+                 (QList<Quote>{{"MT", 1, 2}, {"SI", 1, 2}, {"SK", 1, 3}}));
+        // A timeout is a miss but no confusion.
+        QCOMPARE(verwechslungen(log, {}, 10),
+                 (QList<Verwechslung>{{"SK", "SI", 2}, {"SI", "SK", 1}}));
+        QCOMPARE(verwechslungen(log, {}, 1).size(), 1);
+        const QList<Quote> verfehlt = meistVerfehlt(log, {}, 20);
+        QCOMPARE(verfehlt.constFirst().schluessel, QStringLiteral("Slowakei/1e.emf"));
+        QCOMPARE(verfehlt.size(), 3); // never missed: Slowakei/2e
+        // The filter by game kind and by period.
+        QCOMPARE(quoteProLand(log, {{2}, 0}), (QList<Quote>{{"MT", 1, 1}}));
+        QCOMPARE(quoteProLand(log, {{}, Tag - 1}).constFirst(), (Quote{"MT", 0, 1}));
+        // Weeks start on Monday: 2026-12-21 is one, a week earlier another.
+        QCOMPARE(quoteProWoche(log, {}),
+                 (QList<Quote>{{"2026-12-14", 1, 1}, {"2026-12-21", 2, 6}}));
+    }
+
+    void uebungsmengeUndZiehung()
+    {
+        QList<Antwort> log;
+        for (int i = 0; i < 30; ++i)
+            log << antwort(QStringLiteral("Land/%1.emf").arg(i, 2, 10, QLatin1Char('0')), "DE", "AT", Tag - i);
+        // Two right answers in a row after the miss: learned.
+        log << antwort("Land/00.emf", "DE", "DE") << antwort("Land/00.emf", "DE", "DE");
+        // Right, wrong, right: still to practise.
+        log << antwort("Land/01.emf", "DE", "DE") << antwort("Land/01.emf", "DE", "AT")
+            << antwort("Land/01.emf", "DE", "DE");
+        // Never missed: not in the set.
+        log << antwort("Land/gut.emf", "DE", "DE");
+        const auto imKatalog = [](const QString &m) { return m != QLatin1String("Land/29.emf"); };
+
+        const QList<Uebungsmuenze> menge = uebungsmenge(log, Tag, imKatalog);
+        QStringList muenzen;
+        for (const auto &m : menge)
+            muenzen << m.muenze;
+        QCOMPARE(menge.size(), 28);
+        QVERIFY(!muenzen.contains("Land/00.emf"));
+        QVERIFY(!muenzen.contains("Land/29.emf")); // gone from the catalog
+        QVERIFY(!muenzen.contains("Land/gut.emf"));
+        QCOMPARE(menge[0].muenze, QStringLiteral("Land/01.emf"));
+        QCOMPARE(menge[0].fehler, 2);
+        // Two misses weigh more than one; a recent miss more than an old one.
+        QVERIFY(menge[0].gewicht > menge[1].gewicht);
+        QVERIFY(menge[1].gewicht > menge[27].gewicht);
+        QCOMPARE(verschiedeneVerfehlte(log), 30);
+
+        int aufrufe = 0;
+        const QStringList gezogen = uebungZiehen(menge, Uebungsgroesse, [&](int n) {
+            ++aufrufe;
+            return (aufrufe * 7919) % n;
+        });
+        QCOMPARE(gezogen.size(), Uebungsgroesse);
+        QCOMPARE(QSet<QString>(gezogen.cbegin(), gezogen.cend()).size(), Uebungsgroesse);
+        for (const QString &g : gezogen)
+            QVERIFY(muenzen.contains(g));
+        QCOMPARE(uebungZiehen(menge.mid(0, 3), Uebungsgroesse, [](int) { return 0; }).size(), 3);
+
+        // The draw follows the weights: with r at the top of the range, the last coin is picked.
+        const QList<Uebungsmuenze> zwei{{"a", 1, 0, 1.0}, {"b", 3, 0, 3.0}};
+        QCOMPARE(uebungZiehen(zwei, 1, [](int n) { return n - 1; }), QStringList{"b"});
+        QCOMPARE(uebungZiehen(zwei, 1, [](int) { return 999; }), QStringList{"a"});
+        QCOMPARE(uebungZiehen(zwei, 1, [](int) { return 1000; }), QStringList{"b"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatistics)
+#include "test_statistics.moc"
