@@ -108,7 +108,7 @@ TForm6::TForm6(QWidget *parent)
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    StringGrid1->installEventFilter(this);
+    // The table keeps its own keys (Page Up/Down scroll it); Esc and F5 reach the window.
     StringGrid1->hide();
 
     auto *box = new QVBoxLayout(this);

@@ -287,11 +287,16 @@ void CollectionWindowTest::countTableSums()
             QVERIFY(grid->columnWidth(s) >= grid->fontMetrics().horizontalAdvance(zelle(z, s)) + 6);
     }
 
+    // Keys on the table leave the countries hidden under it alone.
+    QTest::keyClick(Form6->StringGrid1, Qt::Key_N);
+    QCOMPARE(Form6->TabControl1->currentIndex(), 0);
+
     // Off again, and closing turns it off.
     Form6->Anzahltabelle1->trigger();
     QVERIFY(!grid->isVisible());
     Form6->Anzahltabelle1->trigger();
-    Form6->close();
+    QTest::keyClick(Form6->StringGrid1, Qt::Key_Escape);
+    QVERIFY(!Form6->isVisible());
     QVERIFY(!Form6->Anzahltabelle1->isChecked());
     Form1->Muenzenueberblick1Click();
     QVERIFY(!grid->isVisible());
