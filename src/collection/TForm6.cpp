@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -36,6 +37,27 @@ int gruppentext(int j)
 {
     return j < 10 ? 23 + j : 85 + (j - 10);
 }
+
+// The style draws no focus mark on a check box without a caption; this frame around the focused box
+// shows a keyboard player where Space would mark.
+class Fokusrahmen : public QWidget
+{
+public:
+    explicit Fokusrahmen(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Fokusrahmen"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
 
 QString standardSpeicherdialog(QWidget *parent, const QString &titel, const QString &vorschlag)
 {
@@ -98,8 +120,14 @@ TForm6::TForm6(QWidget *parent)
         auto *g = new QGroupBox(m_inhalt);
         g->setObjectName(QStringLiteral("Sammlungsgruppen_%1").arg(j));
         g->setFocusPolicy(Qt::NoFocus);
+        // German until a language is applied.
+        const std::string_view art = Muenzarten_Tabelle[std::size_t(j)].beschriftung;
+        g->setTitle(j < 10    ? QString::fromUtf8(art.data(), qsizetype(art.size()))
+                    : j == 10 ? QStringLiteral("Wertseiten der Voreurom\u00fcnzen")
+                              : QStringLiteral("Bildseiten der Voreurom\u00fcnzen"));
         Sammlungsgruppen[std::size_t(j)] = g;
     }
+    m_fokusrahmen = new Fokusrahmen(m_inhalt);
     ScrollBox1->setWidget(m_inhalt);
 
     StringGrid1 = new QTableWidget(m_flaeche);
@@ -115,7 +143,6 @@ TForm6::TForm6(QWidget *parent)
     box->setContentsMargins(0, 0, 0, 0);
     box->setMenuBar(MainMenu1);
     box->addWidget(m_flaeche);
-    Uebersetzen();
     erzeugt(6);
 }
 
@@ -270,6 +297,19 @@ void TForm6::anordnungAnwenden()
         hoehe = std::max(hoehe, lage.rahmen.bottom() + 1);
     }
     m_inhalt->resize(m_anordnung[0].rahmen.width(), hoehe);
+    fokusZeigen();
+}
+
+void TForm6::fokusZeigen()
+{
+    auto *box = qobject_cast<QCheckBox *>(QApplication::focusWidget());
+    if (!box || box->parent() != m_inhalt || !box->isVisible()) {
+        m_fokusrahmen->hide();
+        return;
+    }
+    m_fokusrahmen->setGeometry(box->geometry().adjusted(-3, -3, 3, 3));
+    m_fokusrahmen->show();
+    m_fokusrahmen->stackUnder(box);
 }
 
 void TForm6::erstesKaestchenFokussieren()
@@ -461,6 +501,8 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
         ResizeForm();
         return false;
     }
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && obj->parent() == m_inhalt)
+        fokusZeigen();
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && FormKeyDown(k->key()))

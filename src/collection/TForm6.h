@@ -84,10 +84,12 @@ private:
     void erstesKaestchenFokussieren();
     void erweiterePool(int n);
     void benennen();
+    void fokusZeigen();
     int clientbreite() const;
 
     QWidget *m_flaeche = nullptr;
     QWidget *m_inhalt = nullptr;
+    QWidget *m_fokusrahmen = nullptr;
     QStringList m_muenzen;
     sammlung::Gruppen m_gruppen;
     sammlung::Anordnung m_anordnung;
