@@ -134,8 +134,9 @@ void DeviceContext::setMapMode(int mode, const ReferenceDevice &device)
 {
     if (mode == mapMode)
         return;
-    const bool wasScalable = scalableExtents();
-    if (wasScalable)
+    // MM_ANISOTROPIC after MM_ISOTROPIC keeps the extents in force, a filled-in viewport among them.
+    const bool keeps = mode == 8 && scalableExtents();
+    if (keeps)
         settleViewport(device);
     const QSizeF mm(device.pixels.width() / device.pixelsPerMm.width(),
                     device.pixels.height() / device.pixelsPerMm.height());
@@ -149,7 +150,7 @@ void DeviceContext::setMapMode(int mode, const ReferenceDevice &device)
         viewportExt = deviceExt;
     }
     mapMode = mode;
-    if (!wasScalable && scalableExtents())
+    if (!keeps)
         windowExtSet = viewportExtSet = viewportOrgSet = false;
 }
 

@@ -243,6 +243,14 @@ void EmfGdiTest::mappingModesDrawLikePlainPixels_data()
         << mappedScene({U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC), U_EMRSETWINDOWEXTEX_set(sizel_set(100, 100)),
                         U_EMRSCALEWINDOWEXTEX_set(3, 1, 3, 1)},
                        scaled(3, 3), 18);
+    QTest::newRow("anisotropic after isotropic keeps the filled viewport")
+        << mappedScene({U_EMRSETMAPMODE_set(U_MM_ISOTROPIC), U_EMRSETWINDOWEXTEX_set(sizel_set(500, 500)),
+                        U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC)},
+                       scaled(5, -5), 30);
+    QTest::newRow("isotropic starts afresh after anisotropic")
+        << mappedScene({U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC), U_EMRSETVIEWPORTEXTEX_set(sizel_set(50, 50)),
+                        U_EMRSETMAPMODE_set(U_MM_ISOTROPIC), U_EMRSETWINDOWEXTEX_set(sizel_set(500, 500))},
+                       scaled(5, -5), 30);
     QTest::newRow("isotropic keeps the smaller scale")
         << mappedScene({U_EMRSETMAPMODE_set(U_MM_ISOTROPIC), U_EMRSETWINDOWEXTEX_set(sizel_set(200, 200)),
                         U_EMRSETVIEWPORTEXTEX_set(sizel_set(100, 400))},
