@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 #include "Forms.h"
+#include "GameClock.h"
 #include "InstallCheck.h"
 #include "MemoryRules.h"
 #include "MessageDialog.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QLabel>
 #include <QGroupBox>
 #include <QPalette>
@@ -50,17 +52,18 @@ void TForm1::FormCreate()
 {
     // 1-3: clock-seeded random numbers, the program folder, a fresh log.
     Startabgeschlossen = false;
-    seams::zufall().seed(unsigned(seams::uhr().jetzt() * 86400000.0));
+    seams::zufall().seed(quiz::zufallssaat(seams::uhr().jetzt()));
     Programmordner = QDir::currentPath();
     richteDateienEin();
-    m_log.setDatei(Programmordner + QStringLiteral("/Memo.log"));
-    m_log.leeren();
     Sprachoffset = Standardsprachoffset;
 
-    // 4: nothing else may read the folder when the installation is incomplete.
+    // 4: nothing else may read the folder when the installation is incomplete, and nothing is
+    // written into it: the log goes to disk only in a real data folder.
     m_installationOk = installation::DefaultDatein(Programmordner, sprachtexte, m_log, Sprachoffset);
     if (!m_installationOk)
         return;
+    m_log.setDatei(Programmordner + QStringLiteral("/Memo.log"));
+    m_log.leeren();
 
     // 5: the language list; from here on start-up messages have texts.
     erzeugeSprachmenue();
@@ -122,10 +125,23 @@ void TForm1::FormCreate()
     EinstellungenAnwenden();
 
     // 32: the first game start should not wait for decoding.
-    ton::setzeHinweis([this] { ZeigeMeldung(text(156), Meldungsart::Information, NurOK); });
+    // The no-device notice waits for the shown window and for "Sound" (see zeigeTonHinweis).
+    ton::setzeHinweis([this] {
+        m_tonHinweis = true;
+        zeigeTonHinweis();
+    });
     BereiteSoundVor(*m_medienspieler, Programmordner, 12);
 
     Logeintrag(QStringLiteral("Fenster1 erzeugt"));
+}
+
+void TForm1::zeigeTonHinweis()
+{
+    // Never a box before the main window, and nothing to say while the player has the sound off.
+    if (!m_tonHinweis || !isVisible() || !Sound1->isChecked())
+        return;
+    m_tonHinweis = false;
+    QTimer::singleShot(0, this, [this] { ZeigeMeldung(text(156), Meldungsart::Information, NurOK); });
 }
 
 void TForm1::SpieleSound(int n)
@@ -150,6 +166,7 @@ void TForm1::erzeugeSprachmenue()
         Sprachmenue.append(item);
         if (Sprachmenue.size() == 1) {
             item->setChecked(true);
+            m_aktiveSprache = item;
             const QString pfad = datenpfad(QStringLiteral("\\Sprachen\\") + OhneKuerzel(item->text()) +
                                            QStringLiteral(".lan"));
             QString grund;

@@ -294,6 +294,12 @@ private:
     // What the player meets in the running game: labels that follow their texts.
     static QSize statuslabelgroesse(const QLabel *label);
     void passeStatuslabelsAn();
+    // ... and controls a screen reader names by what they are.
+    void benenneJoker();
+    QAction *m_aktiveSprache = nullptr; // the language whose texts are shown
+    QWidget *Ueberblickabdeckung = nullptr; // covers the coin overview during a pause
+    bool m_tonHinweis = false; // "no audio device" still to be said
+    void zeigeTonHinweis();
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;
