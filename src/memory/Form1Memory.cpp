@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -144,7 +145,9 @@ void TForm1::zeigeMemory()
 
 void TForm1::memoryUebersetzt()
 {
-    // The cards' names come from the language.
+    // The cards' and gauges' names come from the language.
+    Gauge1->setAccessibleName(GroupBox63->title());
+    Gauge2->setAccessibleName(GroupBox64->title());
     zeigeMemory();
 }
 
@@ -175,7 +178,12 @@ bool TForm1::memoryTaste(QWidget *ziel, const QKeyEvent &taste)
     default:
         return false;
     }
-    // The size list and the check boxes keep their own arrow keys.
+    // Up and down step through the sizes; the window's own key handling would swallow them.
+    if (ziel == ComboBox1) {
+        if (dy != 0)
+            ComboBox1->setCurrentIndex(std::clamp(ComboBox1->currentIndex() + dy, 0, ComboBox1->count() - 1));
+        return dy != 0;
+    }
     if (karte < 0 && ziel != this && ziel != centralWidget() && ziel != GroupBox6)
         return false;
     const int c = spiel.Memoryspalten, r = spiel.Memoryzeilen;

@@ -47,6 +47,7 @@ void TForm1::erzeugeMemoryanzeigen()
     for (int i = 0; i < Deckblattimages.size(); ++i)
         Deckblattimages[i]->setAccessibleName(Deckblattimages[i]->toolTip());
     erzeugeMemorykarten();
+    memoryUebersetzt();
 }
 
 void TForm1::erzeugeMemorykarten()

@@ -448,6 +448,14 @@ void MemoryWindowTest::keyboardPlayNamesAndPause()
     QVERIFY(!Form1->Memoryimages[0]->isHidden());
     QVERIFY(Form1->Memorybuttons[0]->isEnabled());
     QVERIFY(!Form1->Memorybuttons[6]->isEnabled());
+
+    // The size list answers the arrow keys too; a new size ends the game.
+    Form1->ComboBox1->setFocus();
+    QTest::keyClick(Form1->ComboBox1, Qt::Key_Down);
+    QCOMPARE(Form1->ComboBox1->currentIndex(), 2);
+    QVERIFY(!Form1->Spiellaeuft);
+    QCOMPARE(Form1->Memorybuttons.size(), 24);
+    QCOMPARE(Form1->Gauge2->accessibleName(), QStringLiteral("Text 89"));
 }
 
 QTEST_MAIN(MemoryWindowTest)
