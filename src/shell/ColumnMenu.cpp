@@ -1,5 +1,6 @@
 #include "ColumnMenu.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QHelpEvent>
@@ -12,14 +13,30 @@
 #include <QToolTip>
 #include <QWidgetAction>
 
+void installiereSpaltenmenueZugang();
+void erneuereSpaltenmenueZugang(QMenu *menue);
+
 namespace {
 
-QStyleOptionMenuItem option(const QWidget *w, QAction *a, bool aktiv, int iconbreite, int tabbreite)
+// Headings are disabled items the menu marks as such; the page draws them as the style's sections.
+bool istUeberschrift(const QAction *a)
+{
+    return a && a->property(Spaltenmenue::Ueberschrift).toBool();
+}
+
+// Room before the caption for the coin picture of an item that also carries a check mark.
+QString mitBildplatz(const QWidget *w, const QString &text, int bildbreite)
+{
+    const int leer = std::max(1, w->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    return QString((bildbreite + 6 + leer - 1) / leer, QLatin1Char(' ')) + text;
+}
+
+QStyleOptionMenuItem option(const QWidget *w, QAction *a, bool aktiv, int tabbreite)
 {
     QStyleOptionMenuItem o;
     o.initFrom(w);
     o.font = w->font();
-    o.maxIconWidth = iconbreite;
+    o.maxIconWidth = 0;
     // The part after the first tab (the counts) goes into a right-aligned column, as in a menu.
     o.reservedShortcutWidth = tabbreite;
     o.menuRect = w->rect();
@@ -27,20 +44,36 @@ QStyleOptionMenuItem option(const QWidget *w, QAction *a, bool aktiv, int iconbr
         o.menuItemType = QStyleOptionMenuItem::Separator;
         return o;
     }
+    if (istUeberschrift(a)) {
+        o.menuItemType = QStyleOptionMenuItem::Separator;
+        o.text = a->text();
+        o.state |= QStyle::State_Enabled;
+        return o;
+    }
     o.menuItemType = QStyleOptionMenuItem::Normal;
     o.text = a->text();
-    o.icon = a->icon();
+    if (!a->icon().isNull())
+        o.text = mitBildplatz(w, a->text(), w->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w));
     o.checkType = !a->isCheckable()           ? QStyleOptionMenuItem::NotCheckable
                   : a->actionGroup() && a->actionGroup()->isExclusive() ? QStyleOptionMenuItem::Exclusive
                                                                           : QStyleOptionMenuItem::NonExclusive;
     o.checked = a->isChecked();
-    if (a->isEnabled())
+    if (a->isEnabled()) {
         o.state |= QStyle::State_Enabled;
-    else
+    } else {
+        // The style draws a locked item in the palette's disabled colours, as a menu does.
         o.state &= ~QStyle::State_Enabled;
+        o.palette.setCurrentColorGroup(QPalette::Disabled);
+    }
     if (aktiv && a->isEnabled())
         o.state |= QStyle::State_Selected;
     return o;
+}
+
+// Where the style puts a menu item's caption: after its check column.
+int textbeginn(const QStyleOptionMenuItem &o)
+{
+    return o.rect.x() + 7 + std::max(int(o.rect.height() * 0.79), std::max(o.maxIconWidth, 21));
 }
 
 } // namespace
@@ -50,6 +83,7 @@ Spaltenmenue::Spaltenmenue(QMenu *menue, const QList<QList<QAction *>> &spalten)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    installiereSpaltenmenueZugang();
     for (const auto &spalte : spalten) {
         for (QAction *a : spalte) {
             if (a)
@@ -66,24 +100,25 @@ void Spaltenmenue::einsetzen(QMenu *menue, const QList<QList<QAction *>> &spalte
 {
     auto *seite = new QWidgetAction(menue);
     auto *widget = new Spaltenmenue(menue, spalten);
+    widget->setObjectName(menue->objectName() + QStringLiteral("_Seite"));
     seite->setDefaultWidget(widget);
     menue->addAction(seite);
-    // The keyboard works in the page as in a menu once it is open.
+    erneuereSpaltenmenueZugang(menue);
+    // The keyboard works in the page as in a menu once it is open: the highlight starts on the first
+    // live item, or stays on the one just used when its handler opens the menu again.
     QObject::connect(menue, &QMenu::aboutToShow, widget, [widget] {
         widget->m_aktiv = -1;
+        if (widget->waehlbar(widget->m_zuletzt))
+            widget->setzeAktiv(widget->m_zuletzt);
+        else
+            widget->gehe(1);
+        widget->m_zuletzt = -1;
         QTimer::singleShot(0, widget, [widget] { widget->setFocus(); });
     });
 }
 
 void Spaltenmenue::anordnen()
 {
-    int iconbreite = 0;
-    for (const auto &spalte : m_spalten) {
-        for (QAction *a : spalte) {
-            if (a && !a->icon().isNull())
-                iconbreite = std::max(iconbreite, style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this));
-        }
-    }
     m_plaetze.clear();
     int links = 0, hoehe = 0;
     const QFontMetrics fm(font());
@@ -99,8 +134,8 @@ void Spaltenmenue::anordnen()
         int breite = 0;
         QList<QSize> groessen;
         for (QAction *a : m_spalten[s]) {
-            QStyleOptionMenuItem o = option(this, a, false, iconbreite, tab);
-            const QSize inhalt(a ? fm.horizontalAdvance(a->text().section(QLatin1Char('\t'), 0, 0)) : 0,
+            QStyleOptionMenuItem o = option(this, a, false, tab);
+            const QSize inhalt(a ? fm.horizontalAdvance(o.text.section(QLatin1Char('\t'), 0, 0)) : 0,
                                a ? fm.height() : 2);
             const QSize g = style()->sizeFromContents(QStyle::CT_MenuItem, &o, inhalt, this);
             groessen.append(g);
@@ -119,20 +154,44 @@ void Spaltenmenue::anordnen()
     resize(m_groesse);
 }
 
+QList<int> Spaltenmenue::eintraege() const
+{
+    QList<int> e;
+    for (int i = 0; i < m_plaetze.size(); ++i) {
+        if (m_plaetze[i].action)
+            e.append(i);
+    }
+    return e;
+}
+
 QSize Spaltenmenue::sizeHint() const
 {
     return m_groesse;
 }
 
+QStyleOptionMenuItem Spaltenmenue::stiloption(int i) const
+{
+    QStyleOptionMenuItem o = option(this, m_plaetze.value(i).action, i == m_aktiv, m_tabbreiten.value(m_plaetze.value(i).spalte));
+    o.rect = m_plaetze.value(i).rect;
+    return o;
+}
+
 void Spaltenmenue::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    int iconbreite = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const int bildgroesse = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     for (int i = 0; i < m_plaetze.size(); ++i) {
-        QStyleOptionMenuItem o =
-            option(this, m_plaetze[i].action, i == m_aktiv, iconbreite, m_tabbreiten.value(m_plaetze[i].spalte));
-        o.rect = m_plaetze[i].rect;
+        QAction *a = m_plaetze[i].action;
+        const QStyleOptionMenuItem o = stiloption(i);
         style()->drawControl(QStyle::CE_MenuItem, &o, &p, this);
+        // The coin picture sits between the style's check mark and the caption.
+        if (a && !a->icon().isNull() && !istUeberschrift(a)) {
+            const QIcon::Mode modus = !a->isEnabled() ? QIcon::Disabled
+                                      : (i == m_aktiv ? QIcon::Active : QIcon::Normal);
+            const QPixmap bild = a->icon().pixmap(QSize(bildgroesse, bildgroesse), devicePixelRatioF(), modus);
+            const QSize g = bild.deviceIndependentSize().toSize();
+            p.drawPixmap(QPoint(textbeginn(o) + 2, o.rect.center().y() - g.height() / 2 + 1), bild);
+        }
     }
 }
 
@@ -150,19 +209,31 @@ bool Spaltenmenue::waehlbar(int i) const
     return i >= 0 && i < m_plaetze.size() && m_plaetze[i].action && m_plaetze[i].action->isEnabled();
 }
 
+void Spaltenmenue::setzeAktiv(int i)
+{
+    if (i == m_aktiv)
+        return;
+    m_aktiv = i;
+    update();
+    // A screen reader follows the highlight as in a menu.
+    if (QAccessible::isActive() && waehlbar(i)) {
+        if (QAccessibleInterface *seite = QAccessible::queryAccessibleInterface(m_menue)) {
+            if (QAccessibleInterface *item = seite->child(eintragsnummer(i))) {
+                QAccessibleEvent fokus(item, QAccessible::Focus);
+                QAccessible::updateAccessibility(&fokus);
+            }
+        }
+    }
+}
+
 void Spaltenmenue::mouseMoveEvent(QMouseEvent *e)
 {
-    const int i = platzBei(e->position().toPoint());
-    if (i != m_aktiv) {
-        m_aktiv = i;
-        update();
-    }
+    setzeAktiv(platzBei(e->position().toPoint()));
 }
 
 void Spaltenmenue::leaveEvent(QEvent *)
 {
-    m_aktiv = -1;
-    update();
+    setzeAktiv(-1);
 }
 
 void Spaltenmenue::mouseReleaseEvent(QMouseEvent *e)
@@ -180,7 +251,10 @@ void Spaltenmenue::ausloesen(int i)
     m_menue->close();
     if (QMenu *oben = qobject_cast<QMenu *>(m_menue->parentWidget()))
         oben->close();
+    m_zuletzt = i;
     a->activate(QAction::Trigger);
+    // A reopening handler has queued its opening by now; any later opening starts afresh.
+    QTimer::singleShot(0, this, [this] { m_zuletzt = -1; });
 }
 
 void Spaltenmenue::gehe(int richtung)
@@ -189,8 +263,7 @@ void Spaltenmenue::gehe(int richtung)
     for (int schritt = 1; schritt <= n; ++schritt) {
         const int i = ((m_aktiv < 0 ? (richtung > 0 ? -1 : 0) : m_aktiv) + richtung * schritt + n) % n;
         if (waehlbar(i) && (m_aktiv < 0 || m_plaetze[i].spalte == m_plaetze[m_aktiv].spalte)) {
-            m_aktiv = i;
-            update();
+            setzeAktiv(i);
             return;
         }
     }
@@ -210,10 +283,8 @@ void Spaltenmenue::wechsleSpalte(int richtung)
             (beste < 0 || qAbs(m_plaetze[i].rect.center().y() - hoehe) < qAbs(m_plaetze[beste].rect.center().y() - hoehe)))
             beste = i;
     }
-    if (beste >= 0) {
-        m_aktiv = beste;
-        update();
-    }
+    if (beste >= 0)
+        setzeAktiv(beste);
 }
 
 void Spaltenmenue::keyPressEvent(QKeyEvent *e)

@@ -4,6 +4,7 @@
 // window's actions: the actions stay the state and the handlers, the page only shows them.
 
 #include <QList>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 class QAction;
@@ -20,6 +21,23 @@ public:
     static void einsetzen(QMenu *menue, const QList<QList<QAction *>> &spalten);
 
     QSize sizeHint() const override;
+
+    // The live items with their places, for the screen reader's view of the page.
+    int anzahl() const { return int(m_plaetze.size()); }
+    QAction *action(int i) const { return m_plaetze.value(i).action; }
+    QRect platz(int i) const { return m_plaetze.value(i).rect; }
+    int aktiv() const { return m_aktiv; }
+    void ausloesen(int i);
+    // The places that hold an item (not separators), in reading order, and the number of a place
+    // among them.
+    QList<int> eintraege() const;
+    int eintragsnummer(int platz) const { return int(eintraege().indexOf(platz)); }
+
+    // What the style is asked to draw for place i.
+    QStyleOptionMenuItem stiloption(int i) const;
+
+    // Property that marks a disabled item as a heading of its column.
+    static constexpr const char *Ueberschrift = "ueberschrift";
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -39,7 +57,7 @@ private:
     void anordnen();
     int platzBei(QPoint p) const;
     bool waehlbar(int i) const;
-    void ausloesen(int i);
+    void setzeAktiv(int i);
     void gehe(int richtung);
     void wechsleSpalte(int richtung);
 
@@ -49,4 +67,5 @@ private:
     QList<int> m_tabbreiten; // per column: the widest text after a tab
     QSize m_groesse;
     int m_aktiv = -1;
+    int m_zuletzt = -1; // the item just run, highlighted again when its handler reopens the menu
 };

@@ -73,6 +73,8 @@ void TForm1::AddFlagge(int i, const QString &datei)
         knopf->setzeBild(beschriftet(flagge, s.beschriftung, devicePixelRatioF()), true);
         knopf->resize(katalog::laenderknopfgroesse(flagge.size()));
         knopf->setToolTip(katalog::knopfhinweis(spiel, i));
+        // A screen reader says the country, not the group around the button.
+        knopf->setAccessibleName(spiel.Laendernamen.value(i));
         s.liste->append(knopf);
     }
 }

@@ -117,6 +117,29 @@ void TForm1::erzeugeJoker()
     AktuellFiftyFiftyButton->Tag = 0;
     AktuellFiftyFiftyButton->setToolTip(text(50) + QStringLiteral(" 0 ") + text(51));
     AktuellFiftyFiftyButton->hide();
+    benenneJoker();
+}
+
+void TForm1::benenneJoker()
+{
+    // The kind is the hint's part before ": "; the hint itself (the count) is the description.
+    auto art = [this](int n) {
+        QString t = text(n).section(QStringLiteral(": "), 0, 0).trimmed();
+        if (t.endsWith(QLatin1Char(':')))
+            t.chop(1);
+        return t;
+    };
+    const struct
+    {
+        const QList<Bildknopf *> *liste;
+        int text;
+    } arten[] = {{&Joker.Wechsel, 48}, {&Joker.Freischuss, 49}, {&Joker.FiftyFifty, 50}};
+    for (const auto &a : arten) {
+        for (int i = 0; i < a.liste->size(); ++i)
+            (*a.liste)[i]->setAccessibleName(a.liste->size() > 1 ? art(a.text) + QLatin1Char(' ') + QString::number(i + 1)
+                                                                  : art(a.text));
+    }
+    AktuellFiftyFiftyButton->setAccessibleName(art(50));
 }
 
 void TForm1::erzeugeMuenzknoepfe()

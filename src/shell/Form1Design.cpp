@@ -1,5 +1,6 @@
 // The main window as designed: menu bar and fixed groups, before any data is read.
 
+#include "ColumnMenu.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@ QAction *ueberschrift(QObject *owner, QMenu *menu, const char *name, const QStri
 {
     QAction *a = eintrag(owner, menu, name, caption);
     a->setEnabled(false);
+    a->setProperty(Spaltenmenue::Ueberschrift, true);
     return a;
 }
 

@@ -89,6 +89,7 @@ void TForm1::Uebersetzen()
     }
     AktuellFiftyFiftyButton->setToolTip(text(50) + QLatin1Char(' ') + QString::number(AktuellFiftyFiftyButton->Tag) +
                                         QLatin1Char(' ') + text(51));
+    benenneJoker();
 
     // 7-9: the pause text, labels and group captions.
     malePausentext();

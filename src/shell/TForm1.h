@@ -289,6 +289,8 @@ private:
     // What the player meets in the running game: labels that follow their texts.
     static QSize statuslabelgroesse(const QLabel *label);
     void passeStatuslabelsAn();
+    // ... and controls a screen reader names by what they are.
+    void benenneJoker();
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;
