@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
+#include "QuizRules.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm3.h"
@@ -14,6 +15,7 @@
 #include "TForm7.h"
 
 #include <QAction>
+#include <QHash>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +31,13 @@ QString mitKuerzel(const QString &text, const char *taste)
 
 void TForm1::Uebersetzen()
 {
-    // 1-3: the text table and the dialog texts; nothing changes when the file cannot be read.
+    // The running game keeps its texts: they are re-worded from the language they are in.
+    QHash<int, QString> vorher;
+    for (int n : quiz::Quiz::umformulierbareTexte())
+        vorher.insert(n, text(n));
+
+    // 1-3: the text table and the dialog texts; nothing changes when the file cannot be read, and
+    // the tick goes back to the language in use, so that one is what the settings keep.
     for (QAction *item : std::as_const(Sprachmenue)) {
         if (!item->isChecked())
             continue;
@@ -37,9 +45,12 @@ void TForm1::Uebersetzen()
             datenpfad(QStringLiteral("\\Sprachen\\") + OhneKuerzel(item->text()) + QStringLiteral(".lan"));
         QString grund;
         if (!sprachtexte.laden(pfad, &grund)) {
+            if (m_aktiveSprache && m_aktiveSprache != item)
+                m_aktiveSprache->setChecked(true);
             daten::meldeDateifehler(pfad, grund);
             return;
         }
+        m_aktiveSprache = item;
     }
     QStringList dialog;
     for (int i = 0; i < dialogtexte::Anzahl; ++i)
@@ -49,7 +60,8 @@ void TForm1::Uebersetzen()
 
     // 4-5: window and menu captions.
     setWindowTitle(text(0));
-    Aktionbutton1->setText(text(1));
+    // The action command keeps the caption of its state: start, pause or continue.
+    Aktionbutton1->setText(text(!m_quiz->laeuft() ? 1 : (m_quiz->anzeige().pausiert ? 3 : 2)));
     Datei1->setTitle(text(4));
     NeuesSpiel1->setText(mitKuerzel(text(5), "F2"));
     Spielabbrechen1->setText(mitKuerzel(text(6), "Esc"));
@@ -93,10 +105,8 @@ void TForm1::Uebersetzen()
 
     // 7-9: the pause text, labels and group captions.
     malePausentext();
-    Label[1]->clear();
-    Label[2]->clear();
-    Label[3]->clear();
-    Label[4]->clear();
+    m_quiz->uebersetzt([&vorher](int n) { return vorher.value(n); });
+    zeigeQuiz();
     Label[5]->setText(text(53));
     Label[6]->setText(text(54));
     Label[7]->setText(text(55));

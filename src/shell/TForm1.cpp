@@ -150,6 +150,7 @@ void TForm1::erzeugeSprachmenue()
         Sprachmenue.append(item);
         if (Sprachmenue.size() == 1) {
             item->setChecked(true);
+            m_aktiveSprache = item;
             const QString pfad = datenpfad(QStringLiteral("\\Sprachen\\") + OhneKuerzel(item->text()) +
                                            QStringLiteral(".lan"));
             QString grund;

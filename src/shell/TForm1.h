@@ -291,6 +291,7 @@ private:
     void passeStatuslabelsAn();
     // ... and controls a screen reader names by what they are.
     void benenneJoker();
+    QAction *m_aktiveSprache = nullptr; // the language whose texts are shown
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;

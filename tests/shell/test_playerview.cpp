@@ -5,6 +5,7 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "PictureControl.h"
+#include "Settings.h"
 #include "Sound.h"
 #include "Startup.h"
 #include "TForm1.h"
@@ -32,6 +33,8 @@ private slots:
     void menusReadAsMenuItems_data();
     void menusReadAsMenuItems();
     void controlsNamedByWhatTheyAre();
+    void languageSwitchKeepsTheGame();
+    void unreadableLanguageKeepsTheOneInUse();
 
 private:
     static Spaltenmenue *seite(QMenu *m) { return m->findChild<Spaltenmenue *>(); }
@@ -50,6 +53,10 @@ private:
 void PlayerViewTest::init()
 {
     m_ordner = std::make_unique<Datenordner>(true);
+    schreibeSprache(m_ordner->datei(QStringLiteral("Sprachen")), QStringLiteral("English.lan"),
+                    sprachzeilen(QStringLiteral("Eng")));
+    // A language file that cannot be read: a link to nowhere.
+    QFile::link(m_ordner->datei(QStringLiteral("fehlt.lan")), m_ordner->datei(QStringLiteral("Sprachen/Kaputt.lan")));
     m_meldungen = std::make_unique<SkriptMeldungen>();
     Nebenfenster::modalHook = [](Nebenfenster *f) {
         f->reject();
@@ -215,6 +222,64 @@ void PlayerViewTest::controlsNamedByWhatTheyAre()
     QAccessibleInterface *wechsel = QAccessible::queryAccessibleInterface(Form1->Joker.Wechsel[0]);
     QVERIFY(!wechsel->state().disabled);
     QCOMPARE(wechsel->text(QAccessible::Description), QStringLiteral("Text 48"));
+}
+
+void PlayerViewTest::languageSwitchKeepsTheGame()
+{
+    QCOMPARE(Form1->Sprachmenue.size(), 3);
+    QAction *deutsch = Form1->Sprachmenue[0], *english = Form1->Sprachmenue[1];
+    Form1->NeuesSpiel1->trigger();
+    auto antworte = [](bool richtig) {
+        const int land = int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung));
+        Form1->Laenderbuttons[richtig ? land : (land + 1) % Form1->Laenderanzahl]->click();
+    };
+    antworte(true);
+    antworte(false);
+    const int position = Form1->spiel.Spielposition;
+    QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Text 2"));
+    QVERIFY(Form1->Label[4]->text().startsWith(QStringLiteral("Text 72 ")));
+    english->trigger();
+    QVERIFY(english->isChecked());
+    QVERIFY(Form1->Spiellaeuft);
+    QCOMPARE(Form1->spiel.Spielposition, position);
+    QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Eng 2"));
+    QCOMPARE(Form1->Label[1]->text(), QStringLiteral("1 Eng 124"));
+    QVERIFY2(Form1->Label[3]->text().startsWith(QStringLiteral("Eng 71 ")), qPrintable(Form1->Label[3]->text()));
+    QVERIFY2(Form1->Label[4]->text().startsWith(QStringLiteral("Eng 72 ")), qPrintable(Form1->Label[4]->text()));
+    QCOMPARE(Form1->Label[5]->text(), QStringLiteral("Eng 53"));
+    // The first menu entry pauses the game instead of starting a new one.
+    Form1->Aktionbutton1->trigger();
+    QVERIFY(Form1->Pause1->isChecked());
+    QCOMPARE(Form1->spiel.Spielposition, position);
+    QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Eng 3"));
+    deutsch->trigger();
+    QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Text 3"));
+    QVERIFY(Form1->Pause1->isChecked() && Form1->Spiellaeuft);
+    Form1->Aktionbutton1->trigger();
+    QVERIFY(!Form1->Pause1->isChecked());
+    QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Text 2"));
+    // Aborted: the status line follows the language too.
+    Form1->Spielabbrechen1->trigger();
+    english->trigger();
+    QCOMPARE(Form1->Label[2]->text(), QStringLiteral("Eng 62"));
+    QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Eng 1"));
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
+}
+
+void PlayerViewTest::unreadableLanguageKeepsTheOneInUse()
+{
+    QAction *english = Form1->Sprachmenue[1], *kaputt = Form1->Sprachmenue[2];
+    english->trigger();
+    kaputt->trigger();
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QVERIFY(m_meldungen->gezeigt[0].text.contains(QStringLiteral("Kaputt.lan")));
+    QVERIFY(english->isChecked() && !kaputt->isChecked());
+    QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Eng 1"));
+    // What is saved is the language in use.
+    Form1->EinstellungenSchreiben();
+    const auto zeilen = daten::zeilenLesen(m_ordner->datei(QStringLiteral("Einstellungen.set")));
+    QVERIFY(zeilen);
+    QCOMPARE(einstellungen::lesen(*zeilen).sprache, QStringLiteral("English"));
 }
 
 QTEST_MAIN(PlayerViewTest)

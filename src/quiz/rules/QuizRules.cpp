@@ -385,13 +385,40 @@ void Quiz::zeitzeileZuruecksetzen()
     m_anzeige.label10 = text(66) + QStringLiteral(" 0");
 }
 
-void Quiz::uebersetzt()
+const QList<int> &Quiz::umformulierbareTexte()
+{
+    // Verdicts, the score, "aborted", the time-game line.
+    static const QList<int> nummern{71, 72, 124, 62, 64, 65, 66, 67};
+    return nummern;
+}
+
+void Quiz::uebersetzt(const Textquelle &vorher)
 {
     Anzeige &a = m_anzeige;
-    a.label1.clear();
-    a.label2.clear();
-    a.label3.clear();
-    a.label4.clear();
+    // Each label is one of the texts, or a text and a number or country joined by a blank.
+    auto umformulieren = [&](QString &label) {
+        if (label.isEmpty() || !vorher)
+            return;
+        for (int n : umformulierbareTexte()) {
+            const QString alt = vorher(n), neu = text(n);
+            if (alt.isEmpty())
+                continue;
+            if (label == alt) {
+                label = neu;
+                return;
+            }
+            if (label.startsWith(alt + QLatin1Char(' '))) {
+                label = neu + label.mid(alt.size());
+                return;
+            }
+            if (label.endsWith(QLatin1Char(' ') + alt)) {
+                label = label.left(label.size() - alt.size()) + neu;
+                return;
+            }
+        }
+    };
+    for (QString *label : {&a.label1, &a.label2, &a.label3, &a.label4, &a.label8, &a.label9, &a.label10})
+        umformulieren(*label);
     Jokeranzeige &j = a.joker;
     // A held joker took basis - 2 answers to earn; an empty slot has collected nothing.
     for (int k = 0; k < Jokerslots; ++k)

@@ -47,8 +47,11 @@ public:
 
     // Texts of the time-game line before a time game starts.
     void zeitzeileZuruecksetzen();
-    // After a language change: the labels are emptied and the joker hints recounted.
-    void uebersetzt();
+    // After a language change: every shown text is re-worded from the texts it was made of (vorher:
+    // the texts of the language before), the game goes on, the joker hints are recounted.
+    void uebersetzt(const Textquelle &vorher);
+    // The texts the shown labels are made of.
+    static const QList<int> &umformulierbareTexte();
 
 private:
     int laenderanzahl() const { return int(m_spiel.Laendernamen.size()); }
