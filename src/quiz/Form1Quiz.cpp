@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -42,6 +43,33 @@ void setzeFarbe(QLabel *label, QPalette::ColorRole rolle, const QColor &farbe)
     p.setColor(rolle, farbe);
     label->setPalette(p);
 }
+
+// A veil over the coin overview while the game is paused: the pictures stay, but look inactive.
+class Abdeckung : public QWidget
+{
+public:
+    explicit Abdeckung(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Ueberblickabdeckung"));
+        parent->installEventFilter(this);
+        setGeometry(parent->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QColor farbe = palette().color(QPalette::Window);
+        farbe.setAlpha(190);
+        p.fillRect(rect(), farbe);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == parentWidget() && e->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return QWidget::eventFilter(o, e);
+    }
+};
 
 } // namespace
 
@@ -258,6 +286,11 @@ void TForm1::pauseZeigen(bool pausiert)
     }
     for (Bildfeld *bild : std::as_const(Memoryimages))
         bild->setVisible(!pausiert);
+    if (!Ueberblickabdeckung)
+        Ueberblickabdeckung = new Abdeckung(GroupBox2);
+    Ueberblickabdeckung->setGeometry(GroupBox2->rect());
+    Ueberblickabdeckung->setVisible(pausiert);
+    Ueberblickabdeckung->raise();
     for (QGroupBox *g : {GroupBox1, GroupBox7, GroupBox4, GroupBox6})
         g->setEnabled(!pausiert);
 }

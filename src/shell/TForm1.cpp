@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 #include "Forms.h"
+#include "GameClock.h"
 #include "InstallCheck.h"
 #include "MemoryRules.h"
 #include "MessageDialog.h"
@@ -50,7 +51,7 @@ void TForm1::FormCreate()
 {
     // 1-3: clock-seeded random numbers, the program folder, a fresh log.
     Startabgeschlossen = false;
-    seams::zufall().seed(unsigned(seams::uhr().jetzt() * 86400000.0));
+    seams::zufall().seed(quiz::zufallssaat(seams::uhr().jetzt()));
     Programmordner = QDir::currentPath();
     richteDateienEin();
     m_log.setDatei(Programmordner + QStringLiteral("/Memo.log"));

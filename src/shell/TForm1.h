@@ -292,6 +292,7 @@ private:
     // ... and controls a screen reader names by what they are.
     void benenneJoker();
     QAction *m_aktiveSprache = nullptr; // the language whose texts are shown
+    QWidget *Ueberblickabdeckung = nullptr; // covers the coin overview during a pause
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;

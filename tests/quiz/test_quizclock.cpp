@@ -19,6 +19,8 @@ private slots:
     void pauseLeavesTheClockWhereItWas_data();
     void pauseLeavesTheClockWhereItWas();
     void abortWhilePausedResumesFirst();
+    void seedFromTheClock_data();
+    void seedFromTheClock();
 };
 
 void QuizClockTest::showsDurations_data()
@@ -188,6 +190,26 @@ void QuizClockTest::abortWhilePausedResumesFirst()
     QVERIFY(!q.laeuft());
     QCOMPARE(s.Loesung, QStringLiteral("EU"));
     QVERIFY(a.flaggenland.isEmpty());
+}
+
+void QuizClockTest::seedFromTheClock_data()
+{
+    QTest::addColumn<double>("tage");
+    QTest::addColumn<unsigned>("saat");
+    // Today's milliseconds exceed 32 bits: the seed is their remainder, not an undefined conversion.
+    QTest::newRow("a day in 2023") << 45000.25 << 1076197120u;
+    QTest::newRow("small") << 1.5 << 129600000u;
+    QTest::newRow("zero") << 0.0 << 0u;
+    QTest::newRow("before 1900") << -3.0 << 0u;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 0u;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 0u;
+}
+
+void QuizClockTest::seedFromTheClock()
+{
+    QFETCH(double, tage);
+    QFETCH(unsigned, saat);
+    QCOMPARE(quiz::zufallssaat(tage), saat);
 }
 
 QTEST_GUILESS_MAIN(QuizClockTest)

@@ -46,6 +46,7 @@ private slots:
     void twoPlayersKeepTheLevel_data();
     void twoPlayersKeepTheLevel();
     void typedCountryCodes();
+    void overviewLooksInactiveWhilePaused();
 
 private:
     // A data folder with `laender` countries (3 or more), prepared further by `vorher`, and the windows.
@@ -253,6 +254,37 @@ void QuizViewTest::typedCountryCodes()
     QTest::keyClick(Form1, Qt::Key_S, Qt::AltModifier);
     QVERIFY(!beantwortet(QStringLiteral("M"), Qt::NoModifier));
     QVERIFY(beantwortet(QStringLiteral("SM"), Qt::NoModifier));
+}
+
+void QuizViewTest::overviewLooksInactiveWhilePaused()
+{
+    starte();
+    Form1->NeuesSpiel1->trigger();
+    antworte(true);
+    auto bild = [] { return Form1->GroupBox2->grab().toImage(); };
+    const QImage laufend = bild();
+    QTest::keyClick(Form1, Qt::Key_F3);
+    QVERIFY(Form1->Pause1->isChecked());
+    const QImage pausiert = bild();
+    QVERIFY(pausiert != laufend);
+    // Dimmed, not blanked: lighter on average, the pictures still faintly there.
+    auto helligkeit = [](const QImage &b) {
+        qint64 summe = 0;
+        for (int y = 0; y < b.height(); y += 3) {
+            for (int x = 0; x < b.width(); x += 3)
+                summe += qGray(b.pixel(x, y));
+        }
+        return summe;
+    };
+    QVERIFY(helligkeit(pausiert) > helligkeit(laufend));
+    // A size change during the pause keeps the overview covered.
+    Form1->resize(Form1->size() - QSize(100, 60));
+    auto *decke = Form1->GroupBox2->findChild<QWidget *>(QStringLiteral("Ueberblickabdeckung"));
+    QVERIFY(decke && decke->isVisible());
+    QCOMPARE(decke->geometry(), Form1->GroupBox2->rect());
+    QTest::keyClick(Form1, Qt::Key_F3);
+    QVERIFY(!Form1->Pause1->isChecked());
+    QVERIFY(decke->isHidden());
 }
 
 QTEST_MAIN(QuizViewTest)

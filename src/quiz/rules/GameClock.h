@@ -17,4 +17,8 @@ inline constexpr double BonusLandRaten = 2.0 * SekundeInTagen;
 // Negative durations show as "0:00".
 QString dauerText(double tage);
 
+// Seed of the random numbers from a point in time: its milliseconds, taken modulo 2^32 (the count
+// itself no longer fits in 32 bits). Non-finite or negative times give 0.
+unsigned zufallssaat(double tage);
+
 } // namespace quiz
