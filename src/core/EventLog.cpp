@@ -15,6 +15,9 @@ void EventLog::leeren()
 
 void EventLog::speichern()
 {
+    // Without a file (a folder that is no data folder) the log stays in memory.
+    if (m_datei.isEmpty())
+        return;
     QString grund;
     // The log is not essential: an unwritable one is reported once per run, not at every line.
     if (!daten::zeilenSchreiben(m_datei, m_zeilen, &grund) && !m_fehlerGemeldet) {

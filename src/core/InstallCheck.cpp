@@ -69,13 +69,56 @@ QByteArray entschleiern(const QByteArray &verschleiert)
     return s;
 }
 
+namespace {
+
+// The language of the saved settings when its file can be read, else German; nothing is written.
+bool ladeSpracheDesSpielers(const QString &programmordner, Sprachtexte &texte)
+{
+    const QString einstellungen = daten::pfad(programmordner, QStringLiteral("\\Einstellungen.set"));
+    if (QFileInfo::exists(einstellungen)) {
+        if (const auto zeilen = daten::zeilenLesen(einstellungen)) {
+            const QString sprache = einstellungen::lesen(*zeilen).sprache;
+            if (!sprache.isEmpty() && !sprache.contains(QLatin1Char('/')) && !sprache.contains(QLatin1Char('\\')) &&
+                texte.laden(daten::pfad(programmordner, QStringLiteral("\\Sprachen\\") + sprache +
+                                                            QStringLiteral(".lan"))))
+                return true;
+        }
+    }
+    const QString deutsch = daten::pfad(programmordner, QStringLiteral("\\Sprachen\\Deutsch.lan"));
+    return QFileInfo::exists(deutsch) && texte.laden(deutsch);
+}
+
+} // namespace
+
+QString ersteFehlendeDatei(const QString &programmordner)
+{
+    for (const QString &datei : pflichtdateien()) {
+        if (!QFileInfo::exists(daten::pfad(programmordner, datei)))
+            return datei;
+    }
+    return {};
+}
+
 bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &log, int sprachoffset)
 {
-    const QString deutsch = daten::pfad(programmordner, QStringLiteral("\\Sprachen\\Deutsch.lan"));
-    const bool deutschDa = QFileInfo::exists(deutsch);
+    // A folder without the game's files (a home directory, say) is no data folder: nothing is
+    // written into it, and the message says which file is missing.
+    const QString fehlt = ersteFehlendeDatei(programmordner);
+    if (!fehlt.isEmpty()) {
+        log.logeintrag(QStringLiteral("Datein fehlen"));
+        const QString pfad = QDir::toNativeSeparators(daten::pfad(programmordner, fehlt));
+        if (ladeSpracheDesSpielers(programmordner, texte))
+            ZeigeMeldung(texte.textEinfuegen(sprachoffset + 96) + QLatin1Char('\n') + pfad, Meldungsart::Fehler, NurOK);
+        else
+            ZeigeMeldung(QStringLiteral("Daten fehlen!\nBitte installiere Talerjagd neu!\n\n"
+                                        "Data missing!\nPlease reinstall Talerjagd!\n\n") +
+                             pfad,
+                         Meldungsart::Fehler, NurOK);
+        return false;
+    }
+
     // Start-up has not chosen a language yet; these messages speak German.
-    if (deutschDa)
-        texte.laden(deutsch);
+    texte.laden(daten::pfad(programmordner, QStringLiteral("\\Sprachen\\Deutsch.lan")));
 
     const QString einstellungen = daten::pfad(programmordner, QStringLiteral("\\Einstellungen.set"));
     // "... was created" follows the write; a failed one has said so through the error report.
@@ -90,17 +133,6 @@ bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &
     if (!QFileInfo::exists(info) &&
         daten::bytesSchreibenOderMelden(info, Verschleiern(daten::nachCp1252(StandardVersion)) + "\r\n"))
         angelegt(info);
-
-    for (const QString &datei : pflichtdateien()) {
-        if (QFileInfo::exists(daten::pfad(programmordner, datei)))
-            continue;
-        log.logeintrag(QStringLiteral("Datein fehlen"));
-        if (deutschDa)
-            ZeigeMeldung(texte.textEinfuegen(sprachoffset + 96), Meldungsart::Fehler, NurOK);
-        else
-            ZeigeMeldung(QStringLiteral("Data missing!\nPlease reinstall Talerjagd!"), Meldungsart::Fehler, NurOK);
-        return false;
-    }
     return true;
 }
 

@@ -12,6 +12,8 @@ namespace installation {
 
 // The data files the game cannot start without, in the order they are checked ("\" separated).
 const QStringList &pflichtdateien();
+// The first required file the folder lacks, as listed; empty when none is missing.
+QString ersteFehlendeDatei(const QString &programmordner);
 
 // Plain text of the version file written on a first start.
 inline const QString StandardVersion = QStringLiteral("2.2.1\u00a7???");

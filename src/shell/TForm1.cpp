@@ -54,14 +54,15 @@ void TForm1::FormCreate()
     seams::zufall().seed(quiz::zufallssaat(seams::uhr().jetzt()));
     Programmordner = QDir::currentPath();
     richteDateienEin();
-    m_log.setDatei(Programmordner + QStringLiteral("/Memo.log"));
-    m_log.leeren();
     Sprachoffset = Standardsprachoffset;
 
-    // 4: nothing else may read the folder when the installation is incomplete.
+    // 4: nothing else may read the folder when the installation is incomplete, and nothing is
+    // written into it: the log goes to disk only in a real data folder.
     m_installationOk = installation::DefaultDatein(Programmordner, sprachtexte, m_log, Sprachoffset);
     if (!m_installationOk)
         return;
+    m_log.setDatei(Programmordner + QStringLiteral("/Memo.log"));
+    m_log.leeren();
 
     // 5: the language list; from here on start-up messages have texts.
     erzeugeSprachmenue();

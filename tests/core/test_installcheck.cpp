@@ -96,31 +96,52 @@ void InstallCheckTest::completeFolderPassesSilently()
 void InstallCheckTest::missingFileEndsTheGame_data()
 {
     QTest::addColumn<QStringList>("fehlend");
+    QTest::addColumn<QString>("sprache"); // of the saved settings; empty: no settings file
     QTest::addColumn<QString>("text");
-    QTest::newRow("sound") << QStringList{"Sounds/9.rsm"} << "Text 96";
-    QTest::newRow("manual") << QStringList{"Handbuch.pdf"} << "Text 96";
-    QTest::newRow("cover") << QStringList{"Muenzen/Vorderseiten/deckblatt.emf"} << "Text 96";
-    QTest::newRow("no german")
-        << QStringList{"Sounds/9.rsm", "Sprachen/Deutsch.lan"} << "Data missing!\nPlease reinstall Talerjagd!";
-    QTest::newRow("only german") << QStringList{"Sprachen/Deutsch.lan"} << "Data missing!\nPlease reinstall Talerjagd!";
+    QTest::addColumn<QString>("datei"); // the first missing file, named in the message
+    const QString fest = QStringLiteral("Daten fehlen!\nBitte installiere Talerjagd neu!\n\n"
+                                        "Data missing!\nPlease reinstall Talerjagd!");
+    QTest::newRow("sound") << QStringList{"Sounds/9.rsm"} << "Deutsch" << "Text 96" << "Sounds/9.rsm";
+    QTest::newRow("manual, first start") << QStringList{"Handbuch.pdf"} << "" << "Text 96" << "Handbuch.pdf";
+    QTest::newRow("cover and sound") << QStringList{"Sounds/9.rsm", "Muenzen/Vorderseiten/deckblatt.emf"}
+                                     << "Deutsch" << "Text 96" << "Muenzen/Vorderseiten/deckblatt.emf";
+    QTest::newRow("player's language") << QStringList{"Sounds/9.rsm"} << "English" << "Eng 96" << "Sounds/9.rsm";
+    QTest::newRow("player's language unreadable")
+        << QStringList{"Sounds/9.rsm"} << "Klingonisch" << "Text 96" << "Sounds/9.rsm";
+    QTest::newRow("no german") << QStringList{"Sounds/9.rsm", "Sprachen/Deutsch.lan"} << "Deutsch" << fest
+                               << "Sounds/9.rsm";
+    QTest::newRow("only german") << QStringList{"Sprachen/Deutsch.lan"} << "" << fest << "Sprachen/Deutsch.lan";
 }
 
 void InstallCheckTest::missingFileEndsTheGame()
 {
     QFETCH(QStringList, fehlend);
+    QFETCH(QString, sprache);
     QFETCH(QString, text);
-    Datenordner ordner(true);
+    QFETCH(QString, datei);
+    Datenordner ordner;
+    schreibeSprache(ordner.datei(QStringLiteral("Sprachen")), QStringLiteral("English.lan"),
+                    sprachzeilen(QStringLiteral("Eng")));
+    if (!sprache.isEmpty()) {
+        einstellungen::Einstellungen e;
+        e.sprache = sprache;
+        daten::zeilenSchreiben(ordner.datei(QStringLiteral("Einstellungen.set")), einstellungen::schreiben(e));
+    }
     for (const QString &f : fehlend)
         ordner.entferne(f);
+    const QStringList vorher = QDir(ordner.pfad()).entryList(QDir::Files);
     SkriptMeldungen meldungen;
     Sprachtexte texte;
-    EventLog log(ordner.datei(QStringLiteral("Memo.log")));
-    log.leeren();
+    EventLog log;
     QVERIFY(!installation::DefaultDatein(ordner.pfad(), texte, log, Standardsprachoffset));
     QCOMPARE(meldungen.gezeigt.size(), 1);
     QCOMPARE(meldungen.gezeigt[0].art, Meldungsart::Fehler);
-    QCOMPARE(meldungen.gezeigt[0].text, text);
-    QCOMPARE(*daten::zeilenLesen(ordner.datei(QStringLiteral("Memo.log"))), QStringList{"Datein fehlen"});
+    const QString erwartet = text + (text.contains(QLatin1Char('!')) ? QStringLiteral("\n\n") : QStringLiteral("\n")) +
+                             QDir::toNativeSeparators(ordner.datei(datei));
+    QCOMPARE(meldungen.gezeigt[0].text, erwartet);
+    QCOMPARE(log.zeilen(), QStringList{"Datein fehlen"});
+    // Not a data folder: nothing is written into it.
+    QCOMPARE(QDir(ordner.pfad()).entryList(QDir::Files), vorher);
 }
 
 void InstallCheckTest::scrambleRoundTrips()

@@ -91,9 +91,12 @@ void StartupTest::missingFileEndsBeforeAnyOtherWindow()
     SkriptMeldungen meldungen;
     QVERIFY(!erzeugeFenster());
     QVERIFY(!Form2 && !Form8);
-    QCOMPARE(*daten::zeilenLesen(ordner.datei(QStringLiteral("Memo.log"))), QStringList{"Datein fehlen"});
+    // The log stays off the disk of a folder that is not a data folder.
+    QVERIFY(!QFileInfo::exists(ordner.datei(QStringLiteral("Memo.log"))));
+    QCOMPARE(Form1->LogMemo(), QStringList{"Datein fehlen"});
     QCOMPARE(meldungen.gezeigt.size(), 1);
-    QCOMPARE(meldungen.gezeigt[0].text, QStringLiteral("Text 96"));
+    QCOMPARE(meldungen.gezeigt[0].text,
+             QStringLiteral("Text 96\n") + QDir::toNativeSeparators(ordner.datei(QStringLiteral("Sounds/9.rsm"))));
 }
 
 void StartupTest::languageMenuListsEveryFile()
