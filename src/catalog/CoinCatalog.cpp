@@ -63,8 +63,8 @@ int muenzartVonDatei(const QString &dateiname, const QString &land)
         return 0;
     // The country's own picture is the country card of the memory game, even when the country's name
     // begins like a kind ("Slowakei.emf").
-    if (dateiname.size() == land.size() + Muenzendung.size() && dateiname.startsWith(land) &&
-        dateiname.endsWith(Muenzendung))
+    // Folders come from file systems that ignore letter case, so "SLOWAKEI.emf" is that picture too.
+    if (dateiname.size() == land.size() + Muenzendung.size() && dateiname.startsWith(land, Qt::CaseInsensitive))
         return 0;
     const qsizetype frei = dateiname.size() - Muenzendung.size();
     for (const Muenzart &art : Muenzarten_Tabelle) {

@@ -81,9 +81,10 @@ QColor beschriftungsfarbe(const QImage &bild)
 
 QString flaggeDesLandes(const QStringList &flaggendateien, const QString &land)
 {
+    // By the whole name: "Malta Nord_MN.rpb" is not Malta's flag.
     for (const QString &n : flaggendateien) {
-        if (n.size() >= land.size() + Flaggenendung.size() && n.startsWith(land, Qt::CaseInsensitive) &&
-            n.endsWith(Flaggenendung, Qt::CaseInsensitive))
+        if (n.endsWith(Flaggenendung, Qt::CaseInsensitive) &&
+            flaggennameZerlegen(n).name.compare(land, Qt::CaseInsensitive) == 0)
             return n;
     }
     return {};

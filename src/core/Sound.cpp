@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSet>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <array>
@@ -308,17 +309,30 @@ QString sounddatei(const QString &programmordner, int n)
 {
     return daten::pfad(programmordner, QStringLiteral("\\Sounds\\%1.rsm").arg(n));
 }
+
+
+// A sound that cannot be decoded is reported once per run and stays silent after that, as a damaged
+// picture does; it is not decoded again at every use.
+bool oeffneOderMeldeEinmal(Medienspieler &spieler, const QString &datei)
+{
+    static QSet<QString> defekt;
+    if (defekt.contains(datei))
+        return false;
+    QString grund;
+    if (spieler.oeffnen(datei, &grund))
+        return true;
+    defekt.insert(datei);
+    daten::meldeDateifehler(datei, grund);
+    return false;
+}
 } // namespace
 
 void SpieleSound(Medienspieler &spieler, const QString &programmordner, int n)
 {
     const QString datei = sounddatei(programmordner, n);
-    QString grund;
     if (spieler.datei() != datei || !spieler.offen()) {
-        if (!spieler.oeffnen(datei, &grund)) {
-            daten::meldeDateifehler(datei, grund);
+        if (!oeffneOderMeldeEinmal(spieler, datei))
             return;
-        }
     } else {
         spieler.stoppen();
         spieler.zurueckspulen();
@@ -328,8 +342,5 @@ void SpieleSound(Medienspieler &spieler, const QString &programmordner, int n)
 
 void BereiteSoundVor(Medienspieler &spieler, const QString &programmordner, int n)
 {
-    const QString datei = sounddatei(programmordner, n);
-    QString grund;
-    if (!spieler.oeffnen(datei, &grund))
-        daten::meldeDateifehler(datei, grund);
+    oeffneOderMeldeEinmal(spieler, sounddatei(programmordner, n));
 }

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -100,6 +101,9 @@ public:
     QVariant data(const QModelIndex &i, int rolle) const override
     {
         if (rolle == Qt::DisplayRole)
+            return zelle(i.row(), i.column());
+        // An elided name shows in full as the hint.
+        if (rolle == Qt::ToolTipRole && i.column() == 1)
             return zelle(i.row(), i.column());
         if (rolle == Qt::BackgroundRole && i.column() == 0)
             return QApplication::palette().button();
@@ -332,8 +336,11 @@ void TForm4::ResizeForm()
         }
         int summe = 15;
         for (int s = 0; s < modell->columnCount(); ++s) {
-            const int breite = std::max(spaltenbreite(grid->font(), spalten[std::size_t(s)]),
-                                        layout::Textbreite(grid->horizontalHeader()->font(), modell->koepfe().value(s)));
+            int breite = std::max(spaltenbreite(grid->font(), spalten[std::size_t(s)]),
+                                  layout::Textbreite(grid->horizontalHeader()->font(), modell->koepfe().value(s)));
+            // Over-long names (also from old files) are elided rather than widening the window.
+            if (s == 1)
+                breite = std::min(breite, layout::Textbreite(grid->font(), QString(20, QLatin1Char('M'))));
             // Qt's cells keep a margin of their own on top of the 6 pixels the table gives each column.
             const int rand = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
             grid->setColumnWidth(s, breite + 6 + rand);
@@ -348,10 +355,16 @@ void TForm4::ResizeForm()
     int gesamt = hoehe + TabControl1->tabBar()->sizeHint().height() + MainMenu1->sizeHint().height() + 12;
     if (Form1 && gesamt > Form1->height() - 15)
         gesamt = std::max(100, Form1->height() - 15);
-    setFixedSize(breite, gesamt);
+    // Never beyond the screen's available area, so the menu and every column stay reachable.
+    const QScreen *schirm = Form1 && Form1->screen() ? Form1->screen() : QGuiApplication::primaryScreen();
+    const QRect flaeche = schirm ? schirm->availableGeometry() : QRect(0, 0, breite, gesamt);
+    setFixedSize(std::min(breite, flaeche.width()), std::min(gesamt, flaeche.height()));
     if (Form1) {
         const QRect haupt = Form1->frameGeometry();
-        move(haupt.left() + (haupt.width() - width()) / 2, haupt.top() + (haupt.height() - height()) / 2);
+        QPoint ort(haupt.left() + (haupt.width() - width()) / 2, haupt.top() + (haupt.height() - height()) / 2);
+        ort.setX(std::clamp(ort.x(), flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - width())));
+        ort.setY(std::clamp(ort.y(), flaeche.top(), std::max(flaeche.top(), flaeche.bottom() + 1 - height())));
+        move(ort);
     }
     m_layoutLaeuft = false;
 }

@@ -24,6 +24,8 @@ TForm5::TForm5(QWidget *parent) : Nebenfenster("Form5", QStringLiteral("neuer Hi
     Label1->setWordWrap(true);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    // A name fits the table; longer ones pushed the highscore window off the screen.
+    Edit1->setMaxLength(MaxNamenlaenge);
     QFont feld(QStringLiteral("TI Math"));
     feld.setPixelSize(19);
     Edit1->setFont(feld);
@@ -62,7 +64,9 @@ QString TForm5::frageName(int platz)
     Edit1->setFocus();
     Edit1->selectAll();
     zeigeModal();
-    return highscore::nameBereinigen(Edit1->text());
+    const QString name = highscore::nameBereinigen(Edit1->text().left(MaxNamenlaenge));
+    // Nobody is stored without a name: the language's default player name stands in.
+    return name.trimmed().isEmpty() ? Form1->text(128) : name;
 }
 
 void TForm5::Button1Click()

@@ -7,6 +7,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The longest name the new-entry dialog takes.
+inline constexpr int MaxNamenlaenge = 30;
+
 class TForm5 : public Nebenfenster
 {
     Q_OBJECT

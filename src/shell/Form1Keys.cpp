@@ -48,6 +48,8 @@ int tastennummer(const QKeyEvent &e)
 
 bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
+    if (e->type() == QEvent::Show && obj == this)
+        zeigeTonHinweis();
     if (e->type() == QEvent::KeyPress && obj->isWidgetType()) {
         auto *w = static_cast<QWidget *>(obj);
         // Only the main window and its controls; menus and dialogs have keys of their own.

@@ -121,6 +121,7 @@ void TForm1::Sound1Click()
     if (Sound1->isChecked() && Startabgeschlossen && m_medienspieler->spielt())
         m_medienspieler->stoppen();
     Sound1->setChecked(!Sound1->isChecked());
+    zeigeTonHinweis();
     if (isVisible())
         setFocus();
 }

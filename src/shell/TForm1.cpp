@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QLabel>
 #include <QGroupBox>
 #include <QPalette>
@@ -124,10 +125,23 @@ void TForm1::FormCreate()
     EinstellungenAnwenden();
 
     // 32: the first game start should not wait for decoding.
-    ton::setzeHinweis([this] { ZeigeMeldung(text(156), Meldungsart::Information, NurOK); });
+    // The no-device notice waits for the shown window and for "Sound" (see zeigeTonHinweis).
+    ton::setzeHinweis([this] {
+        m_tonHinweis = true;
+        zeigeTonHinweis();
+    });
     BereiteSoundVor(*m_medienspieler, Programmordner, 12);
 
     Logeintrag(QStringLiteral("Fenster1 erzeugt"));
+}
+
+void TForm1::zeigeTonHinweis()
+{
+    // Never a box before the main window, and nothing to say while the player has the sound off.
+    if (!m_tonHinweis || !isVisible() || !Sound1->isChecked())
+        return;
+    m_tonHinweis = false;
+    QTimer::singleShot(0, this, [this] { ZeigeMeldung(text(156), Meldungsart::Information, NurOK); });
 }
 
 void TForm1::SpieleSound(int n)

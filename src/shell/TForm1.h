@@ -293,6 +293,8 @@ private:
     void benenneJoker();
     QAction *m_aktiveSprache = nullptr; // the language whose texts are shown
     QWidget *Ueberblickabdeckung = nullptr; // covers the coin overview during a pause
+    bool m_tonHinweis = false; // "no audio device" still to be said
+    void zeigeTonHinweis();
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;

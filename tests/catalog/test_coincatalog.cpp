@@ -61,7 +61,9 @@ void CoinCatalogTest::sortsFilesIntoKinds_data()
     QTest::newRow("own picture") << "Slowakei.emf"
                                  << "Slowakei" << 0;
     QTest::newRow("own picture, other case") << "slowakei.emf"
-                                             << "Slowakei" << 9;
+                                             << "Slowakei" << 0;
+    QTest::newRow("own picture, capitals") << "SLOWAKEI.EMF"
+                                           << "Slowakei" << 0;
     QTest::newRow("prefix of the country") << "Slowakei_2009.emf"
                                            << "Slowakei" << 9;
     QTest::newRow("prefix only") << "b.emf"

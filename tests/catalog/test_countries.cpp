@@ -115,13 +115,16 @@ void CountriesTest::buttonTextsFollowTheCountryIndex()
 
 void CountriesTest::findsACountrysFlagByItsName()
 {
-    const QStringList flaggen{"Belgien_BE.rpb", "Slowakei_SK.rpb", "Slowenien_SI.rpb", "Slowenien.bmp"};
+    const QStringList flaggen{"Belgien_BE.rpb", "Malta Nord_MN.rpb", "Malta_MT.rpb", "Slowakei_SK.rpb",
+                              "Slowenien_SI.rpb", "Slowenien.bmp"};
     QCOMPARE(katalog::flaggeDesLandes(flaggen, QStringLiteral("Slowenien")),
              QStringLiteral("Slowenien_SI.rpb"));
     QCOMPARE(katalog::flaggeDesLandes(flaggen, QStringLiteral("belgien")), QStringLiteral("Belgien_BE.rpb"));
-    // The first file that begins with the name wins, as the search finds it.
-    QCOMPARE(katalog::flaggeDesLandes(flaggen, QStringLiteral("Slow")), QStringLiteral("Slowakei_SK.rpb"));
-    QVERIFY(katalog::flaggeDesLandes(flaggen, QStringLiteral("Malta")).isEmpty());
+    // The whole name, not its beginning: Malta is not "Malta Nord", "Slow" is no country.
+    QCOMPARE(katalog::flaggeDesLandes(flaggen, QStringLiteral("Malta")), QStringLiteral("Malta_MT.rpb"));
+    QCOMPARE(katalog::flaggeDesLandes(flaggen, QStringLiteral("Malta Nord")), QStringLiteral("Malta Nord_MN.rpb"));
+    QVERIFY(katalog::flaggeDesLandes(flaggen, QStringLiteral("Slow")).isEmpty());
+    QVERIFY(katalog::flaggeDesLandes(flaggen, QStringLiteral("Zypern")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CountriesTest)

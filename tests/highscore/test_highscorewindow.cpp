@@ -35,6 +35,7 @@ private slots:
     void unlockIsSavedBeforeItIsAnnounced();
     void negativeScoreKeepsItsName();
     void unreadableFileRefusesTheNewEntryAloud();
+    void longAndEmptyNames();
 
 private:
     std::unique_ptr<Datenordner> m_ordner;
@@ -226,6 +227,25 @@ void HighscoreWindowTest::unreadableFileRefusesTheNewEntryAloud()
     // Said once at start, and again when the entry cannot be saved; the folder stays as it was.
     QCOMPARE(fehler.dateien.size(), 2);
     QVERIFY(QFileInfo(datei + QStringLiteral("/inhalt")).isDir());
+}
+
+void HighscoreWindowTest::longAndEmptyNames()
+{
+    // 200 characters typed: the dialog takes 30, the table elides them, the window stays on screen.
+    m_name = QString(200, QLatin1Char('W'));
+    Form4->HSoeffnen(6, 10, 0, 83.25);
+    const highscore::Eintrag &e = Form4->tabellen()[0][0];
+    QCOMPARE(e.name, QString(30, QLatin1Char('W')));
+    QTableView *grid = Form4->StringGrid[0];
+    const QRect schirm = Form1->screen()->availableGeometry();
+    QVERIFY(Form4->width() <= schirm.width() && Form4->height() <= schirm.height());
+    QVERIFY(schirm.contains(Form4->geometry().topLeft()));
+    QVERIFY(grid->columnWidth(1) < grid->fontMetrics().horizontalAdvance(e.name));
+    QCOMPARE(grid->model()->index(0, 1).data(Qt::ToolTipRole).toString(), e.name);
+    // An empty name is stored as the language's default player name.
+    m_name = QStringLiteral("   ");
+    Form4->HSoeffnen(7, 10, 0, 83.25);
+    QCOMPARE(Form4->tabellen()[0][0].name, Form1->text(128));
 }
 
 QTEST_MAIN(HighscoreWindowTest)

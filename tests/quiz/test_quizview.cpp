@@ -4,6 +4,7 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "PictureControl.h"
+#include "Settings.h"
 #include "QuizFixture.h"
 #include "Sound.h"
 #include "Startup.h"
@@ -27,7 +28,20 @@ struct Stille : ton::Tonsystem
     {
         qint64 laengeMs() const override { return 100; }
     };
-    std::shared_ptr<ton::Klang> laden(const QString &, QString *) override { return std::make_shared<Klang>(); }
+    std::shared_ptr<ton::Klang> laden(const QString &datei, QString *grund) override
+    {
+        // As the real one: no device is said when it is first used.
+        if (keinGeraet)
+            ton::meldeKeinGeraet();
+        ++geladen[QFileInfo(datei).fileName()];
+        if (datei.endsWith(QLatin1String("/3.rsm"))) {
+            *grund = QStringLiteral("kein MP3");
+            return nullptr;
+        }
+        return std::make_shared<Klang>();
+    }
+    static inline bool keinGeraet = false;
+    static inline QHash<QString, int> geladen;
     void spielen(int, const std::shared_ptr<ton::Klang> &) override {}
     void stoppen(int) override {}
     bool spielt(int) const override { return false; }
@@ -47,6 +61,7 @@ private slots:
     void twoPlayersKeepTheLevel();
     void typedCountryCodes();
     void overviewLooksInactiveWhilePaused();
+    void soundTroubleSaidOnce();
 
 private:
     // A data folder with `laender` countries (3 or more), prepared further by `vorher`, and the windows.
@@ -285,6 +300,40 @@ void QuizViewTest::overviewLooksInactiveWhilePaused()
     QTest::keyClick(Form1, Qt::Key_F3);
     QVERIFY(!Form1->Pause1->isChecked());
     QVERIFY(decke->isHidden());
+}
+
+void QuizViewTest::soundTroubleSaidOnce()
+{
+    // No audio device, and "Sound" off in the settings: nothing is said until the player turns it on.
+    Stille::keinGeraet = true;
+    starte(3, [](const Datenordner &o) {
+        einstellungen::Einstellungen e = einstellungen::lesen(*daten::zeilenLesen(o.datei(QStringLiteral("Einstellungen.set"))));
+        e.sound = false;
+        daten::zeilenSchreiben(o.datei(QStringLiteral("Einstellungen.set")), einstellungen::schreiben(e));
+    });
+    auto hinweise = [this] {
+        QCoreApplication::processEvents();
+        return std::count_if(m_meldungen->gezeigt.cbegin(), m_meldungen->gezeigt.cend(),
+                             [](const Meldung &m) { return m.text == QStringLiteral("Text 156"); });
+    };
+    QVERIFY(!Form1->Sound1->isChecked());
+    QCOMPARE(hinweise(), 0);
+    Form1->Sound1->trigger();
+    QCOMPARE(hinweise(), 1);
+    Form1->Sound1->trigger();
+    Form1->Sound1->trigger();
+    QCOMPARE(hinweise(), 1);
+    Stille::keinGeraet = false;
+    // A damaged "3.rsm" (the wrong answer) is reported once, then silent and not decoded again.
+    m_meldungen->gezeigt.clear();
+    Stille::geladen.clear();
+    Form1->NeuesSpiel1->trigger();
+    antworte(false);
+    antworte(false);
+    antworte(false);
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QVERIFY(m_meldungen->gezeigt[0].text.contains(QStringLiteral("3.rsm")));
+    QCOMPARE(Stille::geladen.value(QStringLiteral("3.rsm")), 1);
 }
 
 QTEST_MAIN(QuizViewTest)
