@@ -10,6 +10,14 @@ bool Sprachtexte::laden(const QString &datei, QString *grund)
     auto zeilen = daten::zeilenLesen(datei, grund, Sprachdateigrenze);
     if (!zeilen)
         return false;
+    // No caption or message comes near this; a longer line is damage, not a text to lay out.
+    for (const QString &z : std::as_const(*zeilen)) {
+        if (z.size() > Sprachzeilengrenze) {
+            if (grund)
+                *grund = daten::meldungstext(daten::Meldung::ZuGross);
+            return false;
+        }
+    }
     m_zeilen = std::move(*zeilen);
     return true;
 }

@@ -19,8 +19,9 @@ inline constexpr int Update = Sammlung + 8;              // update window
 
 inline const QString FehlerText = QStringLiteral("Error Texteinfuegen");
 
-// The largest language file read; a larger one fails to load as damaged.
+// The largest language file read, and its longest line; beyond either it fails to load as damaged.
 inline constexpr qsizetype Sprachdateigrenze = qsizetype(1) << 20;
+inline constexpr qsizetype Sprachzeilengrenze = 4096;
 
 class Sprachtexte
 {

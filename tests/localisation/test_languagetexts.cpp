@@ -91,6 +91,19 @@ void LanguageTextsTest::failedLoadKeepsPreviousTexts()
     QVERIFY(!t.laden(QStringLiteral("/nonexistent/Deutsch.lan"), &grund));
     QVERIFY(!grund.isEmpty());
     QCOMPARE(t.textEinfuegen(0), QStringLiteral("alt"));
+
+    // Too long a line or too large a file is damage: refused whole, the previous texts stay.
+    QTemporaryDir dir;
+    const QString zeile = dir.filePath(QStringLiteral("Zeile.lan"));
+    const QString datei = dir.filePath(QStringLiteral("Datei.lan"));
+    QVERIFY(daten::zeilenSchreiben(zeile, {QStringLiteral("kurz"), QString(Sprachzeilengrenze + 1, QLatin1Char('x'))}));
+    QVERIFY(daten::zeilenSchreiben(datei, QStringList(Sprachdateigrenze / 100 + 1, QString(98, QLatin1Char('y')))));
+    for (const QString &f : {zeile, datei}) {
+        grund.clear();
+        QVERIFY(!t.laden(f, &grund));
+        QCOMPARE(grund, daten::meldungstext(daten::Meldung::ZuGross));
+        QCOMPARE(t.textEinfuegen(0), QStringLiteral("alt"));
+    }
 }
 
 QTEST_GUILESS_MAIN(LanguageTextsTest)
