@@ -106,7 +106,10 @@ Abgleich landAbgleichen(const QString &datei, const QStringList &muenzen)
     if (!zeilen)
         return {QStringList(), QList<bool>(muenzen.size(), false)};
     Abgleich a = SammlungAbgleichen(*zeilen, muenzen);
-    daten::zeilenSchreibenOderMelden(datei, a.zeilen);
+    // A file that already lines up stays as it is: every save waits for the disk, and a country is
+    // shown on every tab change.
+    if (a.zeilen != *zeilen || !QFileInfo::exists(datei))
+        daten::zeilenSchreibenOderMelden(datei, a.zeilen);
     return a;
 }
 

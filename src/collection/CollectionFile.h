@@ -46,8 +46,9 @@ Abgleich SammlungAbgleichen(QStringList zeilen, const QStringList &muenzen);
 // The lines with coin k's mark set to owned or not, after lining them up.
 QStringList markeSetzen(QStringList zeilen, const QStringList &muenzen, int k, bool besessen);
 
-// Reads a country's file (none yet: no lines), lines it up and writes it back. A file that exists but
-// cannot be read is reported and left alone; then no coin counts as owned.
+// Reads a country's file (none yet: no lines), lines it up and writes it back when that changed a
+// line or the file was missing. A file that exists but cannot be read is reported and left alone;
+// then no coin counts as owned.
 Abgleich landAbgleichen(const QString &datei, const QStringList &muenzen);
 
 enum class Markenergebnis { Geschrieben, DateiFehlt, Fehlgeschlagen };

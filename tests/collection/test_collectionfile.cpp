@@ -147,6 +147,19 @@ void CollectionFileTest::missingFileGetsOneLinePerCoin()
     QCOMPARE(a.besessen, (QList<bool>{false, false}));
     QCOMPARE(leseZeilen(datei), (QStringList{"1c_a.emf N", "2e_b.emf N"}));
     QCOMPARE(daten::bytesLesen(datei).value(), QByteArray("1c_a.emf N\r\n2e_b.emf N\r\n"));
+
+    // Shown again unchanged, the file is not saved again; a new coin is.
+    const QDateTime alt(QDate(2001, 2, 3), QTime(4, 5, 6));
+    auto zeitVon = [&datei] { return QFileInfo(datei).fileTime(QFileDevice::FileModificationTime); };
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(alt, QFileDevice::FileModificationTime));
+    }
+    landAbgleichen(datei, {"1c_a.emf", "2e_b.emf"});
+    QCOMPARE(zeitVon(), alt);
+    landAbgleichen(datei, {"1c_a.emf", "1e_c.emf", "2e_b.emf"});
+    QVERIFY(zeitVon() != alt);
+    QCOMPARE(leseZeilen(datei).size(), 3);
 }
 
 void CollectionFileTest::markIsWrittenAtOnce()
