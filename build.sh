@@ -10,7 +10,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
     libuemf-dev libsdl2-mixer-dev libsodium-dev libmp3lame-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation fonts-blankenburg
     xvfb xauth
     qt6-svg-dev libemf2svg-dev
     desktop-file-utils appstream dpkg-dev

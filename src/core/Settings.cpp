@@ -109,4 +109,34 @@ QStringList schreiben(const Einstellungen &e)
             QStringLiteral("Sprache: ") + e.sprache};
 }
 
+namespace {
+const QString Designerschluessel = QStringLiteral("Designername: ");
+const QString Programmiererschluessel = QStringLiteral("Programmierername: ");
+} // namespace
+
+Credits creditsLesen(const QStringList &zeilen)
+{
+    Credits c;
+    for (qsizetype i = 6; i < zeilen.size(); ++i) {
+        const QString name = zeilen[i].mid(zeilen[i].indexOf(QLatin1Char(':')) + 2).trimmed();
+        if (name.isEmpty())
+            continue;
+        if (zeilen[i].startsWith(Designerschluessel))
+            c.designername = name;
+        else if (zeilen[i].startsWith(Programmiererschluessel))
+            c.programmierername = name;
+    }
+    return c;
+}
+
+QStringList creditsZeilen(const Credits &c)
+{
+    QStringList zeilen;
+    if (c.designername != StandardDesignername)
+        zeilen << Designerschluessel + c.designername;
+    if (c.programmierername != StandardProgrammierername)
+        zeilen << Programmiererschluessel + c.programmierername;
+    return zeilen;
+}
+
 } // namespace einstellungen

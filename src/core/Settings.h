@@ -49,4 +49,18 @@ QStringList schreiben(const Einstellungen &e);
 // the second character of the line when it holds none.
 QString sprachname(const QString &zeile);
 
+// The two names credited in the about window. A file may carry them as "Designername: ..." and
+// "Programmierername: ..." lines after the six fixed ones; without them the program's own apply.
+inline const QString StandardDesignername = QStringLiteral("Anna Weber");
+inline const QString StandardProgrammierername = QStringLiteral("Tim Keller");
+struct Credits
+{
+    QString designername = StandardDesignername;
+    QString programmierername = StandardProgrammierername;
+};
+Credits creditsLesen(const QStringList &zeilen);
+// The lines to write after the six fixed ones: only names that differ from the program's own, so a
+// file without them stays six lines long.
+QStringList creditsZeilen(const Credits &c);
+
 } // namespace einstellungen

@@ -194,6 +194,12 @@ void setzeHinweis(std::function<void()> hinweis)
     hinweisSlot() = std::move(hinweis);
 }
 
+QString bibliotheksversion()
+{
+    const SDL_version *v = Mix_Linked_Version();
+    return QStringLiteral("SDL_mixer %1.%2.%3").arg(v->major).arg(v->minor).arg(v->patch);
+}
+
 void meldeKeinGeraet()
 {
     static bool gemeldet = false;

@@ -38,6 +38,8 @@ void setzeSystem(std::unique_ptr<Tonsystem> s);
 // Where the one-time "no audio device" notice goes.
 void setzeHinweis(std::function<void()> hinweis);
 void meldeKeinGeraet();
+// "SDL_mixer <version>" of the library the game runs on.
+QString bibliotheksversion();
 
 } // namespace ton
 

@@ -16,6 +16,7 @@
 namespace taste {
 // The game's key numbers (those of the platform it was first written for).
 inline constexpr int Esc = 27, Pause = 19, F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117;
+inline constexpr int F9 = 120, F11 = 122;
 inline constexpr int Ziffer1 = 49, Block0 = 96, Block9 = 105, BlockMal = 106, BlockGeteilt = 111;
 } // namespace taste
 
@@ -100,6 +101,10 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         Animation1Click();
     if (key == taste::F6)
         Muenzenueberblick1Click();
+    if (key == taste::F9)
+        Intro1Click();
+    if (key == taste::F11)
+        ueber1Click();
 
     // Jokers: "1" to "3" change the coin, "4" is the free shot, "5" to "7" the 50:50 jokers.
     const int w = int(Joker.Wechsel.size()), f = int(Joker.Freischuss.size()), h = int(Joker.FiftyFifty.size());

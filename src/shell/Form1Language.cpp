@@ -134,14 +134,10 @@ void TForm1::Uebersetzen()
     memoryUebersetzt();
 
     // 14-19: the secondary windows, each with its own text base.
-    if (Form2) {
-        Form2->Textbasis = textbasis::Info;
-        Form2->setWindowTitle(text(100));
-    }
-    if (Form3) {
-        Form3->Textbasis = textbasis::Start;
-        Form3->setWindowTitle(text(105));
-    }
+    if (Form2)
+        Form2->Uebersetzen();
+    if (Form3)
+        Form3->Uebersetzen();
     if (Form4)
         Form4->Uebersetzen();
     if (Form5)

@@ -75,6 +75,9 @@ void TForm1::EinstellungenAnwenden()
     if (e.animation)
         Animation1Click();
     GClick(e.tempo);
+    const einstellungen::Credits credits = einstellungen::creditsLesen(zeilen.value_or(QStringList{}));
+    Designername = credits.designername;
+    Programmierername = credits.programmierername;
     for (QAction *item : std::as_const(Sprachmenue)) {
         if (item->text() == e.sprache) {
             item->setChecked(true);
@@ -104,7 +107,9 @@ void TForm1::EinstellungenSchreiben()
             e.sprache = caption;
         }
     }
-    daten::zeilenSchreibenOderMelden(datenpfad(Einstellungsdatei), einstellungen::schreiben(e));
+    daten::zeilenSchreibenOderMelden(datenpfad(Einstellungsdatei),
+                                     einstellungen::schreiben(e) +
+                                         einstellungen::creditsZeilen({Designername, Programmierername}));
 }
 
 int TForm1::Animationsgeschwindigkeit() const

@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "MessageDialog.h"
+#include "Schriften.h"
 #include "Signals.h"
 #include "TForm1.h"
 #include "TForm2.h"
@@ -28,6 +29,7 @@ TForm8 *Form8 = nullptr;
 void richteAnwendungEin()
 {
     QCoreApplication::setApplicationName(Anwendungstitel);
+    richteSchriftersatzEin();
     daten::setzeFehlerbericht([](const QString &datei, const QString &grund) {
         ZeigeMeldung(datei + QStringLiteral("\n\n") + grund, Meldungsart::Fehler, NurOK);
     });

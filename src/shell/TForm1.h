@@ -219,6 +219,11 @@ public:
     void ImageMemoryUpdate();
     const memory::Memory &memoryregeln() const { return *m_memory; }
 
+    // Splash and about windows: the credited names (settings) and the F9 / F11 commands.
+    QString Designername, Programmierername;
+    void Intro1Click();
+    void ueber1Click();
+
 signals:
     // The main window has closed: the game ends.
     void geschlossen();

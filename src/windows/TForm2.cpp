@@ -1,6 +1,202 @@
 #include "TForm2.h"
 
+#include "DataFiles.h"
+#include "Forms.h"
+#include "PictureControl.h"
+#include "Schriften.h"
+#include "Settings.h"
+#include "Sound.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+// The logo's designed size; long version texts widen it.
+constexpr int Logogroesse = 300;
+constexpr int Monogrammbreite = 32;
+
+QLabel *beschriftung(QWidget *eltern, const char *name, const QFont &schrift, bool umbrechen)
+{
+    auto *l = new QLabel(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(schrift);
+    l->setWordWrap(umbrechen);
+    l->setAlignment(umbrechen ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+} // namespace
+
+QString bibliotheksversionen()
+{
+    return QStringLiteral("Qt %1 \u00b7 %2 \u00b7 libUEMF")
+        .arg(QString::fromLatin1(qVersion()), ton::bibliotheksversion());
+}
+
 TForm2::TForm2(QWidget *parent) : Nebenfenster("Form2", QStringLiteral("Talerjagd"), parent)
 {
+    const QString ordner = Form1 ? Form1->Programmordner : QDir::currentPath();
+
+    // 1: the logo, the empty coin.
+    Image1 = new Bildfeld(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->ladeBild(daten::pfad(ordner, QStringLiteral("\\Muenzen\\Vorderseiten\\leer.emf")));
+    m_layout.logo = QRect(ueber::Rand, ueber::Rand, Logogroesse, Logogroesse);
+
+    Label1 = beschriftung(this, "Label1", schrift(QStringLiteral("Arial Black"), 19, QFont::Black), true);
+    Label2 = beschriftung(this, "Label2", schrift(QStringLiteral("Lucida Blackletter"), 16), true);
+    Label3 = beschriftung(this, "Label3", schrift(QStringLiteral("Lucida Blackletter"), 16), true);
+    Label4 = beschriftung(this, "Label4", schrift(QStringLiteral("Arial"), 13), false);
+    Label5 = beschriftung(this, "Label5", schrift(QStringLiteral("Arial"), 13), false);
+    Label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    Bibliotheken = beschriftung(this, "Bibliotheken", schrift(QStringLiteral("Arial"), 10), false);
+    Bibliotheken->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Bibliotheken->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Bibliotheken->setText(bibliotheksversionen());
+    Bibliotheken->setForegroundRole(QPalette::PlaceholderText);
+
+    Image2 = new Bildfeld(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image3 = new Bildfeld(this);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::close);
+
+    // 2-4: versions and captions.
+    leseVersionen();
+    Label1->setText(QStringLiteral("Talerjagd"));
+    setzeCredits(QStringLiteral("Designed von"), QStringLiteral("Programmiert von"));
+    Label4->setText(QStringLiteral("Spielversion: \nM\u00fcnzversion: "));
+    Label5->setText(ueber::versionszeilen(m_versionen));
+    Label5->setAccessibleName(Label4->text().simplified());
+
+    // 5-6: stacked over the logo, laid out, logged.
+    m_layout.button.setHeight(std::max(Button1->sizeHint().height(), 30));
+    m_layout.monogramm = QSize(Monogrammbreite, m_layout.button.height());
+    Image2->lower();
+    Image3->lower();
+    Image1->lower();
+    ResizeForm();
+    if (Form1)
+        connect(Form1->ueber1, &QAction::triggered, Form1, &TForm1::ueber1Click);
     erzeugt(2);
+}
+
+void TForm2::leseVersionen()
+{
+    const QString datei = Form1 ? Form1->datenpfad(QStringLiteral("\\Info.vd"))
+                                : daten::pfad(QDir::currentPath(), QStringLiteral("\\Info.vd"));
+    QString grund;
+    const auto inhalt = daten::bytesLesen(datei, &grund);
+    if (!inhalt) {
+        daten::meldeDateifehler(datei, grund);
+        m_versionen = {};
+        return;
+    }
+    m_versionen = ueber::versionenAusText(ueber::klartextAusDatei(*inhalt));
+}
+
+void TForm2::setzeCredits(const QString &designer, const QString &programmierer)
+{
+    const QString dn = Form1 ? Form1->Designername : einstellungen::StandardDesignername;
+    const QString pn = Form1 ? Form1->Programmierername : einstellungen::StandardProgrammierername;
+    Label2->setText(designer + QLatin1Char('\n') + dn);
+    Label3->setText(programmierer + QLatin1Char('\n') + pn);
+}
+
+void TForm2::Uebersetzen()
+{
+    Textbasis = textbasis::Info;
+    setWindowTitle(fenstertext(0));
+    Button1->setText(fenstertext(1));
+    setzeCredits(fenstertext(2), fenstertext(3));
+    // The heading's line break may come as CR LF from the language file.
+    Label4->setText(fenstertext(4).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Label5->setAccessibleName(Label4->text().simplified());
+    ResizeForm();
+}
+
+void TForm2::ResizeForm()
+{
+    // Headings and values keep their text's size; the word-wrapped labels follow the logo's width.
+    m_layout.label[4].setSize(Label4->sizeHint());
+    m_layout.label[5].setSize(Label5->sizeHint());
+    m_layout.bibliotheken.setHeight(Bibliotheken->sizeHint().height());
+    ueber::anordnen(m_layout);
+    m_layout.label[1].setHeight(Label1->heightForWidth(m_layout.logo.width()));
+    m_layout.label[2].setHeight(Label2->heightForWidth(m_layout.logo.width()));
+    m_layout.label[3].setHeight(Label3->heightForWidth(m_layout.logo.width()));
+    ueber::anordnen(m_layout);
+    zeigeLayout();
+}
+
+void TForm2::zeigeLayout()
+{
+    const ueber::Layout &l = m_layout;
+    Image1->setGeometry(l.logo);
+    QLabel *labels[] = {nullptr, Label1, Label2, Label3, Label4, Label5};
+    for (int i = 1; i <= 5; ++i)
+        labels[i]->setGeometry(l.label[std::size_t(i)]);
+    Bibliotheken->setGeometry(l.bibliotheken);
+    Button1->setGeometry(l.button);
+    Image2->setGeometry(l.image2);
+    Image3->setGeometry(l.image3);
+    setFixedSize(l.innen);
+}
+
+void TForm2::showEvent(QShowEvent *e)
+{
+    ResizeForm();
+    // Centred over the main window.
+    if (Form1) {
+        const QRect haupt = Form1->frameGeometry();
+        move(haupt.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    Nebenfenster::showEvent(e);
+}
+
+bool TForm2::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == Button1 && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const Qt::KeyboardModifiers mods =
+            k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (k->key() == Qt::Key_F10 && mods == Qt::ShiftModifier) {
+            ueber::machePlatzFuerMonogramme(m_layout);
+            Button1->setGeometry(m_layout.button);
+            zeichneMonogramme();
+        }
+        // Every key goes on to the window's own keys (Esc, F5).
+        if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_F5) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return Nebenfenster::eventFilter(obj, e);
+}
+
+void TForm2::zeichneMonogramme()
+{
+    const QString dn = Form1 ? Form1->Designername : einstellungen::StandardDesignername;
+    const QString pn = Form1 ? Form1->Programmierername : einstellungen::StandardProgrammierername;
+    const std::pair<Bildfeld *, QString> bilder[] = {{Image2, dn}, {Image3, pn}};
+    for (const auto &[bild, name] : bilder) {
+        QImage &leinwand = bild->leinwand();
+        leinwand.fill(Qt::transparent);
+        QPainter p(&leinwand);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLines(ueber::monogramm(name, leinwand.size()));
+        p.end();
+        bild->aktualisieren();
+    }
 }

@@ -1,7 +1,13 @@
 #pragma once
-// The splash window shown while the game starts.
+// The splash window: the intro picture over a progress bar that follows the start-up through the
+// event log, with the intro sound on a player of its own. F9 shows it again later.
 
 #include "Nebenfenster.h"
+
+class Bildfeld;
+class Medienspieler;
+class QProgressBar;
+class QTimer;
 
 class TForm3 : public Nebenfenster
 {
@@ -11,4 +17,40 @@ public:
 
     // 1 during the first showing at start-up, 2 while the language is applied, 0 afterwards.
     int Zustand = 0;
+
+    void Uebersetzen();
+    void ResizeForm() override;
+    // F9: shows the window again, not modally; the intro plays only when "Sound" is ticked.
+    void zeigen();
+    // Closes the window unless the language is being applied (then it only comes to the front);
+    // the first time it logs "Gestartet". Esc, the closing watch and a click elsewhere end here.
+    void FormDeactivate();
+    void Timer1Timer();
+    // A window has logged its construction: the bar moves on and is painted at once, since the
+    // event loop does not run before the start-up is over.
+    void zeigeFortschritt();
+
+    Bildfeld *Image1 = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+    Medienspieler *MediaPlayer1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void FormShow();
+    void MediaPlayer1Notify();
+    bool oeffneIntro();
+    void fokusVerloren();
+    void nachVorne();
+    void beendeErsteAnzeige();
+    // Spins the event loop until the window system shows the window (bounded), then paints it.
+    void warteAufAnzeige();
+
+    QString m_programmordner;
+    bool m_hauptfensterWarAktiv = false;
+    bool m_schliesstSelbst = false;
 };

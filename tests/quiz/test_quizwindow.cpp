@@ -189,7 +189,8 @@ void QuizWindowTest::noSoundWhenSoundIsOff()
     Form1->NeuesSpiel1->trigger();
     antworte(true);
     antworte(false);
-    QCOMPARE(m_ton->gespielt.size(), 3);
+    // Channel 0 is the main window's; the splash window plays its intro on a channel of its own.
+    QCOMPARE(m_ton->gespielt.count(0), 3);
     QVERIFY(m_ton->geoeffnet.contains(QStringLiteral("12.rsm")));
     QVERIFY(m_ton->geoeffnet.contains(QStringLiteral("2.rsm")) && m_ton->geoeffnet.contains(QStringLiteral("3.rsm")));
 

@@ -164,14 +164,17 @@ void StartupTest::unwritableFolderReportsAndGoesOn()
     SkriptMeldungen meldungen;
     QVERIFY(erzeugeFenster());
     QVERIFY(Form1->Startabgeschlossen);
-    int log = 0;
+    int log = 0, version = 0;
     for (const Meldung &m : std::as_const(meldungen.gezeigt)) {
         QCOMPARE(m.art, Meldungsart::Fehler);
         log += m.text.contains(QStringLiteral("Memo.log")) ? 1 : 0;
+        version += m.text.contains(QStringLiteral("Info.vd")) ? 1 : 0;
     }
-    // One report for the log, however many lines it misses; one for the unreadable settings.
+    // One report for the log, however many lines it misses; one for the unreadable settings; one
+    // for the version file the about window reads.
     QCOMPARE(log, 1);
-    QCOMPARE(meldungen.gezeigt.size(), 2);
+    QCOMPARE(version, 1);
+    QCOMPARE(meldungen.gezeigt.size(), 3);
 }
 
 QTEST_MAIN(StartupTest)

@@ -1,0 +1,20 @@
+// The main window's commands for the splash and the about window.
+
+#include "Forms.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+
+void TForm1::Intro1Click()
+{
+    if (Form3)
+        Form3->zeigen();
+}
+
+void TForm1::ueber1Click()
+{
+    if (Form2)
+        Form2->zeigeModal();
+    if (isVisible())
+        setFocus();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The fonts the game's windows were designed with, mapped to the nearest free fonts of a Linux
+// desktop: metric-compatible ones where they exist (Liberation Sans for Arial).
+
+#include <QFont>
+#include <QString>
+
+// Registers the substitutes once; the windows keep asking for the designed family names.
+void richteSchriftersatzEin();
+
+// A font of the designed family at a pixel height.
+QFont schrift(const QString &familie, int pixel, QFont::Weight gewicht = QFont::Normal);
