@@ -1,6 +1,6 @@
 // Start-up time of the game against a minimal Qt program, side by side in one run, on the given data
 // folder and on a large one made from it (100 countries, 60 coins of every kind each), with the peak
-// memory of each.
+// memory of each; and how soon the splash window is on screen.
 // Usage (under an X server, e.g. xvfb-run -a): bench_startup DATA_DIR [RUNS]
 
 #include "DataFiles.h"
@@ -107,6 +107,7 @@ int main(int argc, char **argv)
     const QString bin = QCoreApplication::applicationDirPath();
     const QString minimal = bin + QStringLiteral("/bench_minimal_qt");
     const QString spiel = bin + QStringLiteral("/bench_game_probe");
+    const QString splash = bin + QStringLiteral("/bench_splash_probe");
 
     QTemporaryDir normal, gross;
     kopiere(args[1], normal.path());
@@ -114,16 +115,18 @@ int main(int argc, char **argv)
     vergroessere(gross.path());
 
     // Interleaved rounds, so all three see the same machine load.
-    QList<double> m, s, g, mMb, sMb, gMb;
+    QList<double> m, s, g, f, mMb, sMb, gMb;
     for (int i = 0; i < runs; ++i) {
         const Lauf a = einLauf(minimal, normal.path());
         const Lauf b = einLauf(spiel, normal.path());
         const Lauf c = einLauf(spiel, gross.path());
-        if (a.ms < 0 || b.ms < 0 || c.ms < 0)
+        const Lauf d = einLauf(splash, normal.path());
+        if (a.ms < 0 || b.ms < 0 || c.ms < 0 || d.ms < 0)
             return 1;
         m << a.ms;
         s << b.ms;
         g << c.ms;
+        f << d.ms;
         mMb << a.spitzeMb;
         sMb << b.spitzeMb;
         gMb << c.spitzeMb;
@@ -132,7 +135,14 @@ int main(int argc, char **argv)
     std::printf("  minimal Qt program:        %8.1f ms  %6.1f MB\n", median(m), median(mMb));
     std::printf("  Talerjagd, default folder: %8.1f ms  %6.1f MB\n", median(s), median(sMb));
     std::printf("  Talerjagd, 100 x 720 coins:%8.1f ms  %6.1f MB\n", median(g), median(gMb));
+    std::printf("  splash window, default:    %8.1f ms  (min %.1f, max %.1f)\n", median(f),
+                *std::min_element(f.begin(), f.end()), *std::max_element(f.begin(), f.end()));
+    std::printf("  minimal Qt program:        (min %.1f, max %.1f)\n", *std::min_element(m.begin(), m.end()),
+                *std::max_element(m.begin(), m.end()));
+    std::printf("  Talerjagd, default folder: (min %.1f, max %.1f)\n", *std::min_element(s.begin(), s.end()),
+                *std::max_element(s.begin(), s.end()));
     std::printf("  ratio game / minimal:      %8.2f      %6.2f\n", median(s) / median(m), median(sMb) / median(mMb));
+    std::printf("  ratio splash / minimal:    %8.2f\n", median(f) / median(m));
     std::printf("  ratio large / default:     %8.2f\n", median(g) / median(s));
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <SDL_mixer.h>
 #include <array>
 #include <atomic>
+#include <future>
+#include <map>
 
 namespace ton {
 
@@ -69,6 +71,11 @@ public:
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
         aktivesSdl = nullptr;
+        for (auto &[datei, vorgang] : m_vorgaenge) {
+            if (Mix_Chunk *chunk = vorgang.get())
+                Mix_FreeChunk(chunk);
+        }
+        m_vorgaenge.clear();
         m_cache.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -80,17 +87,22 @@ public:
         // Decoded once per file and kept: the same few effects play again and again.
         if (auto it = m_cache.constFind(datei); it != m_cache.constEnd())
             return *it;
-        const auto bytes = daten::bytesLesen(datei, grund);
-        if (!bytes)
-            return nullptr;
-        if (!m_bereit) {
-            // Silent mode: keep the player's bookkeeping working without sound.
-            auto stumm = std::make_shared<StummerKlang>();
-            m_cache.insert(datei, stumm);
-            return stumm;
+        Mix_Chunk *chunk = nullptr;
+        if (auto vorgang = m_vorgaenge.find(datei); vorgang != m_vorgaenge.end()) {
+            chunk = vorgang->second.get();
+            m_vorgaenge.erase(vorgang);
+        } else {
+            const auto bytes = daten::bytesLesen(datei, grund);
+            if (!bytes)
+                return nullptr;
+            if (!m_bereit) {
+                // Silent mode: keep the player's bookkeeping working without sound.
+                auto stumm = std::make_shared<StummerKlang>();
+                m_cache.insert(datei, stumm);
+                return stumm;
+            }
+            chunk = dekodieren(*bytes);
         }
-        SDL_RWops *rw = SDL_RWFromConstMem(bytes->constData(), int(bytes->size()));
-        Mix_Chunk *chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (!chunk) {
             if (grund)
                 *grund = QString::fromUtf8(Mix_GetError());
@@ -103,6 +115,16 @@ public:
         auto klang = std::make_shared<SdlKlang>(chunk, ms);
         m_cache.insert(datei, klang);
         return klang;
+    }
+
+    void vorladen(const QString &datei) override
+    {
+        if (!m_bereit || m_cache.contains(datei) || m_vorgaenge.contains(datei))
+            return;
+        const auto bytes = daten::bytesLesen(datei);
+        if (!bytes)
+            return; // laden() reads it again and reports why
+        m_vorgaenge.emplace(datei, std::async(std::launch::async, [bytes = *bytes] { return dekodieren(bytes); }));
     }
 
     void spielen(int kanal, const std::shared_ptr<Klang> &klang) override
@@ -127,6 +149,13 @@ public:
     bool spielt(int kanal) const override { return m_bereit && Mix_Playing(kanal) != 0; }
 
 private:
+    // Decoding touches no state of the mixer but its output format, so it may run on any thread.
+    static Mix_Chunk *dekodieren(const QByteArray &bytes)
+    {
+        SDL_RWops *rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+        return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
+
     struct StummerKlang : Klang
     {
         qint64 laengeMs() const override { return 0; }
@@ -156,6 +185,7 @@ private:
     Uint16 m_format = 0;
     int m_kanaele = 0;
     QHash<QString, std::shared_ptr<Klang>> m_cache;
+    std::map<QString, std::future<Mix_Chunk *>> m_vorgaenge; // decoding in the background
 };
 
 std::unique_ptr<Tonsystem> &slot()

@@ -22,6 +22,8 @@ public:
     virtual ~Tonsystem() = default;
     // Decodes a file (format by content, not by name); nullptr and *grund on failure.
     virtual std::shared_ptr<Klang> laden(const QString &datei, QString *grund) = 0;
+    // Starts decoding a file in the background, so that a later laden() finds it ready.
+    virtual void vorladen(const QString &) {}
     virtual void spielen(int kanal, const std::shared_ptr<Klang> &klang) = 0;
     virtual void stoppen(int kanal) = 0;
     virtual bool spielt(int kanal) const = 0;

@@ -37,11 +37,17 @@ void richteAnwendungEin()
 
 bool erzeugeFenster()
 {
-    Form1 = new TForm1;
-    if (!Form1->installationVollstaendig())
-        return false;
-    Form2 = new TForm2;
+    // The splash window is on screen first; it is built completely in its own turn, third.
     Form3 = new TForm3;
+    Form1 = new TForm1;
+    if (!Form1->installationVollstaendig()) {
+        delete Form3;
+        Form3 = nullptr;
+        return false;
+    }
+    Form3->zeigeFortschritt();
+    Form2 = new TForm2;
+    Form3->FormCreate();
     Form4 = new TForm4;
     Form5 = new TForm5;
     Form6 = new TForm6;

@@ -45,6 +45,6 @@ void Nebenfenster::erzeugt(int nummer)
     if (Form1)
         Form1->Logeintrag(QStringLiteral("Fenster%1 erzeugt").arg(nummer));
     // The splash window follows the start-up while the event loop does not run yet.
-    if (Form3 && nummer > 3)
+    if (Form3 && nummer != 3)
         Form3->zeigeFortschritt();
 }

@@ -127,6 +127,13 @@ void TForm2::Uebersetzen()
 
 void TForm2::ResizeForm()
 {
+    // Measuring loads the designed fonts; a hidden window waits for its next showing.
+    if (isVisible())
+        ordneAn();
+}
+
+void TForm2::ordneAn()
+{
     // Headings and values keep their text's size; the word-wrapped labels follow the logo's width.
     m_layout.label[4].setSize(Label4->sizeHint());
     m_layout.label[5].setSize(Label5->sizeHint());
@@ -155,7 +162,7 @@ void TForm2::zeigeLayout()
 
 void TForm2::showEvent(QShowEvent *e)
 {
-    ResizeForm();
+    ordneAn();
     // Centred over the main window.
     if (Form1) {
         const QRect haupt = Form1->frameGeometry();

@@ -36,6 +36,7 @@ protected:
 private:
     void leseVersionen();
     void setzeCredits(const QString &designer, const QString &programmierer);
+    void ordneAn();
     void zeigeLayout();
     void zeichneMonogramme();
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QThread>
@@ -26,6 +27,41 @@ constexpr int Balkenhoehe = 22;
 const QSize Ersatzgroesse(480, 270);
 // The splash's own channel, apart from the main window's effects.
 constexpr int Introkanal = 1;
+
+// A blue bar with its percentage in bold: black over the empty part, white over the filled one,
+// so the number stays readable as the bar passes under it.
+class Fortschrittsbalken : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        const int spanne = std::max(1, maximum() - minimum());
+        const int voll = r.width() * (value() - minimum()) / spanne;
+        const QRect gefuellt(0, 0, voll, r.height());
+        const QRect leer(voll, 0, r.width() - voll, r.height());
+        p.fillRect(leer, Qt::white);
+        p.fillRect(gefuellt, QColor(0, 51, 153));
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        const QString t = text();
+        p.setClipRect(gefuellt);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter, t);
+        p.setClipRect(leer);
+        p.setPen(Qt::black);
+        p.drawText(r, Qt::AlignCenter, t);
+        p.setClipping(false);
+        p.setPen(QColor(64, 64, 64));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 TForm3::TForm3(QWidget *parent) : Nebenfenster("Form3", QStringLiteral("Talerjagd Startfenster"), parent)
@@ -43,7 +79,7 @@ TForm3::TForm3(QWidget *parent) : Nebenfenster("Form3", QStringLiteral("Talerjag
     Image1->setzeBild(intro);
     Image1->resize(intro.size());
 
-    Gauge1 = new QProgressBar(this);
+    Gauge1 = new Fortschrittsbalken(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setRange(0, startfenster::Balkenmaximum);
     Gauge1->setValue(0);
@@ -51,32 +87,29 @@ TForm3::TForm3(QWidget *parent) : Nebenfenster("Form3", QStringLiteral("Talerjag
     Gauge1->setFormat(QStringLiteral("%p%"));
     Gauge1->setAlignment(Qt::AlignCenter);
     Gauge1->setAccessibleName(windowTitle());
-    // Blue bar, bold black percentage.
-    Gauge1->setStyleSheet(
-        QStringLiteral("QProgressBar { border: 1px solid #404040; background: white; color: black;"
-                       " font-weight: bold; }"
-                       "QProgressBar::chunk { background: rgb(0, 51, 153); }"));
-
     MediaPlayer1 = new Medienspieler(Introkanal, this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
 
-    // 1-2: laid out, centred on the desktop and on screen before the other windows are built.
+    // 1-2: laid out, centred on the desktop and on screen before the main window's long
+    // construction reads the data folder.
     ResizeForm();
     if (const QScreen *schirm = QGuiApplication::primaryScreen())
         move(schirm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    Zustand = 1;
-    Gauge1->setValue(startfenster::balkenposition(Form1 ? int(Form1->LogMemo().size()) : 0));
     show();
-    FormShow();
     warteAufAnzeige();
-    Timer1->start();
+}
 
+void TForm3::FormCreate()
+{
     if (Form1)
         connect(Form1->Intro1, &QAction::triggered, Form1, &TForm1::Intro1Click);
-    // 4
+    // 3-4: the intro starts, the watch runs, and the window takes its place in the log.
+    Zustand = 1;
+    FormShow();
+    Timer1->start();
     erzeugt(3);
     zeigeFortschritt();
 }
@@ -125,13 +158,17 @@ void TForm3::zeigen()
     FormShow();
 }
 
+QString TForm3::introdatei() const
+{
+    return daten::pfad(m_programmordner, QStringLiteral("\\Sounds\\11.rsm"));
+}
+
 bool TForm3::oeffneIntro()
 {
-    const QString datei = daten::pfad(m_programmordner, QStringLiteral("\\Sounds\\11.rsm"));
     QString grund;
-    if (MediaPlayer1->oeffnen(datei, &grund))
+    if (MediaPlayer1->oeffnen(introdatei(), &grund))
         return true;
-    daten::meldeDateifehler(datei, grund);
+    daten::meldeDateifehler(introdatei(), grund);
     return false;
 }
 
@@ -141,30 +178,30 @@ void TForm3::FormShow()
     if (Form1 && !Form1->Sound1->isChecked() && Form1->Startabgeschlossen)
         return;
     MediaPlayer1->schliessen();
-    oeffneIntro();
-    // Played once the sound is ready, when the event loop next runs.
+    // Decoded while the other windows are built; played once the event loop runs.
+    ton::system().vorladen(introdatei());
+    m_introWartet = true;
     QMetaObject::invokeMethod(this, &TForm3::MediaPlayer1Notify, Qt::QueuedConnection);
 }
 
 void TForm3::MediaPlayer1Notify()
 {
+    m_introWartet = false;
     MediaPlayer1->zurueckspulen();
-    if (MediaPlayer1->offen()) {
-        MediaPlayer1->spielen();
+    if (!MediaPlayer1->offen() && !oeffneIntro()) {
+        // No intro, and most likely no other sound either.
+        if (Form1)
+            Form1->Sound1->setChecked(false);
         return;
     }
-    if (MediaPlayer1->oeffnen(daten::pfad(m_programmordner, QStringLiteral("\\Sounds\\11.rsm")))) {
-        MediaPlayer1->spielen();
-    } else if (Form1) {
-        Form1->Sound1->setChecked(false);
-    }
+    MediaPlayer1->spielen();
 }
 
 void TForm3::Timer1Timer()
 {
     const QStringList log = Form1 ? Form1->LogMemo() : QStringList{};
     Gauge1->setValue(startfenster::balkenposition(int(log.size())));
-    const bool zuEnde = MediaPlayer1->positionMs() >= MediaPlayer1->laengeMs();
+    const bool zuEnde = !m_introWartet && MediaPlayer1->positionMs() >= MediaPlayer1->laengeMs();
     if (startfenster::watchSchliesst(zuEnde, Gauge1->value(), log.isEmpty() ? QString() : log.last()))
         FormDeactivate();
 }

@@ -13,7 +13,12 @@ class TForm3 : public Nebenfenster
 {
     Q_OBJECT
 public:
+    // Shows the picture and the empty bar at once; the program creates the splash before the main
+    // window so that something is on screen while the data folder is read.
     explicit TForm3(QWidget *parent = nullptr);
+    // The rest of the construction, in the splash window's place among the windows (after the
+    // about window): intro sound, closing watch, state 1 and its log line.
+    void FormCreate();
 
     // 1 during the first showing at start-up, 2 while the language is applied, 0 afterwards.
     int Zustand = 0;
@@ -43,6 +48,7 @@ protected:
 private:
     void FormShow();
     void MediaPlayer1Notify();
+    QString introdatei() const;
     bool oeffneIntro();
     void fokusVerloren();
     void nachVorne();
@@ -53,4 +59,5 @@ private:
     QString m_programmordner;
     bool m_hauptfensterWarAktiv = false;
     bool m_schliesstSelbst = false;
+    bool m_introWartet = false; // shown, the intro not started yet
 };

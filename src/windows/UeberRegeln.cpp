@@ -23,14 +23,13 @@ QString versionszeilen(const Versionen &v)
 
 QString klartextAusDatei(const QByteArray &inhalt)
 {
-    qsizetype ende = inhalt.size();
-    for (qsizetype i = 0; i < inhalt.size(); ++i) {
-        if (inhalt[i] == '\r' || inhalt[i] == '\n') {
-            ende = i;
-            break;
-        }
-    }
-    return daten::vonCp1252(installation::entschleiern(inhalt.left(ende)));
+    // Only the final line break ends the line: the scrambled text itself may hold CR or LF bytes.
+    QByteArray zeile = inhalt;
+    if (zeile.endsWith("\r\n"))
+        zeile.chop(2);
+    else if (zeile.endsWith('\n') || zeile.endsWith('\r'))
+        zeile.chop(1);
+    return daten::vonCp1252(installation::entschleiern(zeile));
 }
 
 namespace {

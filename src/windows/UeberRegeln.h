@@ -22,7 +22,7 @@ struct Versionen
 Versionen versionenAusText(const QString &klartext);
 // The version label's caption: program version, a line feed, coin-data version.
 QString versionszeilen(const Versionen &v);
-// The plain text of the version file: its first line (without the line break), unscrambled.
+// The plain text of the version file: its one line without the final line break, unscrambled.
 QString klartextAusDatei(const QByteArray &inhalt);
 
 // Places of the about window's controls, in the window's inner coordinates.

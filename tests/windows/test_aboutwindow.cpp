@@ -121,8 +121,10 @@ void AboutWindowTest::longVersionsWidenLogoAndWindow()
     Form2->close();
     zerstoereFenster();
 
-    schreibeVersion(ordner,
-                    QStringLiteral("2.2.1 build 20240101 release candidate§1.4 with every coin of the year"));
+    schreibeVersion(
+        ordner,
+        QStringLiteral(
+            "2.2.1 build 20240101 release candidate 3§1.4 with every coin of the year 2024 and more"));
     QVERIFY(erzeugeFenster());
     Form2->show();
     const int lang = Form2->Image1->width();

@@ -66,9 +66,15 @@ void WindowRulesTest::versionFileIsUnscrambledUpToItsLineBreak()
     const QString text = QStringLiteral("2.2.1§1.4");
     const QByteArray verschleiert = installation::Verschleiern(daten::nachCp1252(text));
     QCOMPARE(ueber::klartextAusDatei(verschleiert + "\r\n"), text);
-    QCOMPARE(ueber::klartextAusDatei(verschleiert + "\nrest"), text);
+    QCOMPARE(ueber::klartextAusDatei(verschleiert + "\n"), text);
     QCOMPARE(ueber::klartextAusDatei(verschleiert), text);
     QCOMPARE(ueber::klartextAusDatei({}), QString());
+    // Long texts scramble into bytes that look like line breaks; they belong to the line.
+    const QString lang =
+        QStringLiteral("2.2.1 build 20240101 release candidate 3§1.4 with every coin of 2024");
+    const QByteArray langVerschleiert = installation::Verschleiern(daten::nachCp1252(lang));
+    QVERIFY(langVerschleiert.contains('\r') || langVerschleiert.contains('\n'));
+    QCOMPARE(ueber::klartextAusDatei(langVerschleiert + "\r\n"), lang);
 }
 
 void WindowRulesTest::longVersionsWidenTheLogo_data()

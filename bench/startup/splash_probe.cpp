@@ -1,0 +1,21 @@
+// The game's start-up exactly as main() runs it, ending when the splash window is on screen.
+
+#include "MappedProbe.h"
+#include "Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // The splash shows itself inside its own construction, before the global pointer is set.
+    MappedProbe probe([]() -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("Form3"))
+                return w;
+        }
+        return nullptr;
+    });
+    app.installEventFilter(&probe);
+    return starteSpiel();
+}
