@@ -45,6 +45,28 @@ QImage &Bildfeld::leinwand()
     return m_bild;
 }
 
+QImage &Bildfeld::pixelleinwand()
+{
+    m_rahmen.reset();
+    m_maskiert = QImage();
+    m_datei.clear();
+    const qreal dpr = devicePixelRatioF();
+    const QSize logisch = size().expandedTo(QSize(1, 1));
+    const QSize pixel = (QSizeF(logisch) * dpr).toSize();
+    if (m_bild.size() != pixel || m_bild.devicePixelRatio() != dpr ||
+        m_bild.format() != QImage::Format_ARGB32_Premultiplied) {
+        QImage neu(pixel, QImage::Format_ARGB32_Premultiplied);
+        neu.setDevicePixelRatio(dpr);
+        neu.fill(Qt::transparent);
+        if (!m_bild.isNull()) {
+            QPainter p(&neu);
+            p.drawImage(QRect(QPoint(0, 0), logisch), m_bild);
+        }
+        m_bild = neu;
+    }
+    return m_bild;
+}
+
 void Bildfeld::leeren()
 {
     m_datei.clear();

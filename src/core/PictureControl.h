@@ -27,6 +27,15 @@ public:
         m_maskiert = QImage();
         update();
     }
+    // The canvas in device pixels, so drawings stay sharp on a high-DPI screen; a painter on it
+    // works in the control's own coordinates. Drawn by the animations each tick, it is kept.
+    QImage &pixelleinwand();
+    // Shows what was drawn into this part of the canvas (control coordinates).
+    void aktualisieren(const QRect &bereich)
+    {
+        m_maskiert = QImage();
+        update(bereich);
+    }
     void leeren();
 
     void setzeTransparentfarbe(std::optional<QColor> farbe);

@@ -1,8 +1,153 @@
-// Where the current-coin row slides and the coin buttons are revealed. The coins change in place
-// for now, exactly as with "Animation" unticked; the timers Timer2 and Timer3 will drive the motion.
+// The current-coin row gliding one place to the left with the new coin uncovered from its rim
+// (Timer2), and the same uncovering on the coin buttons of the flag game (Timer3). The rules in
+// Animation.h say what moves and what is painted each tick; this file moves and paints it.
+//
+// The overlays keep their canvas between ticks, in device pixels: each tick paints one ring into
+// it and repaints only that ring's box, and the coin pictures below come from the picture cache.
+// Uncovered means transparent in the canvas's alpha, so no colour needs cutting out when painted.
 
+#include "PictureControl.h"
 #include "TForm1.h"
 
-void TForm1::starteZeilenanimation() {}
+#include <QAction>
+#include <QPainter>
+#include <QTimer>
 
-void TForm1::starteKnopfanimation() {}
+namespace {
+
+void leere(Bildfeld *bild)
+{
+    bild->pixelleinwand().fill(Qt::transparent);
+    bild->aktualisieren();
+}
+
+void male(Bildfeld *bild, const quiz::Blendenstrich &s)
+{
+    QImage &leinwand = bild->pixelleinwand();
+    if (s.mitte) {
+        // The last white spot in the middle; clearing all of it also takes the soft edges of the rings.
+        leinwand.fill(Qt::transparent);
+        bild->aktualisieren();
+        return;
+    }
+    const QRectF ellipse(s.bereich);
+    {
+        QPainter p(&leinwand);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(ellipse);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.setPen(QPen(Qt::black, s.stift));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ellipse);
+    }
+    const qreal rand = s.stift / 2.0 + 1;
+    bild->aktualisieren(ellipse.adjusted(-rand, -rand, rand, rand).toAlignedRect());
+}
+
+} // namespace
+
+void TForm1::verbindeAnimationen()
+{
+    Timer2->setInterval(quiz::Animationstakt);
+    Timer3->setInterval(quiz::Animationstakt);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+}
+
+void TForm1::starteZeilenanimation()
+{
+    const bool sichtbar = Animation1->isChecked();
+    if (sichtbar)
+        leere(Blendenbild);
+    const quiz::Zeilenanimation::Lagen lagen = m_zeilenanimation.starte(spiel.Bildpositionen, sichtbar);
+    for (std::size_t i = 0; i < lagen.size(); ++i)
+        Aktuellimages[i]->move(lagen[i], Aktuellimages[i]->y());
+    Aktuellimages[2]->setVisible(!sichtbar);
+    if (m_zeilenanimation.laeuft())
+        Timer2->start();
+    else
+        Timer2->stop();
+}
+
+void TForm1::Timer2Timer()
+{
+    quiz::Zeilenanimation::Lagen lagen{};
+    for (std::size_t i = 0; i < lagen.size(); ++i)
+        lagen[i] = Aktuellimages[i]->x();
+    const quiz::Zeilenanimation::Schritt s =
+        m_zeilenanimation.tick(spiel.Bildpositionen, lagen, Animationsstift, Blendenbild->size());
+    if (s.gleitet) {
+        for (std::size_t i = 0; i < lagen.size(); ++i) {
+            if (s.lagen[i] != lagen[i])
+                Aktuellimages[i]->move(s.lagen[i], Aktuellimages[i]->y());
+        }
+    }
+    if (s.slot2Zeigen && Aktuellimages[2]->isHidden())
+        Aktuellimages[2]->show();
+    if (s.strich)
+        male(Blendenbild, *s.strich);
+    if (s.fertig)
+        Timer2->stop();
+}
+
+void TForm1::starteKnopfanimation()
+{
+    if (!Animation1->isChecked()) {
+        deckeKnoepfeAuf();
+        return;
+    }
+    for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
+        leere(Muenzbuttonimages[i]);
+    m_knopfanimation.starte();
+    Timer3->start();
+}
+
+void TForm1::Timer3Timer()
+{
+    QList<QSize> groessen;
+    for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
+        groessen.append(Muenzbuttonimages[i]->size());
+    const quiz::Knopfanimation::Schritt s = m_knopfanimation.tick(groessen, Animationsstift);
+    for (int i = 0; i < s.striche.size(); ++i)
+        male(Muenzbuttonimages[std::size_t(14 + i)], s.striche[i]);
+    if (s.fertig)
+        Timer3->stop();
+}
+
+void TForm1::deckeKnoepfeAuf()
+{
+    Timer3->stop();
+    m_knopfanimation.beenden();
+    for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
+        leere(Muenzbuttonimages[i]);
+}
+
+void TForm1::blendenLeeren()
+{
+    leere(Blendenbild);
+    for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
+        leere(Muenzbuttonimages[i]);
+}
+
+void TForm1::beendeAnimationen()
+{
+    Timer2->stop();
+    if (m_zeilenanimation.laeuft()) {
+        for (std::size_t i = 0; i < Aktuellimages.size(); ++i)
+            Aktuellimages[i]->move(spiel.Bildpositionen[i + 1], Aktuellimages[i]->y());
+    }
+    m_zeilenanimation.beenden();
+    Aktuellimages[2]->show();
+    deckeKnoepfeAuf();
+    leere(Blendenbild);
+}
+
+void TForm1::setzeAnimationenFort()
+{
+    if (m_zeilenanimation.laeuft())
+        Timer2->start();
+    if (m_knopfanimation.laeuft())
+        Timer3->start();
+}

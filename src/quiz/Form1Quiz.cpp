@@ -227,12 +227,13 @@ void TForm1::fuehreAus(const quiz::Befehle &b)
         Spiellaeuft = *b.spielLaeuft;
     if (b.flaggeLaden)
         zeigeFlagge();
-    if (Animation1->isChecked()) {
-        if (b.zeileAnimieren)
-            starteZeilenanimation();
-        if (b.knoepfeEnthuellen)
-            starteKnopfanimation();
-    }
+    // With "Animation" unticked these put the new coins in place at once.
+    if (b.zeileAnimieren)
+        starteZeilenanimation();
+    if (b.knoepfeEnthuellen)
+        starteKnopfanimation();
+    if (b.knoepfeAufdecken)
+        deckeKnoepfeAuf();
     // One sound at a time: each one cuts off the one before.
     if (Sound1->isChecked()) {
         for (int n : b.sounds)
@@ -261,6 +262,7 @@ void TForm1::pauseZeigen(bool pausiert)
     } else {
         // Best effort: some desktops do not let a program move the pointer.
         QCursor::setPos(spiel.Pausenmausposition);
+        setzeAnimationenFort();
     }
     // What the player could study meanwhile is covered: the current coin, the flag and the coin buttons.
     Pausentextbild->setVisible(pausiert);
@@ -270,16 +272,15 @@ void TForm1::pauseZeigen(bool pausiert)
     const bool animation = Animation1->isChecked();
     for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i) {
         Bildfeld *karte = Muenzbuttonimages[i];
-        QImage &leinwand = karte->leinwand();
-        leinwand.fill(pausiert || !animation ? Qt::white : Qt::black);
+        QImage &leinwand = karte->pixelleinwand();
+        leinwand.fill(pausiert || !animation ? Qt::white : Qt::transparent);
         if (pausiert) {
             QPainter p(&leinwand);
             p.setFont(karte->font());
             const QString pause = text(52);
             const QSize groesse(p.fontMetrics().horizontalAdvance(pause), p.fontMetrics().height());
-            p.drawText(QRect(layout::zentriert(leinwand.size(), groesse), groesse), Qt::AlignCenter, pause);
+            p.drawText(QRect(layout::zentriert(karte->size(), groesse), groesse), Qt::AlignCenter, pause);
         }
-        karte->setzeTransparentfarbe(pausiert ? std::nullopt : std::optional<QColor>(Qt::black));
         karte->aktualisieren();
         karte->setVisible(pausiert || animation);
         karte->raise();
@@ -330,6 +331,7 @@ void TForm1::Entfernen()
     Spiellaeuft = false;
     if (!m_quiz)
         return;
+    beendeAnimationen();
     const quiz::Befehle b = m_quiz->entfernen();
     layoutUeberblick();
     zeigeQuiz();

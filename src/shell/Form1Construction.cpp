@@ -69,7 +69,6 @@ void TForm1::erzeugeMuenzbilder()
         Aktuellimages[std::size_t(i)] = benannt(new Bildfeld(GroupBox3), QStringLiteral("Aktuellimages_%1").arg(i));
     }
     Blendenbild = benannt(new Bildfeld(GroupBox3), QStringLiteral("Blendenbild"));
-    Blendenbild->setzeTransparentfarbe(QColor(Qt::black));
     Blendenbild->hide();
     Pausentextbild = benannt(new Bildfeld(GroupBox3), QStringLiteral("Pausentextbild"));
     Pausentextbild->hide();
@@ -162,7 +161,6 @@ void TForm1::erzeugeMuenzknoepfe()
         if (i < 14) {
             bild->ladeBild(datenpfad(QStringLiteral("\\Muenzen\\Vorderseiten\\leer.emf")));
         } else {
-            bild->setzeTransparentfarbe(QColor(Qt::black));
             bild->setFont(symbolschrift());
             bild->hide();
         }

@@ -138,6 +138,8 @@ void TForm1::Animation1Click()
     Blendenbild->setVisible(an);
     for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
         Muenzbuttonimages[i]->setVisible(an);
+    if (an)
+        blendenLeeren();
     Animationsgeschwindigkeit1->setEnabled(an);
     if (isVisible())
         setFocus();

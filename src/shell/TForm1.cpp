@@ -115,6 +115,7 @@ void TForm1::FormCreate()
     // 31
     connect(Highscore1, &QAction::triggered, this, &TForm1::Highscore1Click);
     verbindeQuiz();
+    verbindeAnimationen();
     verbindeLevel();
     verbindeMemory();
     connect(Handbuch1, &QAction::triggered, this, &TForm1::Handbuch1Click);

@@ -2,6 +2,7 @@
 // The main window: owns the game state, the menus and every control created at run time. Its
 // handlers live in the folder of their topic (quiz/, memory/, ...); this file declares them once.
 
+#include "Animation.h"
 #include "CoinKindMenu.h"
 #include "QuizTypes.h"
 #include "EventLog.h"
@@ -224,6 +225,13 @@ public:
     void Intro1Click();
     void ueber1Click();
 
+    // Animations: the row's glide with the reveal of the new coin (Timer2), the reveal on the coin
+    // buttons (Timer3).
+    void Timer2Timer();
+    void Timer3Timer();
+    const quiz::Zeilenanimation &zeilenanimation() const { return m_zeilenanimation; }
+    const quiz::Knopfanimation &knopfanimation() const { return m_knopfanimation; }
+
 signals:
     // The main window has closed: the game ends.
     void geschlossen();
@@ -260,6 +268,12 @@ private:
     void pauseZeigen(bool pausiert);
     void starteZeilenanimation();
     void starteKnopfanimation();
+    // Animations: wiring, the end of both (row home, overlays clear), going on after a pause.
+    void verbindeAnimationen();
+    void beendeAnimationen();
+    void blendenLeeren();
+    void deckeKnoepfeAuf();
+    void setzeAnimationenFort();
     void layoutUeberblick();
     void zeigeZeitzeile(bool sichtbar);
     void pruefeLevel();
@@ -311,4 +325,7 @@ private:
     QPoint m_fortschritt{-1, -1}; // progress and basis the 50:50 progress picture shows
     Medienspieler *m_medienspieler = nullptr;
     bool m_installationOk = false;
+    // Animations.
+    quiz::Zeilenanimation m_zeilenanimation;
+    quiz::Knopfanimation m_knopfanimation;
 };
