@@ -67,6 +67,13 @@ QImage &Bildfeld::pixelleinwand()
     return m_bild;
 }
 
+void Bildfeld::vorbereiten()
+{
+    const QSize pixel = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (!m_datei.isEmpty() && !pixel.isEmpty())
+        (void)Bilddienst::instanz().bildImage(m_datei, pixel, m_format);
+}
+
 void Bildfeld::leeren()
 {
     m_datei.clear();

@@ -31,11 +31,14 @@ public:
     // works in the control's own coordinates. Drawn by the animations each tick, it is kept.
     QImage &pixelleinwand();
     // Shows what was drawn into this part of the canvas (control coordinates).
-    void aktualisieren(const QRect &bereich)
+    void aktualisieren(const QRegion &bereich)
     {
         m_maskiert = QImage();
         update(bereich);
     }
+    // Renders the picture file for the current size ahead of its first paint, so a picture that
+    // comes into view during an animation is not decoded in the middle of it.
+    void vorbereiten();
     void leeren();
 
     void setzeTransparentfarbe(std::optional<QColor> farbe);

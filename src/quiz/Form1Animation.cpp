@@ -3,14 +3,13 @@
 // Animation.h say what moves and what is painted each tick; this file moves and paints it.
 //
 // The overlays keep their canvas between ticks, in device pixels: each tick paints one ring into
-// it and repaints only that ring's box, and the coin pictures below come from the picture cache.
+// it and repaints only the band the ring lies in; the coin pictures below come from the cache.
 // Uncovered means transparent in the canvas's alpha, so no colour needs cutting out when painted.
 
 #include "PictureControl.h"
 #include "TForm1.h"
 
 #include <QAction>
-#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -23,27 +22,11 @@ void leere(Bildfeld *bild)
 
 void male(Bildfeld *bild, const quiz::Blendenstrich &s)
 {
-    QImage &leinwand = bild->pixelleinwand();
-    if (s.mitte) {
-        // The last white spot in the middle; clearing all of it also takes the soft edges of the rings.
-        leinwand.fill(Qt::transparent);
-        bild->aktualisieren();
-        return;
-    }
-    const QRectF ellipse(s.bereich);
-    {
-        QPainter p(&leinwand);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(ellipse);
-        p.setCompositionMode(QPainter::CompositionMode_Clear);
-        p.setPen(QPen(Qt::black, s.stift));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(ellipse);
-    }
-    const qreal rand = s.stift / 2.0 + 1;
-    bild->aktualisieren(ellipse.adjusted(-rand, -rand, rand, rand).toAlignedRect());
+    quiz::maleStrich(bild->pixelleinwand(), s);
+    QRegion bereich;
+    for (const QRect &r : quiz::geaenderterBereich(s, bild->size()))
+        bereich += r;
+    bild->aktualisieren(bereich);
 }
 
 } // namespace
@@ -65,6 +48,9 @@ void TForm1::starteZeilenanimation()
     for (std::size_t i = 0; i < lagen.size(); ++i)
         Aktuellimages[i]->move(lagen[i], Aktuellimages[i]->y());
     Aktuellimages[2]->setVisible(!sichtbar);
+    // The new coin shows when the glide ends and the next kind slides in from outside.
+    Aktuellimages[2]->vorbereiten();
+    Aktuellimages[4]->vorbereiten();
     if (m_zeilenanimation.laeuft())
         Timer2->start();
     else
@@ -102,6 +88,8 @@ void TForm1::starteKnopfanimation()
         leere(Muenzbuttonimages[i]);
     m_knopfanimation.starte();
     Timer3->start();
+    // The first discs at once: the new coins would otherwise flash up for one tick before them.
+    Timer3Timer();
 }
 
 void TForm1::Timer3Timer()
@@ -129,6 +117,9 @@ void TForm1::blendenLeeren()
     leere(Blendenbild);
     for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
         leere(Muenzbuttonimages[i]);
+    // A reveal under way covers its coin again from where it is.
+    m_zeilenanimation.fortsetzen();
+    m_knopfanimation.fortsetzen();
 }
 
 void TForm1::beendeAnimationen()
@@ -146,6 +137,8 @@ void TForm1::beendeAnimationen()
 
 void TForm1::setzeAnimationenFort()
 {
+    // The pause filled the coin-button overlays anew.
+    m_knopfanimation.fortsetzen();
     if (m_zeilenanimation.laeuft())
         Timer2->start();
     if (m_knopfanimation.laeuft())

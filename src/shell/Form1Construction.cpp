@@ -144,6 +144,9 @@ void TForm1::benenneJoker()
 void TForm1::erzeugeMuenzknoepfe()
 {
     GroupBox5->setTitle(QString());
+    // It lies over the country buttons: opaque, they neither show between the coin buttons nor
+    // have to be painted again under every ring of the reveal.
+    GroupBox5->setAutoFillBackground(true);
     GroupBox5->hide();
     Flaggenrahmen = benannt(new Bildfeld(GroupBox5), QStringLiteral("Flaggenrahmen"));
     Flaggenbild = benannt(new Bildfeld(GroupBox5), QStringLiteral("Flaggenbild"));

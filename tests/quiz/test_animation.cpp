@@ -57,6 +57,8 @@ private slots:
     void revealAdvancesBySpeed();
     void newCoinMidRevealStartsOver();
     void withoutOverlayNothingMoves();
+    void eachTickRepaintsOnlyWhatItChanged_data();
+    void eachTickRepaintsOnlyWhatItChanged();
 };
 
 void AnimationTest::glideBringsAllPicturesHomeTogether_data()
@@ -139,13 +141,10 @@ void AnimationTest::revealAdvancesBySpeed()
     const QList<QSize> groessen(14, groesse);
     for (int k = 0; k <= ringe; ++k) {
         const bool letzter = k == ringe;
-        const Blendenstrich erwartet = letzter
-                                           ? Blendenstrich{true, mitte, stift}
-                                           : Blendenstrich{false,
-                                                           QRect(k * geschwindigkeit, k * geschwindigkeit,
-                                                                 groesse.width() - 2 * k * geschwindigkeit,
-                                                                 groesse.height() - 2 * k * geschwindigkeit),
-                                                           stift};
+        const int t = k * geschwindigkeit;
+        const QRect ring(t, t, groesse.width() - 2 * t, groesse.height() - 2 * t);
+        // The white disc only with the first ring; after it the inside stays white.
+        const Blendenstrich erwartet{letzter, letzter ? mitte : ring, stift, k == 0 && !letzter};
         const Zeilenanimation::Schritt z = zeile.tick(p, l, stift, groesse);
         QVERIFY(z.strich);
         QCOMPARE(z.strich->bereich, erwartet.bereich);
@@ -205,6 +204,73 @@ void AnimationTest::withoutOverlayNothingMoves()
     QCOMPARE(a.zaehler(), 0);
     const Zeilenanimation::Schritt s = a.tick(p, daheim(p), 7, QSize(100, 100));
     QVERIFY(s.fertig && !s.gleitet && !s.strich);
+}
+
+void AnimationTest::eachTickRepaintsOnlyWhatItChanged_data()
+{
+    QTest::addColumn<int>("geschwindigkeit");
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<qreal>("dichte");
+    for (int g : {1, 6, 10}) {
+        QTest::addRow("speed %d, 228x228", g) << g << QSize(228, 228) << 1.0;
+        QTest::addRow("speed %d, 61x61 at twice the density", g) << g << QSize(61, 61) << 2.0;
+    }
+    QTest::addRow("speed 6, 80x40") << 6 << QSize(80, 40) << 1.0;
+}
+
+void AnimationTest::eachTickRepaintsOnlyWhatItChanged()
+{
+    QFETCH(int, geschwindigkeit);
+    QFETCH(QSize, groesse);
+    QFETCH(qreal, dichte);
+    const int stift = quiz::animationsstift(geschwindigkeit);
+    QImage leinwand((QSizeF(groesse) * dichte).toSize(), QImage::Format_ARGB32_Premultiplied);
+    leinwand.setDevicePixelRatio(dichte);
+    leinwand.fill(Qt::transparent);
+    Knopfanimation a;
+    a.starte();
+    int ticks = 0;
+    bool ende = false;
+    while (!ende) {
+        const Blendenstrich s = a.tick({groesse}, stift).striche.value(0);
+        ende = s.mitte;
+        if (ticks == 3)
+            a.fortsetzen(); // as after a pause: the disc comes again
+        const QImage vorher = leinwand.copy();
+        quiz::maleStrich(leinwand, s);
+        QRegion bereich;
+        for (const QRect &r : quiz::geaenderterBereich(s, groesse))
+            bereich += r;
+        for (int y = 0; y < leinwand.height(); ++y) {
+            for (int x = 0; x < leinwand.width(); ++x) {
+                if (leinwand.pixel(x, y) != vorher.pixel(x, y) &&
+                    !bereich.contains(QPoint(int(x / dichte), int(y / dichte))))
+                    QFAIL(qPrintable(QStringLiteral("tick %1 changed (%2, %3) outside its bands")
+                                         .arg(ticks)
+                                         .arg(x)
+                                         .arg(y)));
+            }
+        }
+        // A ring well inside the picture repaints a small part of its box only.
+        qint64 flaeche = 0;
+        for (const QRect &r : bereich)
+            flaeche += qint64(r.width()) * r.height();
+        // A ring well inside the picture repaints a good deal less than its box.
+        if (!s.scheibe && !s.mitte && s.bereich.width() > 8 * (stift + 4)) {
+            const QRect box = bereich.boundingRect();
+            QVERIFY2(double(flaeche) < 0.7 * box.width() * box.height(),
+                     qPrintable(QStringLiteral("tick %1: %2 of %3")
+                                    .arg(ticks)
+                                    .arg(flaeche)
+                                    .arg(box.width() * box.height())));
+        }
+        ++ticks;
+        QVERIFY(ticks < 500);
+    }
+    // All uncovered in the end.
+    for (int y = 0; y < leinwand.height(); ++y)
+        for (int x = 0; x < leinwand.width(); ++x)
+            QCOMPARE(qAlpha(leinwand.pixel(x, y)), 0);
 }
 
 QTEST_APPLESS_MAIN(AnimationTest)

@@ -215,12 +215,14 @@ void AnimationWindowTest::revealAdvancesBySpeed()
     Form1->NeuesSpiel1->trigger();
     QVERIFY(Form1->Spiellaeuft);
     QVERIFY(Form1->Timer3->isActive());
+    // The first ring comes with the new coins, so they never show uncovered for a tick.
+    QCOMPARE(aufgedeckt(Form1->Muenzbuttonimages[14]), halberStift);
     Form1->Timer3Timer();
     Form1->Timer3Timer();
     for (std::size_t i = 14; i < 28; ++i) {
         Bildfeld *overlay = Form1->Muenzbuttonimages[i];
         QVERIFY(!overlay->isHidden());
-        QCOMPARE(aufgedeckt(overlay), geschwindigkeit + halberStift);
+        QCOMPARE(aufgedeckt(overlay), 2 * geschwindigkeit + halberStift);
     }
 }
 
@@ -246,10 +248,9 @@ void AnimationWindowTest::newCoinMidRevealStartsOver()
     Form1->NeuesSpiel1->trigger();
     for (int k = 0; k < 3; ++k)
         Form1->Timer3Timer();
+    QVERIFY(aufgedeckt(Form1->Muenzbuttonimages[27]) > 12);
     Form1->Muenzbuttons[0]->click();
     QVERIFY(Form1->Timer3->isActive());
-    QVERIFY(ganzDurchsichtig(Form1->Muenzbuttonimages[14]));
-    Form1->Timer3Timer();
     QCOMPARE(aufgedeckt(Form1->Muenzbuttonimages[27]), 4);
 }
 
@@ -295,7 +296,7 @@ void AnimationWindowTest::pauseFreezesBothAnimations()
     QVERIFY(Form1->Timer3->isActive());
     QVERIFY(ganzDurchsichtig(Form1->Muenzbuttonimages[20]));
     Form1->Timer3Timer();
-    QCOMPARE(aufgedeckt(Form1->Muenzbuttonimages[20]), 2 * 6 + 4);
+    QCOMPARE(aufgedeckt(Form1->Muenzbuttonimages[20]), 3 * 6 + 4);
 }
 
 void AnimationWindowTest::withAnimationOffCoinsChangeInPlace()

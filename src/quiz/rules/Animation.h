@@ -3,6 +3,7 @@
 // place to the left and the new coin uncovered from its rim inwards, and the same uncovering on the
 // 14 coin buttons. The window moves the pictures and paints the strokes a tick asks for.
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -29,6 +30,9 @@ struct Blendenstrich
     bool mitte = false;
     QRect bereich;
     int stift = 0;
+    // The white disc has to be painted first: the overlay was cleared since the last ring (a new
+    // coin, a pause). Otherwise it is still white inside and only the ring changes.
+    bool scheibe = false;
 
     bool operator==(const Blendenstrich &) const = default;
 };
@@ -37,6 +41,14 @@ struct Blendenstrich
 // below half the shorter side, else the square of the pen's width in the middle.
 Blendenstrich blendenstrich(int t, QSize groesse, int stift);
 
+// Paints the stroke on an overlay canvas (ARGB, premultiplied; its device pixel ratio is honoured):
+// opaque white hides the coin, transparent uncovers it. The edges are smooth.
+void maleStrich(QImage &leinwand, const Blendenstrich &s);
+
+// The parts of an overlay of this size a stroke changes, as a few bands of rectangles: a ring
+// touches only a thin band along its ellipse, so only that is painted again.
+QList<QRect> geaenderterBereich(const Blendenstrich &s, QSize groesse);
+
 // What both timers keep: the signed step counter and whether the animation still runs.
 class Animationszaehler
 {
@@ -44,10 +56,15 @@ public:
     int zaehler() const { return m_zaehler; }
     bool laeuft() const { return m_laeuft; }
     void beenden() { m_laeuft = false; }
+    // The overlays were filled anew (a pause ended): the next ring brings its disc again.
+    void fortsetzen() { m_scheibe = true; }
 
 protected:
+    // The stroke at the counter for this size; takes the pending disc.
+    Blendenstrich naechsterStrich(QSize groesse, int stift);
     int m_zaehler = 0;
     bool m_laeuft = false;
+    bool m_scheibe = true;
 };
 
 // Timer2: the row's glide, then the reveal of slot 2. Its counter is negative while gliding
@@ -82,6 +99,7 @@ public:
     {
         m_zaehler = 0;
         m_laeuft = true;
+        m_scheibe = true;
     }
 
     struct Schritt
