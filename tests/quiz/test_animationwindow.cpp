@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "Nebenfenster.h"
 #include "PictureControl.h"
+#include "Pictures.h"
 #include "QuizFixture.h"
 #include "Sound.h"
 #include "Startup.h"
@@ -12,6 +13,7 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -144,6 +146,7 @@ int AnimationWindowTest::gleite()
 void AnimationWindowTest::rowGlidesHomeThenTheCoinIsUncovered()
 {
     Form1->NeuesSpiel1->trigger();
+    Bilddienst::instanz().leeren();
     antworte();
     // The row stands one place to the right, the new coin hidden until the glide is done.
     for (std::size_t i = 0; i < 5; ++i)
@@ -153,9 +156,14 @@ void AnimationWindowTest::rowGlidesHomeThenTheCoinIsUncovered()
     QCOMPARE(Form1->Timer2->interval(), 20);
     QVERIFY(ganzDurchsichtig(Form1->Blendenbild));
 
+    // Drawn as the screen would; from here on no tick decodes a picture, not even the coin that
+    // glides in from outside or the new coin when it shows.
+    (void)Form1->GroupBox3->grab();
+    const int dekodiert = Bilddienst::instanz().dekodiert();
     int ticks = 0;
     while (zuHause() < 5) {
         Form1->Timer2Timer();
+        (void)Form1->GroupBox3->grab();
         ++ticks;
         // All five pictures arrive in the same tick.
         QVERIFY2(zuHause() == 0 || zuHause() == 5, qPrintable(QString::number(ticks)));
@@ -175,8 +183,10 @@ void AnimationWindowTest::rowGlidesHomeThenTheCoinIsUncovered()
     int ringe = 1;
     while (Form1->Timer2->isActive() && ringe < 500) {
         Form1->Timer2Timer();
+        (void)Form1->GroupBox3->grab();
         ++ringe;
     }
+    QCOMPARE(Bilddienst::instanz().dekodiert(), dekodiert);
     // About half the picture's width at six pixels a tick, plus the last tick for the middle.
     QCOMPARE(ringe, (blende->width() / 2 + 5) / 6 + 1);
     QVERIFY(ganzDurchsichtig(blende));
