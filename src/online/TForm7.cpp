@@ -1,6 +1,338 @@
 #include "TForm7.h"
 
+#include "DataFiles.h"
+#include "Forms.h"
+#include "MessageDialog.h"
+#include "OnlinePolicy.h"
+#include "Seams.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm8.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+
+using aktualisierung::Auftrag;
+using aktualisierung::Knopfzustand;
+
+namespace {
+const QString Seitenpfad = QStringLiteral("/Downloads.html");
+const QString Seitendatei = QStringLiteral("\\Download\\Internetversion.txt");
+// The grid's rows as built: three of this many pixels, lines included.
+int zeilenhoehe(const QFontMetrics &fm) { return fm.height() + 10; }
+} // namespace
+
 TForm7::TForm7(QWidget *parent) : Nebenfenster("Form7", QStringLiteral("Talerjagd Update"), parent)
 {
+    StringGrid1 = new QTableWidget(3, 3, this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setFocusPolicy(Qt::NoFocus);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            StringGrid1->setItem(r, c, new QTableWidgetItem);
+    }
+    const int zeile = zeilenhoehe(StringGrid1->fontMetrics());
+    for (int r = 0; r < 3; ++r)
+        StringGrid1->setRowHeight(r, zeile - 2);
+
+    CheckBox1 = new QCheckBox(this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    Button1 = new QPushButton(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->hide();
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setAutoFillBackground(true);
+    Label1 = new QLabel(Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Gauge1 = new QProgressBar(Panel1);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setTextVisible(false);
+    Panel1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
+    Timer1->setSingleShot(true);
+    m_netz = new QNetworkAccessManager(this);
+
+    connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
+    connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, [](bool an) {
+        if (Form1)
+            Form1->Onlineeinstellungen.automatisch = an;
+    });
+
+    QDir().mkpath(downloadordner());
+    zeigeAnzeige();
     erzeugt(7);
+}
+
+QString TForm7::sprachtext(int n) const
+{
+    return fenstertext(n - (textbasis::Update - Standardsprachoffset));
+}
+
+QString TForm7::downloadordner() const
+{
+    return Form1 ? Form1->datenpfad(QStringLiteral("\\Download")) : QStringLiteral("Download");
+}
+
+QString TForm7::installerpfad() const
+{
+    const online::Einstellungen e = Form1 ? Form1->Onlineeinstellungen : online::standard();
+    return downloadordner() + QLatin1Char('/') + online::installerdatei(e);
+}
+
+void TForm7::Uebersetzen()
+{
+    Textbasis = textbasis::Update;
+    setWindowTitle(sprachtext(140));
+    StringGrid1->setAccessibleName(sprachtext(140));
+    StringGrid1->item(1, 0)->setText(sprachtext(141));
+    StringGrid1->item(2, 0)->setText(sprachtext(142));
+    StringGrid1->item(0, 1)->setText(sprachtext(143));
+    StringGrid1->item(0, 2)->setText(sprachtext(144));
+    Button2->setText(sprachtext(149));
+    Label1->setText(sprachtext(150));
+    CheckBox1->setText(sprachtext(aktualisierung::texte::AutomatischText));
+    zeigeAnzeige();
+}
+
+void TForm7::showEvent(QShowEvent *e)
+{
+    Nebenfenster::showEvent(e);
+    if (e->spontaneous())
+        return;
+    const bool automatisch = !Form1 || Form1->Onlineeinstellungen.automatisch;
+    CheckBox1->setChecked(automatisch);
+    const QLabel *versionen = Form2 ? Form2->findChild<QLabel *>(QStringLiteral("Label5")) : nullptr;
+    if (m_pruefung.zeigen(aktualisierung::installierteVersionen(versionen ? versionen->text() : QString()),
+                          automatisch))
+        Timer1->start();
+    zeigeAnzeige();
+}
+
+void TForm7::Timer1Timer()
+{
+    Timer1->stop();
+    fuehreAus(m_pruefung.pruefen(online::verbunden()));
+}
+
+void TForm7::Button1Click()
+{
+    if (m_pruefung.uebertraegt())
+        return;
+    if (m_pruefung.anzeige().knopf == Knopfzustand::Manuell) {
+        Timer1Timer();
+        return;
+    }
+    const QString schluessel = Form1 ? Form1->Onlineeinstellungen.signaturschluessel : QString();
+    fuehreAus(m_pruefung.herunterladen(schluessel));
+}
+
+void TForm7::Button2Click()
+{
+    close();
+}
+
+void TForm7::closeEvent(QCloseEvent *e)
+{
+    // The frame's close box, Esc and the close button all end here; a transfer has to finish first.
+    if (m_pruefung.uebertraegt()) {
+        e->ignore();
+        ZeigeMeldung(sprachtext(152), Meldungsart::Warnung, NurOK);
+        return;
+    }
+    if (Form8)
+        Form8->close();
+    Nebenfenster::closeEvent(e);
+}
+
+void TForm7::fuehreAus(const aktualisierung::Befehle &b)
+{
+    if (b.installerLoeschen)
+        QFile::remove(installerpfad());
+    zeigeAnzeige();
+    if (b.laden != Auftrag::Keiner)
+        starte(b.laden);
+    if (b.fokusDownload)
+        Button1->setFocus();
+    if (b.fokusSchliessen)
+        Button2->setFocus();
+    if (b.newsZeigen && Form8) {
+        Form8->show();
+        Form8->raise();
+    }
+    if (b.meldung) {
+        QString text = sprachtext(b.meldung);
+        if (!m_systemtext.isEmpty())
+            text += QLatin1Char('\n') + m_systemtext;
+        ZeigeHinweis(text);
+    }
+    if (b.installer && daten::bytesSchreibenOderMelden(installerpfad(), *b.installer) &&
+        ZeigeMeldung(sprachtext(151), Meldungsart::Information, JaNein) == ergebnis::Ja) {
+        const QString datei = installerpfad();
+        if (!seams::shell().oeffnen(QUrl::fromLocalFile(datei)))
+            ZeigeHinweis(sprachtext(157) + QLatin1Char('\n') + datei);
+        // The installer replaces the game: it ends now, writing its settings as it goes.
+        close();
+        if (Form1)
+            Form1->close();
+    }
+}
+
+void TForm7::starte(Auftrag auftrag)
+{
+    const online::Einstellungen e = Form1 ? Form1->Onlineeinstellungen : online::standard();
+    const online::Grenzen &g = online::grenzen();
+    QUrl url = online::adresse(e.webadresse, Seitenpfad);
+    auto art = online::Uebertragung::Art::Laden;
+    qint64 max = g.seiteBytes;
+    int dauer = g.kurzMs;
+    switch (auftrag) {
+    case Auftrag::Keiner: return;
+    case Auftrag::SeiteErreichbar: art = online::Uebertragung::Art::Kopf; break;
+    case Auftrag::Seite: break;
+    case Auftrag::InstallerErreichbar:
+        url = online::adresse(e.webadresse, e.installerpfad);
+        art = online::Uebertragung::Art::Kopf;
+        break;
+    case Auftrag::Installer:
+        url = online::adresse(e.webadresse, e.installerpfad);
+        max = g.installerBytes;
+        dauer = g.langMs;
+        break;
+    case Auftrag::Signatur:
+        url = online::adresse(e.webadresse, e.installerpfad + QStringLiteral(".sig"));
+        max = 1024;
+        break;
+    }
+    m_systemtext.clear();
+    m_uebertragung = new online::Uebertragung(*m_netz, url, art, max, dauer, this);
+    connect(m_uebertragung, &online::Uebertragung::fortschritt, this, [this](qint64 empfangen, qint64 gesamt) {
+        m_pruefung.fortschritt(empfangen, gesamt);
+        Gauge1->setMaximum(m_pruefung.anzeige().balken.maximum);
+        Gauge1->setValue(m_pruefung.anzeige().balken.position);
+    });
+    connect(m_uebertragung, &online::Uebertragung::fertig, this, &TForm7::uebertragungFertig);
+}
+
+void TForm7::uebertragungFertig(online::Ergebnis e, QByteArray daten)
+{
+    if (m_uebertragung) {
+        m_systemtext = m_uebertragung->systemtext();
+        m_uebertragung->deleteLater();
+    }
+    if (m_pruefung.auftrag() == Auftrag::Seite && e == online::Ergebnis::Ok && !seiteUeberDatei(daten))
+        e = online::Ergebnis::Fehler;
+    fuehreAus(m_pruefung.erledigt(e, daten));
+}
+
+bool TForm7::seiteUeberDatei(QByteArray &daten)
+{
+    // The page passes through "Internetversion.txt", removed again as soon as it has been read.
+    const QString datei = Form1 ? Form1->datenpfad(Seitendatei) : QStringLiteral("Download/Internetversion.txt");
+    if (!daten::bytesSchreibenOderMelden(datei, daten))
+        return false;
+    const std::optional<QByteArray> gelesen = daten::bytesLesen(datei);
+    QFile::remove(datei);
+    if (!gelesen)
+        return false;
+    daten = *gelesen;
+    Memo1->setPlainText(daten::vonCp1252(daten));
+    return true;
+}
+
+void TForm7::zeigeAnzeige()
+{
+    const aktualisierung::Anzeige &a = m_pruefung.anzeige();
+    StringGrid1->item(1, 1)->setText(a.installiert.programm);
+    StringGrid1->item(2, 1)->setText(a.installiert.muenzen);
+    StringGrid1->item(1, 2)->setText(a.online ? a.online->programm : sprachtext(145));
+    StringGrid1->item(2, 2)->setText(a.online ? a.online->muenzen : sprachtext(145));
+    switch (a.knopf) {
+    case Knopfzustand::Offen: Button1->setText(sprachtext(146)); break;
+    case Knopfzustand::Manuell: Button1->setText(sprachtext(aktualisierung::texte::JetztSuchenText)); break;
+    case Knopfzustand::KeineVerbindung: Button1->setText(sprachtext(148)); break;
+    case Knopfzustand::NichtErreichbar: Button1->setText(sprachtext(147)); break;
+    case Knopfzustand::Bereit: Button1->setText(sprachtext(146)); break;
+    }
+    const bool laeuft = a.panel != 0;
+    Button1->setEnabled(!laeuft && (a.knopf == Knopfzustand::Manuell || a.knopf == Knopfzustand::Bereit));
+    Button1->setToolTip(a.grund ? sprachtext(a.grund) : QString());
+    Button1->setAccessibleDescription(Button1->toolTip());
+    CheckBox1->setEnabled(!laeuft);
+    if (laeuft) {
+        Label1->setText(sprachtext(a.panel));
+        Gauge1->setMaximum(a.balken.maximum);
+        Gauge1->setValue(a.balken.position);
+    }
+    Panel1->setVisible(laeuft);
+    ResizeForm();
+    if (laeuft) {
+        Panel1->raise();
+        Panel1->repaint();
+    }
+}
+
+void TForm7::ResizeForm()
+{
+    const QFontMetrics fm = StringGrid1->fontMetrics();
+    std::array<std::array<int, 3>, 3> breiten{};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            breiten[std::size_t(r)][std::size_t(c)] = fm.horizontalAdvance(StringGrid1->item(r, c)->text());
+    }
+    const QFontMetrics knopf = Button1->fontMetrics();
+    const aktualisierung::Masse m = aktualisierung::masse(breiten, knopf.horizontalAdvance(Button1->text()),
+                                                          knopf.horizontalAdvance(Button2->text()));
+    for (int c = 0; c < 3; ++c)
+        StringGrid1->setColumnWidth(c, m.spalten[std::size_t(c)]);
+    const int rahmen = 2 * StringGrid1->frameWidth();
+    const int tabellenhoehe = 3 * zeilenhoehe(fm) + rahmen;
+    StringGrid1->setGeometry(8, 8, m.tabelle + rahmen, tabellenhoehe);
+    int y = 8 + tabellenhoehe + 8;
+    const int hakenhoehe = CheckBox1->sizeHint().height();
+    CheckBox1->setGeometry(8, y, m.innen - 16, hakenhoehe);
+    y += hakenhoehe + 8;
+    const int knopfhoehe = std::max(Button1->sizeHint().height(), Button2->sizeHint().height());
+    Button1->setGeometry(8, y, m.knopf1, knopfhoehe);
+    Button2->setGeometry(8 + m.knopf1 + 8, y, m.knopf2, knopfhoehe);
+    const QSize innen(m.innen, y + knopfhoehe + 8);
+    setFixedSize(innen);
+    const int balken = std::max(16, Gauge1->sizeHint().height());
+    Panel1->setGeometry(0, 0, innen.width(), innen.height());
+    Gauge1->setGeometry(0, innen.height() - balken, innen.width(), balken);
+    Label1->setGeometry(0, 0, innen.width(), innen.height() - balken);
+    if (Form1)
+        move(aktualisierung::zentriert(Form1->geometry(), size()));
 }

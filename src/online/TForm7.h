@@ -2,10 +2,60 @@
 // The update window: installed and online versions, installer download.
 
 #include "Nebenfenster.h"
+#include "UpdateCheck.h"
+
+#include <QPointer>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QNetworkAccessManager;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTimer;
 
 class TForm7 : public Nebenfenster
 {
     Q_OBJECT
 public:
     explicit TForm7(QWidget *parent = nullptr);
+
+    QTableWidget *StringGrid1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QCheckBox *CheckBox1 = nullptr; // check by itself when the window opens
+    QPlainTextEdit *Memo1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    void Uebersetzen();
+    void ResizeForm() override;
+    void Timer1Timer();
+    void Button1Click();
+    void Button2Click();
+    const aktualisierung::Pruefung &pruefung() const { return m_pruefung; }
+    // The local files, under the program folder.
+    QString downloadordner() const;
+    QString installerpfad() const;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QString sprachtext(int n) const;
+    void fuehreAus(const aktualisierung::Befehle &b);
+    void starte(aktualisierung::Auftrag auftrag);
+    void uebertragungFertig(online::Ergebnis e, QByteArray daten);
+    void zeigeAnzeige();
+    bool seiteUeberDatei(QByteArray &daten);
+
+    aktualisierung::Pruefung m_pruefung;
+    QNetworkAccessManager *m_netz = nullptr;
+    QPointer<online::Uebertragung> m_uebertragung;
+    QString m_systemtext;
 };

@@ -3,6 +3,11 @@
 
 #include "Nebenfenster.h"
 
+#include <QUrl>
+
+class Nachrichtenbrowser;
+class QNetworkAccessManager;
+
 class TForm8 : public Nebenfenster
 {
     Q_OBJECT
@@ -11,4 +16,18 @@ public:
 
     // True: every navigation is the player's and goes to the system browser.
     bool Eigennavigation = true;
+    Nachrichtenbrowser *WebBrowser1 = nullptr;
+
+    void ResizeForm() override;
+    // A link the player (or the page) wants to follow: handed to the system browser once the page
+    // has loaded, and only when it is a web address; the news page itself always stays.
+    void WebBrowser1BeforeNavigate2(const QUrl &ziel);
+    void WebBrowser1DocumentComplete();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QNetworkAccessManager *m_netz = nullptr;
 };

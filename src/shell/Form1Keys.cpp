@@ -17,6 +17,7 @@ namespace taste {
 // The game's key numbers (those of the platform it was first written for).
 inline constexpr int Esc = 27, Pause = 19, F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117;
 inline constexpr int F9 = 120, F11 = 122;
+inline constexpr int F7 = 118, F8 = 119;
 inline constexpr int Ziffer1 = 49, Block0 = 96, Block9 = 105, BlockMal = 106, BlockGeteilt = 111;
 } // namespace taste
 
@@ -107,6 +108,10 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         Intro1Click();
     if (key == taste::F11)
         ueber1Click();
+    if (key == taste::F7)
+        Update1Click();
+    if (key == taste::F8)
+        www1Click();
 
     // Jokers: "1" to "3" change the coin, "4" is the free shot, "5" to "7" the 50:50 jokers.
     const int w = int(Joker.Wechsel.size()), f = int(Joker.Freischuss.size()), h = int(Joker.FiftyFifty.size());
@@ -175,7 +180,7 @@ void TForm1::Handbuch1Click()
 
 void TForm1::www1Click()
 {
-    const QUrl adresse(seams::Webadresse);
+    const QUrl adresse(Onlineeinstellungen.webadresse);
     if (!seams::shell().oeffnen(adresse))
         ZeigeHinweis(text(157) + QLatin1Char('\n') + adresse.toDisplayString());
 }

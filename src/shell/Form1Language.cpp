@@ -155,8 +155,6 @@ void TForm1::Uebersetzen()
         Form5->Uebersetzen();
     if (Form6)
         Form6->Uebersetzen();
-    if (Form7) {
-        Form7->Textbasis = textbasis::Update;
-        Form7->setWindowTitle(text(140));
-    }
+    if (Form7)
+        Form7->Uebersetzen();
 }

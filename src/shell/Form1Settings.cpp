@@ -78,6 +78,7 @@ void TForm1::EinstellungenAnwenden()
     const einstellungen::Credits credits = einstellungen::creditsLesen(zeilen.value_or(QStringList{}));
     Designername = credits.designername;
     Programmierername = credits.programmierername;
+    Onlineeinstellungen = online::lesen(zeilen.value_or(QStringList{}));
     for (QAction *item : std::as_const(Sprachmenue)) {
         if (item->text() == e.sprache) {
             item->setChecked(true);
@@ -109,7 +110,8 @@ void TForm1::EinstellungenSchreiben()
     }
     daten::zeilenSchreibenOderMelden(datenpfad(Einstellungsdatei),
                                      einstellungen::schreiben(e) +
-                                         einstellungen::creditsZeilen({Designername, Programmierername}));
+                                         einstellungen::creditsZeilen({Designername, Programmierername}) +
+                                         online::zeilen(Onlineeinstellungen));
 }
 
 int TForm1::Animationsgeschwindigkeit() const

@@ -52,7 +52,8 @@ bool erzeugeFenster()
     Form5 = new TForm5;
     Form6 = new TForm6;
     Form7 = new TForm7;
-    Form8 = new TForm8;
+    // A child of the update window, so that its modality leaves the news page usable.
+    Form8 = new TForm8(Form7);
     return true;
 }
 

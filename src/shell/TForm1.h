@@ -9,6 +9,7 @@
 #include "GameState.h"
 #include "Layout.h"
 #include "LanguageTexts.h"
+#include "OnlinePolicy.h"
 
 #include <QHash>
 #include <QList>
@@ -231,6 +232,10 @@ public:
     void Timer3Timer();
     const quiz::Zeilenanimation &zeilenanimation() const { return m_zeilenanimation; }
     const quiz::Knopfanimation &knopfanimation() const { return m_knopfanimation; }
+
+    // Online: the project site, the update window and the settings they keep.
+    online::Einstellungen Onlineeinstellungen = online::standard();
+    void Update1Click();
 
 signals:
     // The main window has closed: the game ends.
