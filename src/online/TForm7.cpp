@@ -190,7 +190,6 @@ void TForm7::fuehreAus(const aktualisierung::Befehle &b)
         Button2->setFocus();
     if (b.newsZeigen && Form8) {
         Form8->show();
-        Form8->raise();
     }
     if (b.meldung) {
         QString text = sprachtext(b.meldung);

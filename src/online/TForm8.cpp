@@ -42,12 +42,22 @@ TForm8::TForm8(QWidget *parent) : Nebenfenster("Form8", QStringLiteral("Talerjag
         Form1->Startabgeschlossen = true;
 }
 
+void TForm8::setVisible(bool sichtbar)
+{
+    const bool erscheint = sichtbar && !isVisible();
+    if (erscheint)
+        ResizeForm();
+    Nebenfenster::setVisible(sichtbar);
+    // Once more now that the platform has placed the new window, which may have moved it.
+    if (erscheint)
+        ResizeForm();
+}
+
 void TForm8::showEvent(QShowEvent *e)
 {
     Nebenfenster::showEvent(e);
     if (e->spontaneous())
         return;
-    ResizeForm();
     Eigennavigation = false;
     const online::Einstellungen einstellungen = Form1 ? Form1->Onlineeinstellungen : online::standard();
     WebBrowser1->navigieren(online::adresse(einstellungen.webadresse, QStringLiteral("/newsfenster.html")));

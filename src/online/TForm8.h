@@ -19,6 +19,8 @@ public:
     Nachrichtenbrowser *WebBrowser1 = nullptr;
 
     void ResizeForm() override;
+    // Laid out before it appears, so the window comes up in its place.
+    void setVisible(bool sichtbar) override;
     // A link the player (or the page) wants to follow: handed to the system browser once the page
     // has loaded, and only when it is a web address; the news page itself always stays.
     void WebBrowser1BeforeNavigate2(const QUrl &ziel);

@@ -62,8 +62,8 @@ Uebertragung::Uebertragung(QNetworkAccessManager &netz, const QUrl &url, Art art
     anfrage.setMaximumRedirectsAllowed(5);
     anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     anfrage.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Talerjagd"));
+    // The reply stays the manager's: if the manager goes first, it takes the reply along.
     m_reply = art == Art::Kopf ? netz.head(anfrage) : netz.get(anfrage);
-    m_reply->setParent(this);
 
     const auto abbrechen = [this](Ergebnis grund) {
         if (!m_abbruch)
@@ -138,6 +138,7 @@ Uebertragung::~Uebertragung()
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
+        m_reply->deleteLater();
     }
 }
 
@@ -162,6 +163,8 @@ void Uebertragung::beenden(Ergebnis e)
     m_fertig = true;
     m_stille->stop();
     m_gesamt->stop();
+    if (m_reply)
+        m_reply->deleteLater();
     if (e != Ergebnis::Ok)
         m_daten.clear();
     emit fertig(e, m_daten);

@@ -11,7 +11,7 @@ int grundtext(Ergebnis e)
     switch (e) {
     case Ergebnis::Ok: return 0;
     case Ergebnis::Fehler: return texte::FehlgeschlagenText;
-    case Ergebnis::NichtGefunden: return texte::NichtGefundenText;
+    case Ergebnis::NichtGefunden: return texte::FehlgeschlagenText;
     case Ergebnis::Zeitueberschreitung: return texte::ZeitueberschreitungText;
     case Ergebnis::ZuGross: return texte::ZuGrossText;
     case Ergebnis::Unsicher: return texte::UnsicherText;
@@ -107,11 +107,15 @@ Befehle Pruefung::erledigt(Ergebnis e, const QByteArray &daten)
         m_anzeige.online = downloadseiteLesen(daten);
         return pruefungEnde(Knopfzustand::Bereit, 0);
     case Auftrag::InstallerErreichbar:
+        if (e == Ergebnis::NichtGefunden)
+            return downloadEnde(texte::NichtGefundenText);
         if (e != Ergebnis::Ok)
             return downloadEnde(grundtext(e));
         m_auftrag = b.laden = Auftrag::Installer;
         return b;
     case Auftrag::Installer:
+        if (e == Ergebnis::NichtGefunden)
+            return downloadEnde(texte::NichtGefundenText);
         if (e != Ergebnis::Ok)
             return downloadEnde(grundtext(e));
         m_installer = daten;

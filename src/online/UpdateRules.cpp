@@ -9,8 +9,9 @@ namespace aktualisierung {
 Versionen installierteVersionen(const QString &versionslabel)
 {
     const qsizetype lf = versionslabel.indexOf(QLatin1Char('\n'));
+    // No line feed: everything is the rest, and the program version is empty.
     if (lf < 0)
-        return {versionslabel, QString()};
+        return {QString(), versionslabel};
     return {versionslabel.left(lf), versionslabel.mid(lf + 1)};
 }
 
