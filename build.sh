@@ -12,6 +12,7 @@ packages=(
     libuemf-dev libsdl2-mixer-dev libsodium-dev libmp3lame-dev
     fonts-dejavu-core fonts-liberation fonts-blankenburg
     xvfb xauth
+    openssl
     qt6-svg-dev libemf2svg-dev
     desktop-file-utils appstream dpkg-dev
 )
