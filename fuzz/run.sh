@@ -13,7 +13,7 @@ set -euo pipefail
 
 seconds=${1:-60}
 shift || true
-alle=(emf settings highscore language names info collection)
+alle=(emf settings highscore language names info collection online)
 ziele=("$@")
 [ ${#ziele[@]} -gt 0 ] || ziele=("${alle[@]}")
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,6 +59,7 @@ for ziel in "${ziele[@]}"; do
             [ $i -lt 400 ] || break
         done < <(find "$data/Flaggen" "$data/Muenzen" -type f -print0 2>/dev/null)
         ;;
+    online) saat online ;;
     *) echo "unknown target $ziel" >&2; exit 2 ;;
     esac
 done
@@ -70,6 +71,7 @@ for ziel in "${ziele[@]}"; do
     [ "$ziel" = emf ] && max_len=131072
     [ "$ziel" = language ] && max_len=65536
     [ "$ziel" = highscore ] && max_len=16384
+    [ "$ziel" = online ] && max_len=65536
     # Qt's caches live for the whole process, so leak reports would only be noise.
     (cd "$work/$ziel.run" &&
         ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
