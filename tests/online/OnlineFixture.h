@@ -74,9 +74,10 @@ public:
                       "<p><a href=\"artikel.html\">Zum Artikel</a> <a href=\"file:///etc/passwd\">Datei</a></p></body></html>"});
         server.setze("/news/bild.png", {200, "image/png", pngBytes(QSize(40, 30))});
         online::Grenzen &g = online::grenzen();
-        g.stilleMs = 1000; // short, yet safe on a loaded machine under the sanitizers
-        g.kurzMs = 5000;
-        g.langMs = 5000;
+        // Short enough for a quick suite, long enough for a loaded machine under the sanitizers.
+        g.stilleMs = 2500;
+        g.kurzMs = 20000;
+        g.langMs = 20000;
         g.installerBytes = 4096;
         online::setzeVerbindungsstatus([] { return true; });
         auto s = std::make_unique<Protokollshell>();

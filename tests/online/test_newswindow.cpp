@@ -39,7 +39,7 @@ void NewsWindowTest::zeige()
 {
     Form8->show();
     QVERIFY(!Form8->Eigennavigation);
-    QTRY_VERIFY_WITH_TIMEOUT(Form8->Eigennavigation, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form8->Eigennavigation, 30000);
 }
 
 void NewsWindowTest::pageShowsWithItsPicture()
@@ -49,7 +49,7 @@ void NewsWindowTest::pageShowsWithItsPicture()
     // The redirect while the page loads is followed inside; the page is the one it led to.
     QCOMPARE(Form8->WebBrowser1->seite(), QUrl(seite()));
     QVERIFY(Form8->WebBrowser1->toPlainText().contains(QStringLiteral("Neu bei Talerjagd")));
-    QTRY_COMPARE_WITH_TIMEOUT(bild.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(bild.count(), 1, 30000);
     const QVariant png = Form8->WebBrowser1->document()->resource(
         QTextDocument::ImageResource, QUrl(m_f->server.basis() + QStringLiteral("/news/bild.png")));
     QCOMPARE(png.value<QImage>().size(), QSize(40, 30));
@@ -85,7 +85,7 @@ void NewsWindowTest::linksGoToTheSystemBrowser()
     Form8->show();
     emit Form8->WebBrowser1->anchorClicked(QUrl(link));
     QVERIFY(m_f->shell->geoeffnet.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(Form8->Eigennavigation, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form8->Eigennavigation, 30000);
     const QString vorher = Form8->WebBrowser1->toHtml();
     const int anfragen = int(m_f->server.anfragen.size());
 

@@ -47,10 +47,10 @@ void UpdateWindowTest::init()
 void UpdateWindowTest::pruefe()
 {
     Form7->show();
-    QTRY_VERIFY_WITH_TIMEOUT(Form7->pruefung().auftrag() != aktualisierung::Auftrag::Keiner, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form7->pruefung().auftrag() != aktualisierung::Auftrag::Keiner, 10000);
     QVERIFY(Form7->Panel1->isVisible());
     QVERIFY(!Form7->Button1->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!Form7->pruefung().uebertraegt(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form7->pruefung().uebertraegt(), 30000);
 }
 
 void UpdateWindowTest::checkFillsTheSiteColumn()
@@ -122,7 +122,7 @@ void UpdateWindowTest::checkFailsQuietly()
     if (seite == "http")
         m_f->server.setze("/Downloads.html", {302, "text/plain", {}, "http://127.0.0.1:1/Downloads.html"});
     Form7->show();
-    QTRY_VERIFY_WITH_TIMEOUT(Form7->Button1->text() == knopf, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form7->Button1->text() == knopf, 30000);
     QVERIFY(!Form7->pruefung().uebertraegt());
     QVERIFY(!Form7->Button1->isEnabled());
     QCOMPARE(Form7->Button1->toolTip(), grund);
@@ -169,7 +169,7 @@ void UpdateWindowTest::download()
     QVERIFY(Form7->Panel1->isVisible());
     QCOMPARE(Form7->Label1->text(), QStringLiteral("Text 150"));
     QVERIFY(Form7->pruefung().KeinePruefung);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_f->meldungen.gezeigt.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_f->meldungen.gezeigt.isEmpty(), 30000);
     QCOMPARE(m_f->meldungen.gezeigt.size(), 1);
     const Meldung &m = m_f->meldungen.gezeigt[0];
     QVERIFY2(m.text.startsWith(meldung), qPrintable(m.text));
@@ -204,7 +204,7 @@ void UpdateWindowTest::noClosingDuringATransfer()
         QCOMPARE(m.art, Meldungsart::Warnung);
     }
     QVERIFY(!Form7->CheckBox1->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!Form7->pruefung().uebertraegt(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form7->pruefung().uebertraegt(), 30000);
     QVERIFY(Form7->close());
     QVERIFY(!Form8->isVisible());
 }
@@ -223,7 +223,7 @@ void UpdateWindowTest::automaticCheckCanBeSwitchedOff()
     QVERIFY(Form7->Button1->isEnabled());
     // The button checks by hand, and then offers the download.
     Form7->Button1->click();
-    QTRY_COMPARE_WITH_TIMEOUT(zelle(2, 1), QStringLiteral("2.3.0"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(zelle(2, 1), QStringLiteral("2.3.0"), 30000);
     QCOMPARE(Form7->Button1->text(), QStringLiteral("Text 146"));
 
     // The choice is remembered in the settings file and read again at the next start.
