@@ -21,8 +21,27 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 namespace {
+
+// What a coin button shows, for a screen reader: its kind and year ("2 Euro 2007"), never its country,
+// which is what the player has to find. Nothing while it shows no coin.
+QString muenzknopfname(const QString &bild, const std::function<QString(int)> &text)
+{
+    const QStringList teile = QString(bild).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'),
+                                                                                              Qt::SkipEmptyParts);
+    if (teile.size() < 3 || teile[teile.size() - 3].compare(QLatin1String("Muenzen"), Qt::CaseInsensitive) != 0)
+        return {};
+    const QString &datei = teile.constLast();
+    const int k = katalog::muenzartVonDatei(datei, teile[teile.size() - 2]);
+    if (k == 0)
+        return {};
+    QString rest = datei.left(datei.size() - 4).mid(qsizetype(muenzart(k).praefix.size()));
+    rest.replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString artname = k <= 10 ? text(22 + k) : text(k == 11 ? 85 : 86);
+    return rest.trimmed().isEmpty() ? artname : artname + QLatin1Char(' ') + rest.trimmed();
+}
 
 Meldungsart art(quiz::Meldungstyp typ)
 {
@@ -128,6 +147,9 @@ void TForm1::zeigeQuiz()
         zeigeBild(Muenzbuttonimages[i], a.muenzknoepfe[i].isEmpty() ? katalog::vorderseite(katalog::vorderseiten::leer)
                                                                     : a.muenzknoepfe[i]);
         Muenzbuttons[i]->setEnabled(a.muenzknopfAktiv[i]);
+        const QString name = muenzknopfname(a.muenzknoepfe[i], [this](int n) { return text(n); });
+        if (Muenzbuttons[i]->accessibleName() != name)
+            Muenzbuttons[i]->setAccessibleName(name);
     }
 
     const quiz::Jokeranzeige &j = a.joker;

@@ -62,6 +62,7 @@ private slots:
     void typedCountryCodes();
     void overviewLooksInactiveWhilePaused();
     void soundTroubleSaidOnce();
+    void coinButtonsSayWhatTheyShow();
 
 private:
     // A data folder with `laender` countries (3 or more), prepared further by `vorher`, and the windows.
@@ -334,6 +335,31 @@ void QuizViewTest::soundTroubleSaidOnce()
     QCOMPARE(m_meldungen->gezeigt.size(), 1);
     QVERIFY(m_meldungen->gezeigt[0].text.contains(QStringLiteral("3.rsm")));
     QCOMPARE(Stille::geladen.value(QStringLiteral("3.rsm")), 1);
+}
+
+void QuizViewTest::coinButtonsSayWhatTheyShow()
+{
+    starte(6);
+    Form1->Zeitspiel1->setEnabled(true);
+    Form1->Zeitspiel1->trigger();
+    Form1->NeuesSpiel1Click();
+    QVERIFY(Form1->Spiellaeuft);
+    QStringList kinds;
+    for (int k = 1; k <= 10; ++k)
+        kinds << Form1->text(22 + k);
+    int named = 0;
+    for (QPushButton *knopf : Form1->Muenzbuttons) {
+        const QString name = knopf->accessibleName();
+        if (name.isEmpty())
+            continue;
+        ++named;
+        QVERIFY2(std::any_of(kinds.cbegin(), kinds.cend(), [&](const QString &k) { return name.startsWith(k); }),
+                 qPrintable(name));
+        // The name must not give the answer away.
+        for (const QString &land : std::as_const(Form1->spiel.Laendernamen))
+            QVERIFY2(!name.contains(land), qPrintable(name));
+    }
+    QCOMPARE(named, int(Form1->Muenzbuttons.size()));
 }
 
 QTEST_MAIN(QuizViewTest)
