@@ -39,6 +39,8 @@ inline constexpr int MuenzwerteText = 15;
 inline constexpr int ZuWenigMuenzenText = 75;
 inline const QString Muenzmenuehinweis =
     QStringLiteral("In Klammern ist die Anzahl der M\u00fcnzen angezeigt.");
+// The same hint in the active language.
+inline constexpr int MuenzmenuehinweisText = 184;
 
 // Language text N.
 using Textquelle = std::function<QString(int)>;

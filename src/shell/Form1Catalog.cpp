@@ -114,6 +114,15 @@ void TForm1::schreibeMuenzmenue(const katalog::Muenzmenuebeschriftungen &b)
         Muenzartmenue[k]->setText(b.einzeln[k]);
 }
 
+void TForm1::setzeMuenzmenuehinweis(const QString &hinweis)
+{
+    for (QAction *a :
+         {Schnellauswahl1, alle1, keine1, Standardauswahl1, Euromuenzen1, Centmuenzen1, Einzelauswahl1})
+        a->setToolTip(hinweis);
+    for (QAction *a : Muenzartmenue)
+        a->setToolTip(hinweis);
+}
+
 void TForm1::erzeugeMuenzmenue()
 {
     schreibeMuenzmenue(katalog::designbeschriftungen(katalog::artanzahlen(spiel)));
@@ -123,12 +132,7 @@ void TForm1::erzeugeMuenzmenue()
         einzeln.append(Muenzartmenue[std::size_t(k - 1)]);
     const QList<QAction *> schnellspalte{Schnellauswahl1,  nullptr, alle1,        keine1,      nullptr,
                                          Standardauswahl1, nullptr, Euromuenzen1, Centmuenzen1};
-    for (const auto &spalte : {schnellspalte, einzeln}) {
-        for (QAction *a : spalte) {
-            if (a)
-                a->setToolTip(katalog::Muenzmenuehinweis);
-        }
-    }
+    setzeMuenzmenuehinweis(katalog::Muenzmenuehinweis);
     Muenze1->clear();
     Spaltenmenue::einsetzen(Muenze1, {schnellspalte, einzeln});
     for (QAction *a : {alle1, keine1, Standardauswahl1, Euromuenzen1, Centmuenzen1})

@@ -75,6 +75,7 @@ void TForm1::Uebersetzen()
     Sprache1->setTitle(text(14));
     Muenze1->setTitle(katalog::Muenze1Beschriftung(text(15), Auswahlanzahl()));
     schreibeMuenzmenue(katalog::sprachbeschriftungen([this](int n) { return text(n); }, katalog::artanzahlen(spiel)));
+    setzeMuenzmenuehinweis(text(katalog::MuenzmenuehinweisText));
     Anzahl1->setTitle(text(33));
     klein->setText(text(34));
     mittel->setText(text(35));

@@ -288,6 +288,7 @@ private:
     void leseMuenzen();
     void erzeugeMuenzmenue();
     void schreibeMuenzmenue(const katalog::Muenzmenuebeschriftungen &b);
+    void setzeMuenzmenuehinweis(const QString &hinweis);
     void setzeMuenzartbild(int k);
     // The arithmetic of the layout, also used while the window is being built.
     void layoutAnwenden();

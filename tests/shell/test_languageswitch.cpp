@@ -1,0 +1,228 @@
+// Switching languages at run time, on the game's own language files: every window's texts follow the
+// language and come back exactly; a running game goes on.
+
+#include "Forms.h"
+#include "LanguageTexts.h"
+#include "MessageDialog.h"
+#include "Startup.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "TForm5.h"
+#include "TForm6.h"
+#include "TForm7.h"
+#include "TForm8.h"
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+QString name(const QObject *o)
+{
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+}
+
+// Every text a player can read in one window, hidden parts included, one line per text.
+QStringList texteVon(const QString &fenster, QWidget *w)
+{
+    QStringList z;
+    const auto zeile = [&](const QObject *o, const char *was, const QString &text) {
+        z << fenster + QLatin1Char('/') + name(o) + QLatin1Char('.') + QLatin1String(was) + QLatin1Char('=') +
+                 text;
+    };
+    zeile(w, "titel", w->windowTitle());
+    for (const QAction *a : w->findChildren<QAction *>()) {
+        if (a->isSeparator())
+            continue;
+        zeile(a, "text", a->text());
+        zeile(a, "hinweis", a->toolTip());
+    }
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        zeile(l, "text", l->text());
+    for (const QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        zeile(b, "text", b->text());
+        zeile(b, "hinweis", b->toolTip());
+    }
+    for (const QGroupBox *g : w->findChildren<QGroupBox *>())
+        zeile(g, "titel", g->title());
+    for (const QLineEdit *e : w->findChildren<QLineEdit *>())
+        zeile(e, "text", e->text());
+    for (const QTabBar *t : w->findChildren<QTabBar *>())
+        for (int i = 0; i < t->count(); ++i)
+            zeile(t, "reiter", t->tabText(i));
+    for (const QTabWidget *t : w->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            zeile(t, "reiter", t->tabText(i));
+    for (const QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
+        // A header shows its view's model, dumped with the view.
+        const QAbstractItemModel *m = v->model();
+        if (!m || qobject_cast<const QHeaderView *>(v))
+            continue;
+        for (int c = 0; c < m->columnCount(); ++c)
+            zeile(v, "spalte", m->headerData(c, Qt::Horizontal).toString());
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                zeile(v, "zelle", m->index(r, c).data().toString());
+    }
+    return z;
+}
+
+QStringList alleTexte()
+{
+    const QList<QPair<QString, QWidget *>> fenster{{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3},
+                                                   {"Form4", Form4}, {"Form5", Form5}, {"Form6", Form6},
+                                                   {"Form7", Form7}, {"Form8", Form8}};
+    QStringList z;
+    for (const auto &[n, w] : fenster) {
+        if (w)
+            z << texteVon(n, w);
+    }
+    return z;
+}
+
+// The game's own language files, generated beside the build, put into the test's data folder.
+void kopiereSprachen(const Datenordner &ordner)
+{
+    const QDir quelle(qEnvironmentVariable("TJ_DATA_DIR") + QStringLiteral("/Sprachen"));
+    for (const char *datei : {"Deutsch.lan", "English.lan", "Français.lan"}) {
+        const QString n = QString::fromUtf8(datei);
+        const QString ziel = ordner.datei(QStringLiteral("Sprachen/") + n);
+        QFile::remove(ziel);
+        QVERIFY2(QFile::copy(quelle.filePath(n), ziel), qPrintable(quelle.filePath(n)));
+    }
+}
+
+// Each window's caption is its own language text.
+void vergleicheTitel()
+{
+    const QList<QPair<QWidget *, int>> titel{{Form1, 0},   {Form2, 100}, {Form3, 105}, {Form4, 106},
+                                             {Form5, 127}, {Form6, 132}, {Form7, 140}};
+    for (const auto &[w, n] : titel)
+        QCOMPARE(w->windowTitle(), Form1->text(n));
+}
+
+void waehle(const QString &sprache)
+{
+    for (QAction *a : std::as_const(Form1->Sprachmenue)) {
+        if (OhneKuerzel(a->text()) == sprache) {
+            Form1->SpracheClick(a);
+            QVERIFY(a->isChecked());
+            vergleicheTitel();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no language item ") + sprache));
+}
+
+// The value of a dump line, without the shortcut column and count a caption may carry.
+QString kern(const QString &zeile)
+{
+    QString t = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1);
+    t = t.section(QLatin1Char('\t'), 0, 0);
+    static const QRegularExpression anzahl(QStringLiteral(" \\(\\s*\\d+\\)$"));
+    return t.remove(anzahl).trimmed();
+}
+
+} // namespace
+
+class LanguageSwitchTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { richteAnwendungEin(); }
+    void cleanup()
+    {
+        zerstoereFenster();
+        dialogtexte::zuruecksetzen();
+    }
+    void roundTripRestoresEveryWindow();
+    void switchDuringAGameKeepsTheGame();
+};
+
+void LanguageSwitchTest::roundTripRestoresEveryWindow()
+{
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QVERIFY(Form1->Sprachmenue.size() >= 3);
+    const QStringList deutsch = alleTexte();
+    QStringList deutscheTexte;
+    for (int n = 0; n < Form1->sprachtexte.zeilen().size() - Form1->Sprachoffset; ++n)
+        deutscheTexte << Form1->text(n);
+
+    waehle(QStringLiteral("English"));
+    const QStringList englisch = alleTexte();
+    QSet<QString> englischeTexte;
+    for (int n = 0; n < Form1->sprachtexte.zeilen().size() - Form1->Sprachoffset; ++n)
+        englischeTexte << Form1->text(n);
+    // No caption stays German where the English file words it differently.
+    QSet<QString> nurDeutsch;
+    for (const QString &t : std::as_const(deutscheTexte)) {
+        if (!englischeTexte.contains(t) && t.size() > 1)
+            nurDeutsch << OhneKuerzel(t).trimmed();
+    }
+    QStringList geblieben;
+    for (const QString &z : englisch) {
+        const QString k = kern(z);
+        if (nurDeutsch.contains(k) || nurDeutsch.contains(OhneKuerzel(k)))
+            geblieben << z;
+    }
+    QVERIFY2(geblieben.isEmpty(), qPrintable(geblieben.join(QLatin1Char('\n'))));
+    QCOMPARE(Form1->NeuesSpiel1->text(), Form1->text(5) + QStringLiteral("\tF2"));
+    QVERIFY(Form1->NeuesSpiel1->text() != deutscheTexte[5] + QStringLiteral("\tF2"));
+
+    waehle(QStringLiteral("Français"));
+    QVERIFY(alleTexte() != englisch);
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QCOMPARE(Form1->windowTitle(), Form1->text(0));
+
+    waehle(QStringLiteral("Deutsch"));
+    const QStringList zurueck = alleTexte();
+    QStringList anders;
+    for (int i = 0; i < qMax(zurueck.size(), deutsch.size()); ++i) {
+        if (zurueck.value(i) != deutsch.value(i))
+            anders << deutsch.value(i) + QStringLiteral("  ->  ") + zurueck.value(i);
+    }
+    QVERIFY2(anders.isEmpty(), qPrintable(anders.join(QLatin1Char('\n'))));
+    // Applying the same language again changes nothing either.
+    waehle(QStringLiteral("Deutsch"));
+    QCOMPARE(alleTexte(), deutsch);
+}
+
+void LanguageSwitchTest::switchDuringAGameKeepsTheGame()
+{
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    Form1->NeuesSpiel1Click();
+    QVERIFY(Form1->Spiellaeuft);
+    QCOMPARE(Form1->Aktionbutton1->text(), Form1->text(2));
+    for (const char *sprache : {"English", "Français", "Deutsch"}) {
+        waehle(QString::fromUtf8(sprache));
+        QVERIFY(Form1->Spiellaeuft);
+        QCOMPARE(Form1->Aktionbutton1->text(), Form1->text(2));
+    }
+    QVERIFY(meldungen.gezeigt.isEmpty());
+}
+
+QTEST_MAIN(LanguageSwitchTest)
+#include "test_languageswitch.moc"
