@@ -359,6 +359,8 @@ void TForm4::ResizeForm()
     const QScreen *schirm = Form1 && Form1->screen() ? Form1->screen() : QGuiApplication::primaryScreen();
     const QRect flaeche = schirm ? schirm->availableGeometry() : QRect(0, 0, breite, gesamt);
     setFixedSize(std::min(breite, flaeche.width()), std::min(gesamt, flaeche.height()));
+    // On a screen too narrow for the longest language's tab row, the cut-off tabs stay reachable.
+    TabControl1->setUsesScrollButtons(TabControl1->tabBar()->sizeHint().width() + 8 > width());
     if (Form1) {
         const QRect haupt = Form1->frameGeometry();
         QPoint ort(haupt.left() + (haupt.width() - width()) / 2, haupt.top() + (haupt.height() - height()) / 2);

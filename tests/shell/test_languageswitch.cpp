@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -25,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSet>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -154,6 +157,8 @@ private slots:
     }
     void roundTripRestoresEveryWindow();
     void switchDuringAGameKeepsTheGame();
+    void noCaptionIsClipped_data();
+    void noCaptionIsClipped();
 };
 
 void LanguageSwitchTest::roundTripRestoresEveryWindow()
@@ -222,6 +227,88 @@ void LanguageSwitchTest::switchDuringAGameKeepsTheGame()
         QCOMPARE(Form1->Aktionbutton1->text(), Form1->text(2));
     }
     QVERIFY(meldungen.gezeigt.isEmpty());
+}
+
+void LanguageSwitchTest::noCaptionIsClipped_data()
+{
+    QTest::addColumn<QString>("sprache");
+    for (const char *sprache : {"Deutsch", "English", "Français"})
+        QTest::newRow(sprache) << QString::fromUtf8(sprache);
+}
+
+// At the default window sizes, in every language, each caption fits its control; the memory column
+// counts too, though it only shows during a memory game.
+void LanguageSwitchTest::noCaptionIsClipped()
+{
+    QFETCH(QString, sprache);
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    waehle(sprache);
+    QStringList abgeschnitten;
+    int gemessen = 0;
+    const QList<QPair<QString, QWidget *>> fenster{{"Form1", Form1}, {"Form2", Form2}, {"Form4", Form4},
+                                                   {"Form5", Form5}, {"Form6", Form6}, {"Form7", Form7}};
+    for (const auto &[n, f] : fenster) {
+        const bool sichtbar = f->isVisible();
+        // The collection window lays its country out when it is opened.
+        if (f == Form6)
+            Form6->oeffnen();
+        else
+            f->show();
+        QCoreApplication::processEvents();
+        const auto pruefe = [&](const QWidget *w, const QString &text, int platz) {
+            if (text.isEmpty() || !(w->isVisibleTo(f) || Form1->GroupBox6->isAncestorOf(w)))
+                return;
+            ++gemessen;
+            const int breite = w->fontMetrics().horizontalAdvance(OhneKuerzel(text));
+            if (breite > platz)
+                abgeschnitten
+                    << QStringLiteral("%1/%2 \"%3\": %4 > %5").arg(n, name(w), text).arg(breite).arg(platz);
+        };
+        for (const QLabel *l : f->findChildren<QLabel *>()) {
+            if (!l->wordWrap() && l->textFormat() != Qt::RichText)
+                for (const QString &zeile : l->text().split(QLatin1Char('\n')))
+                    pruefe(l, zeile, l->contentsRect().width());
+        }
+        for (const QAbstractButton *b : f->findChildren<QAbstractButton *>()) {
+            int platz = b->contentsRect().width();
+            if (qobject_cast<const QCheckBox *>(b) || qobject_cast<const QRadioButton *>(b)) {
+                const bool box = qobject_cast<const QCheckBox *>(b);
+                platz -=
+                    b->style()->pixelMetric(
+                        box ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                    b->style()->pixelMetric(box ? QStyle::PM_CheckBoxLabelSpacing
+                                                : QStyle::PM_RadioButtonLabelSpacing,
+                                            nullptr, b);
+            }
+            pruefe(b, b->text(), platz);
+        }
+        for (const QGroupBox *g : f->findChildren<QGroupBox *>())
+            pruefe(g, g->title(), g->width() - 16);
+        for (const QTabBar *t : f->findChildren<QTabBar *>()) {
+            for (int i = 0; i < t->count(); ++i)
+                pruefe(t, t->tabText(i), t->tabRect(i).width());
+            // All tabs in view; only a screen too narrow for the window puts them behind scroll arrows.
+            if (t->count() && t->isVisibleTo(f) && t->tabRect(t->count() - 1).right() >= t->width() &&
+                !t->usesScrollButtons())
+                abgeschnitten << n + QStringLiteral("/tabs: ") +
+                                     QString::number(t->tabRect(t->count() - 1).right()) +
+                                     QStringLiteral(" >= ") + QString::number(t->width());
+        }
+        // The highscore columns are as wide as their widest cell.
+        for (const QHeaderView *h : f->findChildren<QHeaderView *>()) {
+            if (h->orientation() != Qt::Horizontal || !h->model() || !h->parentWidget()->isVisibleTo(f))
+                continue;
+            for (int c = 0; c < h->count(); ++c)
+                pruefe(h, h->model()->headerData(c, Qt::Horizontal).toString(), h->sectionSize(c));
+        }
+        if (!sichtbar)
+            f->hide();
+    }
+    QVERIFY(gemessen > 20);
+    QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(LanguageSwitchTest)
