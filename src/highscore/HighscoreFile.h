@@ -6,7 +6,8 @@
 // - construction: HSeinlesen() fills the four grids (columns from spaltenanzahl(), headers from
 //   spaltenkoepfe(), cells from felder()); when `unlesbar` is set the file could not be read and is
 //   kept: closing the window then skips the write unless the player has reset the tables since.
-// - closing: HSschreiben() with the grids' entries (eintragAusFeldern() per row).
+// - closing: HSschreiben() with the grids' entries (eintragAusFeldern() per row), only when a new
+//   entry or a reset whose write failed changed them since the file was read or written.
 // - "Löschen" answered Yes: HSloeschen().
 // - HSoeffnen: HSTabelle(), then neuerEintrag() with nameBereinigen() of the dialog's text, and
 //   eintragen() (or platzFinden() for a grid) for the row of the new entry.

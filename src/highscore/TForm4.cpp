@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -174,6 +175,8 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
     const highscore::Leseergebnis gelesen = highscore::HSeinlesen(datei(), sprachtext);
     m_tabellen = gelesen.tabellen;
     m_nichtSchreiben = gelesen.unlesbar;
+    // A missing file whose reset could not be written is still owed its tables.
+    m_geaendert = !gelesen.unlesbar && !QFileInfo::exists(datei());
     for (int t = 0; t < highscore::Tabellenanzahl; ++t)
         fuelleGrid(t);
     erzeugt(4);
@@ -240,6 +243,7 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
         highscore::Eintrag neu = highscore::neuerEintrag(tabelle, r, n, j, t, QString(), trenner);
         const int platz = highscore::eintragen(eintraege, tabelle, neu);
         m_neuerEintrag = true;
+        m_geaendert = true;
         const QString name = Form5 ? Form5->frageName(platz) : QString();
         schalteFrei(tabelle, r);
         Form1->Pause1->setEnabled(false);
@@ -291,8 +295,10 @@ void TForm4::Lschen1Click()
 {
     if (ZeigeMeldung(sprachtext(117), Meldungsart::Bestaetigung, JaNein) != ergebnis::Ja)
         return;
-    m_tabellen = highscore::HSloeschen(datei(), sprachtext);
+    bool geschrieben = false;
+    m_tabellen = highscore::HSloeschen(datei(), sprachtext, &geschrieben);
     m_nichtSchreiben = false;
+    m_geaendert = !geschrieben;
     for (int t = 0; t < highscore::Tabellenanzahl; ++t)
         fuelleGrid(t);
     ResizeForm();
@@ -301,9 +307,10 @@ void TForm4::Lschen1Click()
 void TForm4::done(int r)
 {
     Nebenfenster::done(r);
-    if (!m_nichtSchreiben)
-        highscore::HSschreiben(datei(), m_tabellen);
-    else if (m_neuerEintrag)
+    if (!m_nichtSchreiben) {
+        if (m_geaendert && highscore::HSschreiben(datei(), m_tabellen))
+            m_geaendert = false;
+    } else if (m_neuerEintrag)
         // The unreadable file is kept; the player hears that the new entry could not go into it.
         daten::meldeDateifehler(datei(), daten::meldungstext(daten::Meldung::NichtGespeichert) + QLatin1Char('\n') +
                                              daten::meldungstext(daten::Meldung::UnlesbarBehalten));

@@ -53,5 +53,8 @@ private:
     // The file could not be read: it is not overwritten unless the player resets the tables.
     bool m_nichtSchreiben = false;
     bool m_neuerEintrag = false; // a result went into the tables since the last save
+    // The tables differ from the file as last read or written; closing writes only then, so a mere
+    // look leaves the file and its date alone.
+    bool m_geaendert = false;
     bool m_layoutLaeuft = false;
 };

@@ -36,6 +36,7 @@ private slots:
     void negativeScoreKeepsItsName();
     void unreadableFileRefusesTheNewEntryAloud();
     void longAndEmptyNames();
+    void closingWritesOnlyWhatChanged();
 
 private:
     std::unique_ptr<Datenordner> m_ordner;
@@ -246,6 +247,50 @@ void HighscoreWindowTest::longAndEmptyNames()
     m_name = QStringLiteral("   ");
     Form4->HSoeffnen(7, 10, 0, 83.25);
     QCOMPARE(Form4->tabellen()[0][0].name, Form1->text(128));
+}
+
+void HighscoreWindowTest::closingWritesOnlyWhatChanged()
+{
+    QFile datei(m_ordner->datei(QStringLiteral("euro.hgs")));
+    const QDateTime frueher = QDateTime::currentDateTime().addDays(-3);
+    const auto zurueckdatieren = [&] {
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        QVERIFY(datei.setFileTime(frueher, QFileDevice::FileModificationTime));
+        datei.close();
+    };
+    const auto inhalt = [&] {
+        datei.open(QIODevice::ReadOnly);
+        const QByteArray b = datei.readAll();
+        datei.close();
+        return b;
+    };
+    const auto datum = [&] { return QFileInfo(datei.fileName()).lastModified(); };
+
+    // A look, twice, and a reset answered No leave bytes and date as they were.
+    zurueckdatieren();
+    const QByteArray vorher = inhalt();
+    Form4->HSoeffnen(-1, -1, -1, -1);
+    m_meldungen->antworten = {ergebnis::Nein};
+    Form4->Lschen1Click();
+    Form4->HSoeffnen(-1, -1, -1, -1);
+    QCOMPARE(datum(), frueher);
+    QCOMPARE(inhalt(), vorher);
+
+    // A new entry is written at close, and only once.
+    Form4->HSoeffnen(6, 10, 0, 83.25);
+    QVERIFY(datum() != frueher);
+    const QByteArray mitEintrag = inhalt();
+    QVERIFY(mitEintrag != vorher);
+    zurueckdatieren();
+    Form4->HSoeffnen(-1, -1, -1, -1);
+    QCOMPARE(datum(), frueher);
+
+    // Also after a restart, which reads the file again.
+    zerstoereFenster();
+    QVERIFY(erzeugeFenster());
+    Form4->HSoeffnen(-1, -1, -1, -1);
+    QCOMPARE(datum(), frueher);
+    QCOMPARE(inhalt(), mitEintrag);
 }
 
 QTEST_MAIN(HighscoreWindowTest)
