@@ -10,6 +10,7 @@
 #include "InstallCheck.h"
 #include "Pictures.h"
 #include "Settings.h"
+#include "StilleMeldungen.h"
 #include "Startup.h"
 #include "TForm1.h"
 #include "TForm4.h"
@@ -90,7 +91,9 @@ void highscoreDatei(const QString &datei, int eintraege)
 
 int main(int argc, char **argv)
 {
+    tonOhneGeraet();
     QApplication app(argc, argv);
+    StilleMeldungen stumm;
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: bench_gui DATA_DIR [RUNS]\n");

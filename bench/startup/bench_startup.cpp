@@ -28,6 +28,11 @@ Lauf einLauf(const QString &programm, const QString &ordner)
 {
     QProcess p;
     p.setWorkingDirectory(ordner);
+    // No sound card must not mean a start-up that waits on the no-device message.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    if (umgebung.value(QStringLiteral("SDL_AUDIODRIVER")).isEmpty())
+        umgebung.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    p.setProcessEnvironment(umgebung);
     QElapsedTimer t;
     t.start();
     p.start(programm, {});

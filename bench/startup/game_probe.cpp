@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "MappedProbe.h"
+#include "StilleMeldungen.h"
 #include "Startup.h"
 #include "TForm1.h"
 
@@ -10,6 +11,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    tonOhneGeraet();
+    StilleMeldungen stumm;
     MappedProbe probe([] { return static_cast<QWidget *>(Form1); });
     app.installEventFilter(&probe);
     return starteSpiel();

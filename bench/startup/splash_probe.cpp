@@ -1,6 +1,7 @@
 // The game's start-up exactly as main() runs it, ending when the splash window is on screen.
 
 #include "MappedProbe.h"
+#include "StilleMeldungen.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    tonOhneGeraet();
+    StilleMeldungen stumm;
     // The splash shows itself inside its own construction, before the global pointer is set.
     MappedProbe probe([]() -> QWidget * {
         for (QWidget *w : QApplication::topLevelWidgets()) {
