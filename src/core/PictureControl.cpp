@@ -97,7 +97,24 @@ void Bildfeld::setzeRahmen(const QColor &farbe, int stiftbreite)
     update();
 }
 
-void Bildfeld::paintEvent(QPaintEvent *)
+namespace {
+
+// Draws the picture over the control; a picture that holds exactly the control's device pixels is
+// copied 1:1 and only where exposed, which keeps the per-tick repaints under the animations cheap.
+void zeichne(QPainter &p, const QWidget &w, const QRect &freigelegt, const QImage &bild)
+{
+    const qreal dpr = bild.devicePixelRatio();
+    if (bild.size() == (QSizeF(w.size()) * dpr).toSize()) {
+        const QRect teil = freigelegt & w.rect();
+        p.drawImage(QRectF(teil), bild, QRectF(QPointF(teil.topLeft()) * dpr, QSizeF(teil.size()) * dpr));
+    } else {
+        p.drawImage(w.rect(), bild);
+    }
+}
+
+} // namespace
+
+void Bildfeld::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     if (m_rahmen) {
@@ -110,9 +127,18 @@ void Bildfeld::paintEvent(QPaintEvent *)
         // Drawn for the screen's device pixels, so it stays sharp at any scale.
         if (size().isEmpty())
             return;
-        const QImage bild = Bilddienst::instanz().bildImage(m_datei, size(), m_format, devicePixelRatioF());
-        if (!bild.isNull())
-            p.drawImage(rect(), bild);
+        // Kept in the control: the cache lookup by name per paint showed in the animations' ticks.
+        const qreal dpr = devicePixelRatioF();
+        if (m_gerendert.isNull() || m_gerendertDatei != m_datei || m_gerendertFormat != m_format ||
+            m_gerendertGroesse != size() || m_gerendertDpr != dpr) {
+            m_gerendert = Bilddienst::instanz().bildImage(m_datei, size(), m_format, dpr);
+            m_gerendertDatei = m_datei;
+            m_gerendertFormat = m_format;
+            m_gerendertGroesse = size();
+            m_gerendertDpr = dpr;
+        }
+        if (!m_gerendert.isNull())
+            zeichne(p, *this, e->rect(), m_gerendert);
         return;
     }
     if (m_bild.isNull())
@@ -120,7 +146,7 @@ void Bildfeld::paintEvent(QPaintEvent *)
     // Bitmaps and canvases of another size than the control's device pixels are scaled smoothly.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!m_transparent) {
-        p.drawImage(rect(), m_bild);
+        zeichne(p, *this, e->rect(), m_bild);
         return;
     }
     if (m_maskiert.isNull()) {
@@ -139,7 +165,7 @@ void Bildfeld::paintEvent(QPaintEvent *)
         m_maskiert = m_maskiert.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     if (!m_unsichtbar)
-        p.drawImage(rect(), m_maskiert);
+        zeichne(p, *this, e->rect(), m_maskiert);
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent *e)

@@ -63,6 +63,10 @@ private:
     QImage m_bild;
     std::optional<QColor> m_transparent;
     std::optional<QPen> m_rahmen;
+    QImage m_gerendert; // the file rendered for the size and ratio below
+    QString m_gerendertDatei, m_gerendertFormat;
+    QSize m_gerendertGroesse;
+    qreal m_gerendertDpr = 0;
     QImage m_maskiert; // the canvas with the transparent colour cut out, made when first painted
     bool m_unsichtbar = false; // nothing of the masked canvas shows (an idle overlay)
     bool m_gedrueckt = false;

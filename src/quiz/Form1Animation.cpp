@@ -3,7 +3,7 @@
 // Animation.h say what moves and what is painted each tick; this file moves and paints it.
 //
 // The overlays keep their canvas between ticks, in device pixels: each tick paints one ring into
-// it and repaints only the band the ring lies in; the coin pictures below come from the cache.
+// it and repaints only the box around the ring; the coin pictures below are kept by their controls.
 // Uncovered means transparent in the canvas's alpha, so no colour needs cutting out when painted.
 
 #include "PictureControl.h"
@@ -23,10 +23,12 @@ void leere(Bildfeld *bild)
 void male(Bildfeld *bild, const quiz::Blendenstrich &s)
 {
     quiz::maleStrich(bild->pixelleinwand(), s);
-    QRegion bereich;
+    // One rectangle: a clip of many rectangles sends every layer below (button, coin) down
+    // Qt's slow span path, which costs far more than the few extra pixels of the bounding box.
+    QRect bereich;
     for (const QRect &r : quiz::geaenderterBereich(s, bild->size()))
-        bereich += r;
-    bild->aktualisieren(bereich);
+        bereich |= r;
+    bild->aktualisieren(QRegion(bereich));
 }
 
 } // namespace
