@@ -32,10 +32,13 @@ QString sprachtext(int n)
     return Form1 ? Form1->text(n) : FehlerText;
 }
 
-// The widest of a column's texts. Tables grow without bound: numbers (digits, separators, signs) are
-// summed from the advances of their characters, each digit counted as the widest digit, so they need
-// no text layout; every other distinct text is measured once.
-int spaltenbreite(const QFont &schrift, const QStringList &texte)
+} // namespace
+
+// Numbers (digits, separators, signs) are summed from the advances of their characters, each digit
+// counted as the widest digit, so they need no text layout. Of the other texts only the distinct
+// ones are kept, and measured longest first: none can be wider than its length times the font's
+// widest character, so the measuring stops as soon as the rest cannot beat the widest so far.
+int highscoreSpaltenbreite(const QFont &schrift, const QStringList &texte)
 {
     const QFontMetrics fm(schrift);
     int ziffer = 0;
@@ -43,7 +46,7 @@ int spaltenbreite(const QFont &schrift, const QStringList &texte)
         ziffer = std::max(ziffer, fm.horizontalAdvance(QLatin1Char(c)));
     const int komma = fm.horizontalAdvance(QLatin1Char(',')), punkt = fm.horizontalAdvance(QLatin1Char('.')),
               minus = fm.horizontalAdvance(QLatin1Char('-'));
-    QSet<QString> gemessen;
+    QSet<QString> woerter;
     int breite = 0;
     for (const QString &t : texte) {
         int zahl = 0;
@@ -62,17 +65,23 @@ int spaltenbreite(const QFont &schrift, const QStringList &texte)
                 break;
             }
         }
-        if (nurZahl) {
+        if (nurZahl)
             breite = std::max(breite, zahl);
-        } else if (!gemessen.contains(t)) {
-            gemessen.insert(t);
-            breite = std::max(breite, fm.horizontalAdvance(t));
-        }
+        else
+            woerter.insert(t);
+    }
+    QStringList kandidaten(woerter.cbegin(), woerter.cend());
+    std::sort(kandidaten.begin(), kandidaten.end(),
+              [](const QString &x, const QString &y) { return x.size() > y.size(); });
+    const qint64 breitesterBuchstabe = std::max(1, fm.maxWidth());
+    for (const QString &t : kandidaten) {
+        if (qint64(t.size()) * breitesterBuchstabe <= breite)
+            break;
+        breite = std::max(breite, fm.horizontalAdvance(t));
     }
     return breite;
 }
 
-} // namespace
 
 // Shows one table as it is; the rank column is drawn like a header.
 class Highscoremodell : public QAbstractTableModel
@@ -343,7 +352,7 @@ void TForm4::ResizeForm()
         }
         int summe = 15;
         for (int s = 0; s < modell->columnCount(); ++s) {
-            int breite = std::max(spaltenbreite(grid->font(), spalten[std::size_t(s)]),
+            int breite = std::max(highscoreSpaltenbreite(grid->font(), spalten[std::size_t(s)]),
                                   layout::Textbreite(grid->horizontalHeader()->font(), modell->koepfe().value(s)));
             // Over-long names (also from old files) are elided rather than widening the window.
             if (s == 1)

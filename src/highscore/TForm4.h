@@ -8,10 +8,14 @@
 #include <array>
 
 class QAction;
+class QFont;
 class QMenuBar;
 class QTableView;
 class QTabWidget;
 class Highscoremodell;
+
+// The widest of a grid column's texts in `schrift`, as the window sizes its columns.
+int highscoreSpaltenbreite(const QFont &schrift, const QStringList &texte);
 
 class TForm4 : public Nebenfenster
 {

@@ -11,6 +11,8 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -37,6 +39,8 @@ private slots:
     void unreadableFileRefusesTheNewEntryAloud();
     void longAndEmptyNames();
     void closingWritesOnlyWhatChanged();
+    void columnWidthsAsIfEveryCellWereMeasured_data();
+    void columnWidthsAsIfEveryCellWereMeasured();
 
 private:
     std::unique_ptr<Datenordner> m_ordner;
@@ -291,6 +295,45 @@ void HighscoreWindowTest::closingWritesOnlyWhatChanged()
     Form4->HSoeffnen(-1, -1, -1, -1);
     QCOMPARE(datum(), frueher);
     QCOMPARE(inhalt(), mitEintrag);
+}
+
+void HighscoreWindowTest::columnWidthsAsIfEveryCellWereMeasured_data()
+{
+    QTest::addColumn<QStringList>("texte");
+    const auto l = [](std::initializer_list<const char *> t) {
+        QStringList r;
+        for (const char *s : t)
+            r << QString::fromUtf8(s);
+        return r;
+    };
+    // Long but narrow names beside short wide ones, repeats, numbers wider than any name.
+    QTest::newRow("namen") << l({"iiiiiiiiiiiiiiii", "WWWWWWWW", "Anna", "Anna", "lll", "Ätzel Müller", ""});
+    QTest::newRow("zahlen siegen") << l({"ii", "-1234567890", "9999,99", "1."});
+    QTest::newRow("nur kurze") << l({"M", "i", "W", "."});
+    QTest::newRow("leer") << QStringList();
+}
+
+void HighscoreWindowTest::columnWidthsAsIfEveryCellWereMeasured()
+{
+    QFETCH(QStringList, texte);
+    QFont fett = QApplication::font();
+    fett.setBold(true);
+    for (const QFont &schrift : {QApplication::font(), fett}) {
+        // Every cell measured; numbers as the window counts them, each digit as the widest digit.
+        const QFontMetrics fm(schrift);
+        int ziffer = 0;
+        for (char c = '0'; c <= '9'; ++c)
+            ziffer = std::max(ziffer, fm.horizontalAdvance(QLatin1Char(c)));
+        int erwartet = 0;
+        for (const QString &t : texte) {
+            static const QRegularExpression zahl(QStringLiteral("^[-0-9.,]*$"));
+            int summe = 0;
+            for (QChar c : t)
+                summe += c.isDigit() ? ziffer : fm.horizontalAdvance(c);
+            erwartet = std::max(erwartet, zahl.match(t).hasMatch() ? summe : fm.horizontalAdvance(t));
+        }
+        QCOMPARE(highscoreSpaltenbreite(schrift, texte), erwartet);
+    }
 }
 
 QTEST_MAIN(HighscoreWindowTest)
