@@ -24,28 +24,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BenchSupport.h"
+#include "StilleMeldungen.h"
+
+using bench::Werte;
+using bench::ms;
+
 namespace {
-
-struct Werte
-{
-    QList<double> v;
-    double min() const { return *std::min_element(v.begin(), v.end()); }
-    double max() const { return *std::max_element(v.begin(), v.end()); }
-    double median() const
-    {
-        QList<double> s = v;
-        std::sort(s.begin(), s.end());
-        return s[s.size() / 2];
-    }
-};
-
-template <typename F> double ms(F &&f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Fills a country up to 150 coins with copies of its own pictures under new names, spread over the
 // twelve kinds, so every group has several rows.
@@ -77,7 +62,9 @@ double zeichnen()
 
 int main(int argc, char **argv)
 {
+    tonOhneGeraet();
     QApplication app(argc, argv);
+    StilleMeldungen stumm;
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: bench_collection DATA_DIR [RUNS]\n");
@@ -85,13 +72,8 @@ int main(int argc, char **argv)
     }
     const int runs = args.size() > 2 ? std::max(5, args[2].toInt()) : 15;
     QTemporaryDir dir;
-    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), args[1] + QStringLiteral("/."), dir.path()});
-    daten::zeilenSchreiben(dir.filePath(QStringLiteral("Einstellungen.set")), einstellungen::standardDatei());
-    daten::bytesSchreiben(dir.filePath(QStringLiteral("Info.vd")),
-                          installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) + "\r\n");
+    bench::spielordnerAnlegen(args[1], dir);
     const QString land = grossesLand(dir.path());
-    QDir::setCurrent(dir.path());
-    Nebenfenster::modalHook = [](Nebenfenster *f) { f->reject(); return 0; };
     richteAnwendungEin();
     if (!erzeugeFenster())
         return 1;

@@ -25,20 +25,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BenchSupport.h"
+
+using bench::ms;
+
 namespace {
 
 double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-template <typename F> double ms(F &&f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 QList<double> nurRegel;
@@ -101,12 +97,7 @@ int main(int argc, char **argv)
     }
     const int runs = args.size() > 2 ? std::max(5, args[2].toInt()) : 15;
     QTemporaryDir dir;
-    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), args[1] + QStringLiteral("/."), dir.path()});
-    daten::zeilenSchreiben(dir.filePath(QStringLiteral("Einstellungen.set")), einstellungen::standardDatei());
-    daten::bytesSchreiben(dir.filePath(QStringLiteral("Info.vd")),
-                          installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) + "\r\n");
-    QDir::setCurrent(dir.path());
-    Nebenfenster::modalHook = [](Nebenfenster *f) { f->reject(); return 0; };
+    bench::spielordnerAnlegen(args[1], dir);
     richteAnwendungEin();
     if (!erzeugeFenster())
         return 1;

@@ -26,28 +26,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BenchSupport.h"
+#include "StilleMeldungen.h"
+
+using bench::Werte;
+using bench::ms;
+
 namespace {
-
-struct Werte
-{
-    QList<double> v;
-    double min() const { return *std::min_element(v.begin(), v.end()); }
-    double max() const { return *std::max_element(v.begin(), v.end()); }
-    double median() const
-    {
-        QList<double> s = v;
-        std::sort(s.begin(), s.end());
-        return s[s.size() / 2];
-    }
-};
-
-template <typename F> double ms(F &&f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Which controls get painted, by name.
 struct Malzaehler : QObject
@@ -76,7 +61,9 @@ void zeigen()
 
 int main(int argc, char **argv)
 {
+    tonOhneGeraet();
     QApplication app(argc, argv);
+    StilleMeldungen stumm;
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: bench_memory DATA_DIR [RUNS]\n");
@@ -84,17 +71,7 @@ int main(int argc, char **argv)
     }
     const int runs = args.size() > 2 ? std::max(5, args[2].toInt()) : 15;
     QTemporaryDir dir;
-    QProcess::execute(QStringLiteral("cp"),
-                      {QStringLiteral("-a"), args[1] + QStringLiteral("/."), dir.path()});
-    daten::zeilenSchreiben(dir.filePath(QStringLiteral("Einstellungen.set")), einstellungen::standardDatei());
-    daten::bytesSchreiben(dir.filePath(QStringLiteral("Info.vd")),
-                          installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) +
-                              "\r\n");
-    QDir::setCurrent(dir.path());
-    Nebenfenster::modalHook = [](Nebenfenster *f) {
-        f->reject();
-        return 0;
-    };
+    bench::spielordnerAnlegen(args[1], dir);
     richteAnwendungEin();
     if (!erzeugeFenster())
         return 1;

@@ -32,21 +32,11 @@
 #include <cstdio>
 #include <ctime>
 
-namespace {
+#include "BenchSupport.h"
 
-struct Werte
-{
-    QList<double> v;
-    void operator<<(double x) { v << x; }
-    double min() const { return v.isEmpty() ? 0 : *std::min_element(v.begin(), v.end()); }
-    double max() const { return v.isEmpty() ? 0 : *std::max_element(v.begin(), v.end()); }
-    double median() const
-    {
-        QList<double> s = v;
-        std::sort(s.begin(), s.end());
-        return s.isEmpty() ? 0 : s[s.size() / 2];
-    }
-};
+using bench::Werte;
+
+namespace {
 
 // CPU time of this thread: the machine may be busy with other work, which wall time would count.
 double threadMs()
@@ -209,17 +199,7 @@ int main(int argc, char **argv)
     const int runs = args.size() > 2 ? std::max(3, args[2].toInt()) : 10;
     // args: DATA_DIR [RUNS] [--gemalt] [--bilder FOLDER]
     QTemporaryDir dir;
-    QProcess::execute(QStringLiteral("cp"),
-                      {QStringLiteral("-a"), args[1] + QStringLiteral("/."), dir.path()});
-    daten::zeilenSchreiben(dir.filePath(QStringLiteral("Einstellungen.set")), einstellungen::standardDatei());
-    daten::bytesSchreiben(dir.filePath(QStringLiteral("Info.vd")),
-                          installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) +
-                              "\r\n");
-    QDir::setCurrent(dir.path());
-    Nebenfenster::modalHook = [](Nebenfenster *f) {
-        f->reject();
-        return 0;
-    };
+    bench::spielordnerAnlegen(args[1], dir);
     Stumm stumm;
     setzeMeldungsanzeige(&stumm);
     richteAnwendungEin();

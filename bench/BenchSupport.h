@@ -1,0 +1,56 @@
+#pragma once
+// What the window benchmarks share: a run's figures, a wall-clock stopwatch, and a copy of a data
+// folder that starts without first-start notices or dialogs.
+
+#include "DataFiles.h"
+#include "InstallCheck.h"
+#include "Nebenfenster.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QList>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace bench {
+
+struct Werte
+{
+    QList<double> v;
+    void operator<<(double x) { v << x; }
+    double min() const { return v.isEmpty() ? 0 : *std::min_element(v.begin(), v.end()); }
+    double max() const { return v.isEmpty() ? 0 : *std::max_element(v.begin(), v.end()); }
+    double median() const
+    {
+        QList<double> s = v;
+        std::sort(s.begin(), s.end());
+        return s.isEmpty() ? 0 : s[s.size() / 2];
+    }
+};
+
+template <typename F> double ms(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Copies the data folder into dir with the default settings and version file, makes it the current
+// directory, and lets every secondary window that would wait for a player close at once.
+inline void spielordnerAnlegen(const QString &quelle, const QTemporaryDir &dir)
+{
+    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), quelle + QStringLiteral("/."), dir.path()});
+    daten::zeilenSchreiben(dir.filePath(QStringLiteral("Einstellungen.set")), einstellungen::standardDatei());
+    daten::bytesSchreiben(dir.filePath(QStringLiteral("Info.vd")),
+                          installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) + "\r\n");
+    QDir::setCurrent(dir.path());
+    Nebenfenster::modalHook = [](Nebenfenster *f) {
+        f->reject();
+        return 0;
+    };
+}
+
+} // namespace bench
