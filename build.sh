@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev libgl-dev
     libuemf-dev libsdl2-mixer-dev libsodium-dev libmp3lame-dev
     fonts-dejavu-core fonts-liberation fonts-blankenburg
-    xvfb xauth
+    xvfb xauth libxcb-damage0-dev
     openssl
     qt6-svg-dev libemf2svg-dev
     desktop-file-utils appstream dpkg-dev
