@@ -3,6 +3,7 @@
 // folder that starts without first-start notices or dialogs.
 
 #include "DataFiles.h"
+#include "HighscoreFile.h"
 #include "InstallCheck.h"
 #include "Nebenfenster.h"
 #include "Settings.h"
@@ -51,6 +52,24 @@ inline void spielordnerAnlegen(const QString &quelle, const QTemporaryDir &dir)
         f->reject();
         return 0;
     };
+}
+
+// A highscore file of the given number of entries spread over the four tables, each with a name of
+// its own (a long history of players, not one repeated name), sorted as the game keeps them.
+inline void highscoreDatei(const QString &datei, int eintraege)
+{
+    highscore::Tabellen t = highscore::standardTabellen(QStringLiteral("Niemand"));
+    for (int i = 0; i < eintraege; ++i) {
+        const int tabelle = i % highscore::Tabellenanzahl;
+        const highscore::Eintrag e = highscore::neuerEintrag(tabelle, 1 + i % 9, 10, i % 3, 20.0 + i % 500,
+                                                             QStringLiteral("Spieler %1").arg(i), QLatin1Char(','));
+        t[std::size_t(tabelle)].insert(t[std::size_t(tabelle)].size() - 1, e);
+    }
+    for (auto &tabelle : t)
+        std::stable_sort(tabelle.begin(), tabelle.end(), [](const highscore::Eintrag &a, const highscore::Eintrag &b) {
+            return a.punkte.toLongLong() > b.punkte.toLongLong();
+        });
+    highscore::HSschreiben(datei, t);
 }
 
 } // namespace bench

@@ -1,7 +1,8 @@
 // Speed of the main window's hot paths, in one process on the default data folder:
 // - an answer until the next coin's pictures are on screen, with the picture cache warm and cold,
 //   against one full repaint of the main window;
-// - opening the highscore window on tables of 1 000 to 100 000 entries, against reading the file.
+// - opening the highscore window (F4, painted) on tables of 1 000 to 100 000 entries with distinct
+//   names, against reading the file.
 // Usage: bench_gui DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
 
 #include "DataFiles.h"
@@ -67,22 +68,6 @@ double antworte()
     });
 }
 
-void highscoreDatei(const QString &datei, int eintraege)
-{
-    highscore::Tabellen t = highscore::standardTabellen(QStringLiteral("Niemand"));
-    for (int i = 0; i < eintraege; ++i) {
-        const int tabelle = i % highscore::Tabellenanzahl;
-        highscore::Eintrag e = highscore::neuerEintrag(tabelle, 1 + i % 9, 10, i % 3, 20.0 + i % 500, QStringLiteral("Spieler"),
-                                                       QLatin1Char(','));
-        // Appended in order of score, as a long history of games would leave them.
-        t[std::size_t(tabelle)].insert(t[std::size_t(tabelle)].size() - 1, e);
-    }
-    for (auto &tabelle : t)
-        std::stable_sort(tabelle.begin(), tabelle.end(),
-                         [](const highscore::Eintrag &a, const highscore::Eintrag &b) { return a.punkte.toLongLong() > b.punkte.toLongLong(); });
-    highscore::HSschreiben(datei, t);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,11 +126,11 @@ int main(int argc, char **argv)
         return 0;
     }
     std::printf("highscore window on large tables (median of 3)\n");
-    std::printf("  %8s %12s %14s %12s %8s\n", "entries", "read file", "build window", "open window", "ratio");
+    std::printf("  %8s %12s %14s %12s %8s\n", "entries", "read file", "build window", "F4 painted", "ratio");
     const auto text = [](int n) { return QStringLiteral("T%1").arg(n); };
     for (int n : {1000, 10000, 100000}) {
         const QString datei = dir.filePath(QStringLiteral("euro.hgs"));
-        highscoreDatei(datei, n);
+        bench::highscoreDatei(datei, n);
         QList<double> lesen, bauen, oeffnen;
         for (int i = 0; i < 3; ++i) {
             lesen << ms([&] { (void)highscore::HSeinlesen(datei, text); });
@@ -154,7 +139,15 @@ int main(int argc, char **argv)
                 delete Form4;
                 Form4 = new TForm4;
             });
-            oeffnen << ms([] { Form4->HSoeffnen(-1, -1, -1, -1); });
+            // F4 until the window stands painted with its table, not only filled.
+            Nebenfenster::modalHook = [](Nebenfenster *f) {
+                f->show();
+                f->repaint();
+                QApplication::processEvents();
+                f->hide();
+                return 0;
+            };
+            oeffnen << ms([] { Form1->Highscore1Click(); });
         }
         std::printf("  %8d %9.1f ms %11.1f ms %9.1f ms %8.2f\n", n, median(lesen), median(bauen), median(oeffnen),
                     median(oeffnen) / median(lesen));

@@ -1,11 +1,13 @@
-// Start-up time of the game against a minimal Qt program, side by side in one run, on the given data
-// folder and on a large one made from it (100 countries, 60 coins of every kind each), with the peak
-// memory of each; and how soon the splash window is on screen.
-// Usage (under an X server, e.g. xvfb-run -a): bench_startup DATA_DIR [RUNS]
+// Start-up of the game against a minimal Qt program of the same window size, both started the same
+// way, in interleaved rounds so that all see the same machine load:
+// - time until the main window stands painted with its content on the X server (and the splash
+//   window, which comes first), with the peak memory at that moment;
+// - the same on a large coin folder (100 countries, 60 coins of every kind each) and with a
+//   highscore file of 100 000 entries;
+// - CPU seconds and peak memory over the first 3 s after launch.
+// Usage (under an X server, e.g. xvfb-run -a -s "-screen 0 1600x1000x24"): bench_startup DATA_DIR [RUNS]
 
-#include "DataFiles.h"
-#include "InstallCheck.h"
-#include "Settings.h"
+#include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -22,9 +23,12 @@ struct Lauf
 {
     double ms = -1;
     double spitzeMb = 0;
+    double cpu = 0;
+    QByteArray groesse;
 };
 
-Lauf einLauf(const QString &programm, const QString &ordner)
+// One launch; with dreiSekunden the program runs for 3 s and reports its CPU time and peak memory.
+Lauf einLauf(const QString &programm, const QString &ordner, bool dreiSekunden = false)
 {
     QProcess p;
     p.setWorkingDirectory(ordner);
@@ -32,41 +36,53 @@ Lauf einLauf(const QString &programm, const QString &ordner)
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     if (umgebung.value(QStringLiteral("SDL_AUDIODRIVER")).isEmpty())
         umgebung.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    p.setProcessEnvironment(umgebung);
     QElapsedTimer t;
     t.start();
+    if (dreiSekunden)
+        umgebung.insert(QStringLiteral("TJ_BENCH_START"), QString::number(t.msecsSinceReference()));
+    p.setProcessEnvironment(umgebung);
     p.start(programm, {});
     QByteArray ausgabe;
+    Lauf l;
     while (t.elapsed() < 120000) {
-        p.waitForReadyRead(10);
+        p.waitForReadyRead(2);
         ausgabe += p.readAllStandardOutput();
-        const qsizetype i = ausgabe.indexOf("mapped");
-        if (i >= 0 && ausgabe.indexOf('\n', i) > i) {
-            const Lauf l{double(t.nsecsElapsed()) / 1e6, ausgabe.mid(i + 7).trimmed().toDouble() / 1024.0};
-            p.waitForFinished(5000);
-            return l;
+        const qsizetype i = ausgabe.indexOf("painted ");
+        if (l.ms < 0 && i >= 0 && ausgabe.indexOf('\n', i) > i) {
+            l.ms = double(t.nsecsElapsed()) / 1e6;
+            const QList<QByteArray> f = ausgabe.mid(i + 8, ausgabe.indexOf('\n', i) - i - 8).split(' ');
+            l.spitzeMb = f.value(0).toDouble() / 1024.0;
+            l.groesse = f.value(1);
+            if (!dreiSekunden)
+                break;
+        }
+        const qsizetype c = ausgabe.indexOf("cpu ");
+        if (c >= 0 && ausgabe.indexOf('\n', c) > c) {
+            const QList<QByteArray> f = ausgabe.mid(c + 4, ausgabe.indexOf('\n', c) - c - 4).split(' ');
+            l.cpu = f.value(0).toDouble();
+            l.spitzeMb = f.value(1).toDouble() / 1024.0;
+            break;
         }
         if (p.state() == QProcess::NotRunning)
             break;
     }
-    std::fprintf(stderr, "%s did not map a window: %s\n", qPrintable(programm), p.readAllStandardError().constData());
-    p.kill();
-    p.waitForFinished();
-    return {};
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+    p.waitForFinished(5000);
+    if (l.ms < 0 || (dreiSekunden && l.cpu <= 0)) {
+        std::fprintf(stderr, "%s did not paint its window: %s\n", qPrintable(programm),
+                     p.readAllStandardError().constData());
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return l;
 }
 
 // A copy with the first-start files, so no message waits for a click.
-void kopiere(const QString &von, const QString &nach)
+void kopiere(const QString &von, const QTemporaryDir &nach)
 {
-    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), von + QStringLiteral("/."), nach});
-    daten::zeilenSchreiben(nach + QStringLiteral("/Einstellungen.set"), einstellungen::standardDatei());
-    daten::bytesSchreiben(nach + QStringLiteral("/Info.vd"),
+    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), von + QStringLiteral("/."), nach.path()});
+    daten::zeilenSchreiben(nach.filePath(QStringLiteral("Einstellungen.set")), einstellungen::standardDatei());
+    daten::bytesSchreiben(nach.filePath(QStringLiteral("Info.vd")),
                           installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) + "\r\n");
 }
 
@@ -98,6 +114,12 @@ void vergroessere(const QString &ordner)
     }
 }
 
+void zeile(const char *was, const bench::Werte &w, const bench::Werte &mb, const char *einheit = "ms")
+{
+    std::printf("  %-34s %8.1f %s (min %7.1f, max %7.1f)  %6.1f MB\n", was, w.median(), einheit, w.min(), w.max(),
+                mb.median());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -108,46 +130,64 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_startup DATA_DIR [RUNS]\n");
         return 2;
     }
-    const int runs = args.size() > 2 ? std::max(5, args[2].toInt()) : 7;
+    const int runs = args.size() > 2 ? std::max(7, args[2].toInt()) : 7;
     const QString bin = QCoreApplication::applicationDirPath();
     const QString minimal = bin + QStringLiteral("/bench_minimal_qt");
     const QString spiel = bin + QStringLiteral("/bench_game_probe");
     const QString splash = bin + QStringLiteral("/bench_splash_probe");
 
-    QTemporaryDir normal, gross;
-    kopiere(args[1], normal.path());
-    kopiere(args[1], gross.path());
+    QTemporaryDir normal, gross, hs;
+    kopiere(args[1], normal);
+    kopiere(args[1], gross);
+    kopiere(args[1], hs);
     vergroessere(gross.path());
+    bench::highscoreDatei(hs.filePath(QStringLiteral("euro.hgs")), 100000);
 
-    // Interleaved rounds, so all three see the same machine load.
-    QList<double> m, s, g, f, mMb, sMb, gMb;
+    struct Reihe
+    {
+        const char *name;
+        QString programm;
+        QString ordner;
+        bool dreiSekunden;
+        bench::Werte ms, mb, cpu;
+        QByteArray groesse;
+    } reihen[] = {
+        {"minimal Qt program", minimal, normal.path(), false, {}, {}, {}, {}},
+        {"Talerjagd, default folder", spiel, normal.path(), false, {}, {}, {}, {}},
+        {"Talerjagd, 100 x 720 coins", spiel, gross.path(), false, {}, {}, {}, {}},
+        {"Talerjagd, 100 000 highscores", spiel, hs.path(), false, {}, {}, {}, {}},
+        {"splash window, default folder", splash, normal.path(), false, {}, {}, {}, {}},
+        {"minimal Qt program, first 3 s", minimal, normal.path(), true, {}, {}, {}, {}},
+        {"Talerjagd, first 3 s", spiel, normal.path(), true, {}, {}, {}, {}},
+    };
     for (int i = 0; i < runs; ++i) {
-        const Lauf a = einLauf(minimal, normal.path());
-        const Lauf b = einLauf(spiel, normal.path());
-        const Lauf c = einLauf(spiel, gross.path());
-        const Lauf d = einLauf(splash, normal.path());
-        if (a.ms < 0 || b.ms < 0 || c.ms < 0 || d.ms < 0)
-            return 1;
-        m << a.ms;
-        s << b.ms;
-        g << c.ms;
-        f << d.ms;
-        mMb << a.spitzeMb;
-        sMb << b.spitzeMb;
-        gMb << c.spitzeMb;
+        for (Reihe &r : reihen) {
+            const Lauf l = einLauf(r.programm, r.ordner, r.dreiSekunden);
+            if (l.ms < 0)
+                return 1;
+            r.ms << l.ms;
+            r.mb << l.spitzeMb;
+            r.cpu << l.cpu * 1000.0;
+            r.groesse = l.groesse;
+        }
     }
-    std::printf("start-up to main window mapped, median of %d runs (peak RSS)\n", runs);
-    std::printf("  minimal Qt program:        %8.1f ms  %6.1f MB\n", median(m), median(mMb));
-    std::printf("  Talerjagd, default folder: %8.1f ms  %6.1f MB\n", median(s), median(sMb));
-    std::printf("  Talerjagd, 100 x 720 coins:%8.1f ms  %6.1f MB\n", median(g), median(gMb));
-    std::printf("  splash window, default:    %8.1f ms  (min %.1f, max %.1f)\n", median(f),
-                *std::min_element(f.begin(), f.end()), *std::max_element(f.begin(), f.end()));
-    std::printf("  minimal Qt program:        (min %.1f, max %.1f)\n", *std::min_element(m.begin(), m.end()),
-                *std::max_element(m.begin(), m.end()));
-    std::printf("  Talerjagd, default folder: (min %.1f, max %.1f)\n", *std::min_element(s.begin(), s.end()),
-                *std::max_element(s.begin(), s.end()));
-    std::printf("  ratio game / minimal:      %8.2f      %6.2f\n", median(s) / median(m), median(sMb) / median(mMb));
-    std::printf("  ratio splash / minimal:    %8.2f\n", median(f) / median(m));
-    std::printf("  ratio large / default:     %8.2f\n", median(g) / median(s));
+    std::printf("start-up until the window is painted on the X server, median of %d interleaved runs\n", runs);
+    std::printf("(peak resident memory at that moment; window sizes: minimal %s, game %s)\n",
+                reihen[0].groesse.constData(), reihen[1].groesse.constData());
+    for (int i = 0; i < 5; ++i)
+        zeile(reihen[i].name, reihen[i].ms, reihen[i].mb);
+    std::printf("CPU time and peak resident memory over the first 3 s after launch\n");
+    for (int i = 5; i < 7; ++i)
+        zeile(reihen[i].name, reihen[i].cpu, reihen[i].mb, "ms CPU");
+    const auto q = [&](int a, int b) { return reihen[a].ms.median() / reihen[b].ms.median(); };
+    std::printf("ratios of the medians\n");
+    std::printf("  main window painted / minimal:     %6.2f (min/min %.2f, max/max %.2f)\n", q(1, 0),
+                reihen[1].ms.min() / reihen[0].ms.min(), reihen[1].ms.max() / reihen[0].ms.max());
+    std::printf("  splash painted / minimal:          %6.2f\n", q(4, 0));
+    std::printf("  100 x 720 coins / default:         %6.2f\n", q(2, 1));
+    std::printf("  100 000 highscores / default:      %6.2f  (+%.1f MB)\n", q(3, 1),
+                reihen[3].mb.median() - reihen[1].mb.median());
+    std::printf("  CPU in the first 3 s / minimal:    %6.2f\n", reihen[6].cpu.median() / reihen[5].cpu.median());
+    std::printf("  peak memory (3 s) / minimal:       %6.2f\n", reihen[6].mb.median() / reihen[5].mb.median());
     return 0;
 }

@@ -1,7 +1,7 @@
-// The game's start-up exactly as main() runs it, ending when the main window is on screen.
+// The game's start-up exactly as main() runs it, ending when the main window stands painted.
 
 #include "Forms.h"
-#include "MappedProbe.h"
+#include "PaintedProbe.h"
 #include "StilleMeldungen.h"
 #include "Startup.h"
 #include "TForm1.h"
@@ -13,7 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     tonOhneGeraet();
     StilleMeldungen stumm;
-    MappedProbe probe([] { return static_cast<QWidget *>(Form1); });
+    PaintedProbe probe([] { return static_cast<QWidget *>(Form1); });
     app.installEventFilter(&probe);
     return starteSpiel();
 }

@@ -1,6 +1,6 @@
-// The game's start-up exactly as main() runs it, ending when the splash window is on screen.
+// The game's start-up exactly as main() runs it, ending when the splash window stands painted.
 
-#include "MappedProbe.h"
+#include "PaintedProbe.h"
 #include "StilleMeldungen.h"
 #include "Startup.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char **argv)
     tonOhneGeraet();
     StilleMeldungen stumm;
     // The splash shows itself inside its own construction, before the global pointer is set.
-    MappedProbe probe([]() -> QWidget * {
+    PaintedProbe probe([]() -> QWidget * {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("Form3"))
                 return w;
