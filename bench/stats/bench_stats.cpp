@@ -1,6 +1,6 @@
 // Years of play must load at once: times reading an answer log of 1 000 000 lines and computing every
 // figure of the statistics window and the practice set, against reading a highscore file of 100 000
-// entries in the same run.
+// entries in the same run. Also reports how much the first load raises the peak memory.
 
 #include "HighscoreFile.h"
 #include "MessageDialog.h"
@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace statistik;
 
@@ -23,25 +24,72 @@ public:
     int anzeigen(const QString &, Meldungsart, Knoepfe) override { return ergebnis::OK; }
 };
 
-QByteArray logMit(int zeilen)
+// Written in blocks, so making the file does not already set the peak that the load is measured by.
+bool logSchreiben(const QString &datei, int zeilen)
 {
     static const char *laender[] = {"DE", "AT", "FR", "IT", "SK", "SI", "MT", "SM", "ES", "PT"};
-    QByteArray b = Kopfzeile + "\r\n";
-    b.reserve(qsizetype(zeilen) * 64);
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(Kopfzeile + "\r\n") < 0)
+        return false;
+    QByteArray b;
     for (int i = 0; i < zeilen; ++i) {
         const QString land = QString::fromLatin1(laender[i % 10]);
         const QString gegeben = QString::fromLatin1(laender[(i * 7 / 3) % 10]);
-        const Antwort a{45000.0 + i / 300.0, 1 + i % 9, QStringLiteral("Land%1/%2.emf").arg(i % 10).arg(i % 1500),
-                        land, i % 13 ? gegeben : QString(), gegeben == land && i % 13, i % 30000};
+        const Antwort a{45000.0 + i / 300.0,
+                        1 + i % 9,
+                        QStringLiteral("Land%1/%2.emf").arg(i % 10).arg(i % 1500),
+                        land,
+                        i % 13 ? gegeben : QString(),
+                        gegeben == land && i % 13,
+                        i % 30000};
         b += zeile(a) + "\r\n";
+        if (b.size() > (1 << 20) || i + 1 == zeilen) {
+            if (f.write(b) != b.size())
+                return false;
+            b.clear();
+        }
     }
-    return b;
+    return true;
 }
 
-double median(QList<double> v)
+// A run's figures; the window benchmarks' shared helpers would pull in the whole game.
+struct Werte
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    QList<double> v;
+    void operator<<(double x) { v << x; }
+    double min() const { return *std::min_element(v.begin(), v.end()); }
+    double max() const { return *std::max_element(v.begin(), v.end()); }
+    double median() const
+    {
+        QList<double> s = v;
+        std::sort(s.begin(), s.end());
+        return s[s.size() / 2];
+    }
+};
+
+template <typename F> double ms(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+long spitzeKb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+// What the statistics window shows on opening, over every answer.
+qsizetype allesAuswerten(const Log &log)
+{
+    const Filter alle;
+    return quoteProLand(log.antworten, alle).size() + quoteProWoche(log.antworten, alle).size() +
+           verwechslungen(log.antworten, alle, 10).size() + meistVerfehlt(log.antworten, alle, 20).size() +
+           uebungsmenge(log.antworten, 46000, [](const QString &) { return true; }).size() +
+           verschiedeneVerfehlte(log.antworten);
 }
 
 } // namespace
@@ -54,46 +102,59 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString logDatei = dir.filePath(QStringLiteral("Statistik.csv"));
     const QString hsDatei = dir.filePath(QStringLiteral("euro.hgs"));
+    if (!logSchreiben(logDatei, 1000000))
+        return 1;
     {
-        QFile f(logDatei);
-        if (!f.open(QIODevice::WriteOnly) || f.write(logMit(1000000)) < 0)
-            return 1;
+        highscore::Tabellen t = highscore::standardTabellen(QStringLiteral("namenlos"));
+        for (int i = 0; i < 100000; ++i)
+            t[std::size_t(i % 4)].append(
+                highscore::neuerEintrag(i % 4, 1 + i % 10, 10, i % 3, 20.0 + i * 0.01,
+                                        QStringLiteral("Spieler %1").arg(i), QChar(',')));
+        highscore::HSschreiben(hsDatei, t);
     }
-    highscore::Tabellen t = highscore::standardTabellen(QStringLiteral("namenlos"));
-    for (int i = 0; i < 100000; ++i)
-        t[std::size_t(i % 4)].append(highscore::neuerEintrag(i % 4, 1 + i % 10, 10, i % 3, 20.0 + i * 0.01,
-                                                             QStringLiteral("Spieler %1").arg(i), QChar(',')));
-    highscore::HSschreiben(hsDatei, t);
 
-    QList<double> laden, auswerten, hs;
-    for (int runde = 0; runde < 5; ++runde) {
-        QElapsedTimer uhr;
-        uhr.start();
-        QFile f(logDatei);
-        if (!f.open(QIODevice::ReadOnly))
-            return 1;
-        const Log log = lesen(f.readAll());
-        laden << uhr.nsecsElapsed() / 1e6;
-        uhr.restart();
-        const Filter alle;
-        volatile qsizetype n = quoteProLand(log.antworten, alle).size() + quoteProWoche(log.antworten, alle).size() +
-                               verwechslungen(log.antworten, alle, 10).size() +
-                               meistVerfehlt(log.antworten, alle, 20).size() +
-                               uebungsmenge(log.antworten, 46000, [](const QString &) { return true; }).size();
-        (void)n;
-        auswerten << uhr.nsecsElapsed() / 1e6;
-        uhr.restart();
-        highscore::HSeinlesen(hsDatei, [](int) { return QString(); });
-        hs << uhr.nsecsElapsed() / 1e6;
+    Werte datei, zerlegen, auswerten, hs;
+    long spitze = 0;
+    int verworfen = -1;
+    for (int runde = 0; runde < 9; ++runde) {
+        const long vorher = spitzeKb();
+        QByteArray inhalt;
+        datei << ms([&] {
+            QFile f(logDatei);
+            if (f.open(QIODevice::ReadOnly))
+                inhalt = f.readAll();
+        });
+        Log log;
+        zerlegen << ms([&] { log = lesen(inhalt); });
+        inhalt = QByteArray();
+        volatile qsizetype n = 0;
+        auswerten << ms([&] { n = allesAuswerten(log); });
+        if (runde == 0) {
+            spitze = spitzeKb() - vorher;
+            verworfen = log.verworfen;
+            if (log.antworten.size() != 1000000)
+                std::printf("only %lld answers read\n", (long long)log.antworten.size());
+        }
+        log = Log();
+        hs << ms([&] { highscore::HSeinlesen(hsDatei, [](int) { return QString(); }); });
     }
-    const auto zeige = [](const char *was, QList<double> v) {
-        std::sort(v.begin(), v.end());
-        std::printf("%-46s min %8.1f  median %8.1f  max %8.1f ms\n", was, v.first(), v[v.size() / 2], v.last());
+    const auto zeige = [](const char *was, const Werte &w) {
+        std::printf("%-46s min %8.1f  median %8.1f  max %8.1f ms\n", was, w.min(), w.median(), w.max());
     };
-    zeige("answer log, 1 000 000 lines: read", laden);
+    Werte lesenGesamt, gesamt;
+    for (qsizetype i = 0; i < datei.v.size(); ++i) {
+        lesenGesamt << datei.v[i] + zerlegen.v[i];
+        gesamt << datei.v[i] + zerlegen.v[i] + auswerten.v[i];
+    }
+    zeige("answer log, 1 000 000 lines: file into memory", datei);
+    zeige("answer log: lines into answers", zerlegen);
+    zeige("answer log: read in all", lesenGesamt);
     zeige("answer log: every figure and the practice set", auswerten);
+    zeige("answer log: read and every figure", gesamt);
     zeige("highscore file, 100 000 entries: read", hs);
-    std::printf("ratio (read + figures) / highscore read: %.2f\n",
-                (median(laden) + median(auswerten)) / median(hs));
+    std::printf("ratio (read + figures) / highscore read: %.2f (goal: under 500 ms)\n",
+                gesamt.median() / hs.median());
+    std::printf("peak memory of the first read and figures: +%.1f MB (%d lines skipped)\n", spitze / 1024.0,
+                verworfen);
     return 0;
 }
