@@ -3,10 +3,12 @@
 #include <QDate>
 #include <array>
 #include <cmath>
-#include <deque>
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace statistik {
 
@@ -90,86 +92,268 @@ bool istKuerzel(const QString &s)
     return s.size() == 2 && s[0].isLetter() && s[1].isLetter();
 }
 
+// The two-letter codes in their usual form, as text that lives as long as the program: a code taken
+// from here costs a million lines no allocation and no reference count.
+QString asciiKuerzel(char a, char b)
+{
+    static const std::array<char16_t, 52 * 52 * 2> tabelle = [] {
+        std::array<char16_t, 52 * 52 * 2> t{};
+        const auto buchstabe = [](int i) { return char16_t(i < 26 ? 'A' + i : 'a' + i - 26); };
+        for (int i = 0; i < 52; ++i)
+            for (int j = 0; j < 52; ++j) {
+                t[std::size_t(i * 52 + j) * 2] = buchstabe(i);
+                t[std::size_t(i * 52 + j) * 2 + 1] = buchstabe(j);
+            }
+        return t;
+    }();
+    const auto stelle = [](char c) { return c >= 'a' ? c - 'a' + 26 : c - 'A'; };
+    return QString::fromRawData(
+        reinterpret_cast<const QChar *>(&tabelle[std::size_t(stelle(a) * 52 + stelle(b)) * 2]), 2);
+}
+
+bool asciiBuchstabe(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Two digits at p, or -1.
+int zweiZiffern(const char *p)
+{
+    const unsigned a = unsigned(p[0] - '0'), b = unsigned(p[1] - '0');
+    return a < 10 && b < 10 ? int(a * 10 + b) : -1;
+}
+
+std::uint64_t streuwert(QByteArrayView v)
+{
+    const char *p = v.data();
+    std::size_t n = std::size_t(v.size());
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 31;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ w) * 0x94d049bb133111ebull;
+    return h ^ (h >> 29);
+}
+
+// One shared string per distinct text: a log names the same few thousand coins over and over.
+class Texte
+{
+public:
+    QString text(QByteArrayView v)
+    {
+        if (2 * (m_eintraege.size() + 1) > m_plaetze.size())
+            wachsen();
+        const std::uint64_t h = streuwert(v);
+        const std::size_t maske = m_plaetze.size() - 1;
+        for (std::size_t i = h & maske;; i = (i + 1) & maske) {
+            const int e = m_plaetze[i];
+            if (e < 0) {
+                m_plaetze[i] = int(m_eintraege.size());
+                m_eintraege.push_back({h, v.toByteArray(), QString::fromUtf8(v)});
+                return m_eintraege.back().text;
+            }
+            const Eintrag &x = m_eintraege[std::size_t(e)];
+            if (x.streuwert == h && x.schluessel == v)
+                return x.text;
+        }
+    }
+
+private:
+    struct Eintrag
+    {
+        std::uint64_t streuwert;
+        QByteArray schluessel;
+        QString text;
+    };
+    void wachsen()
+    {
+        m_plaetze.assign(std::max<std::size_t>(64, m_plaetze.size() * 2), -1);
+        const std::size_t maske = m_plaetze.size() - 1;
+        for (std::size_t e = 0; e < m_eintraege.size(); ++e) {
+            std::size_t i = m_eintraege[e].streuwert & maske;
+            while (m_plaetze[i] >= 0)
+                i = (i + 1) & maske;
+            m_plaetze[i] = int(e);
+        }
+    }
+    std::vector<Eintrag> m_eintraege;
+    std::vector<int> m_plaetze; // index into m_eintraege, -1 free; a power of two long
+};
+
+// A million answers fill a hundred megabytes; in 2 MB pages the system maps them with a few dozen
+// faults instead of tens of thousands, which would take longer than reading the lines.
+template <typename T> void grossePlatten([[maybe_unused]] QList<T> &liste)
+{
+#ifdef Q_OS_LINUX
+    constexpr std::uintptr_t Seite = 4096;
+    const auto anfang = reinterpret_cast<std::uintptr_t>(liste.data());
+    const std::uintptr_t ende = anfang + std::uintptr_t(liste.capacity()) * sizeof(T);
+    const std::uintptr_t a = (anfang + Seite - 1) & ~(Seite - 1), e = ende & ~(Seite - 1);
+    if (e - a >= (std::uintptr_t(4) << 20))
+        madvise(reinterpret_cast<void *>(a), e - a, MADV_HUGEPAGE);
+#endif
+}
+
 } // namespace
 
-// A log repeats the same coins, codes and days over and over: the reader keeps one shared string per
-// distinct text and one day number per date, so a million lines allocate next to nothing.
+// Reads line after line, keeping what repeats between them: the coin texts and the last date.
 class Leser
 {
 public:
-    std::optional<Antwort> lies(QByteArrayView z);
+    std::optional<Antwort> lies(QByteArrayView z)
+    {
+        Antwort a;
+        if (!lies(z, a))
+            return std::nullopt;
+        return a;
+    }
+    bool lies(QByteArrayView z, Antwort &a);
 
 private:
-    QString text(QByteArrayView v)
+    bool schnell(QByteArrayView z, Antwort &a);
+    bool zeit(QByteArrayView t, double &ergebnis);
+    QString kuerzel(QByteArrayView v)
     {
-        const std::string_view k(v.data(), std::size_t(v.size()));
-        auto it = m_texte.find(k);
-        if (it != m_texte.end())
-            return it->second;
-        m_schluessel.emplace_back(k);
-        const QString t = QString::fromUtf8(v);
-        m_texte.emplace(m_schluessel.back(), t);
-        return t;
-    }
-    std::optional<double> zeit(QByteArrayView t)
-    {
-        if (t.size() != 19)
-            return std::nullopt;
-        if (t.first(10) != QByteArrayView(m_datum) || m_datum.isEmpty()) {
-            const auto z = zeitLesen(t);
-            if (!z)
-                return std::nullopt;
-            m_datum = t.first(10).toByteArray();
-            m_tag = std::floor(*z);
-            return z;
-        }
-        const auto h = zahl(t.sliced(11, 2), 2), mi = zahl(t.sliced(14, 2), 2), s = zahl(t.sliced(17, 2), 2);
-        if (t[13] != ':' || t[16] != ':' || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59)
-            return std::nullopt;
-        return m_tag + (*h * 3600 + *mi * 60 + *s) / 86400.0;
+        if (v.size() == 2 && asciiBuchstabe(v[0]) && asciiBuchstabe(v[1]))
+            return asciiKuerzel(v[0], v[1]);
+        return v.isEmpty() ? QString() : m_texte.text(v);
     }
 
-    std::unordered_map<std::string_view, QString> m_texte;
-    std::deque<std::string> m_schluessel; // owns the keys; a deque never moves them
-    QByteArray m_datum;
+    Texte m_texte;
+    std::array<char, 10> m_datum{}; // the date of the last line read, "yyyy-MM-dd"
+    bool m_datumGueltig = false;
     double m_tag = 0;
     std::array<QByteArray, 7> m_ausgepackt;
 };
 
-std::optional<Antwort> Leser::lies(QByteArrayView z)
+bool Leser::zeit(QByteArrayView t, double &ergebnis)
+{
+    if (t.size() != 19 || t[10] != ' ' || t[13] != ':' || t[16] != ':')
+        return false;
+    if (!m_datumGueltig || std::memcmp(t.data(), m_datum.data(), m_datum.size()) != 0) {
+        const auto z = zeitLesen(t);
+        if (!z)
+            return false;
+        std::memcpy(m_datum.data(), t.data(), m_datum.size());
+        m_datumGueltig = true;
+        m_tag = std::floor(*z);
+        ergebnis = *z;
+        return true;
+    }
+    const int h = zweiZiffern(t.data() + 11), mi = zweiZiffern(t.data() + 14), s = zweiZiffern(t.data() + 17);
+    if (h < 0 || mi < 0 || s < 0 || h > 23 || mi > 59 || s > 59)
+        return false;
+    ergebnis = m_tag + (h * 3600 + mi * 60 + s) / 86400.0;
+    return true;
+}
+
+bool Leser::lies(QByteArrayView z, Antwort &a)
 {
     if (z.endsWith('\r'))
         z.chop(1);
+    if (schnell(z, a))
+        return true;
     std::array<QByteArrayView, 7> f;
     if (!felder(z, f, m_ausgepackt))
-        return std::nullopt;
-    Antwort a;
-    const auto t = zeit(f[0]);
+        return false;
     const auto art = ganzzahl(f[1]);
     const auto dauer = ganzzahl(f[6]);
-    if (!t || !art || *art < 1 || *art > 99 || !dauer)
-        return std::nullopt;
-    a.zeit = *t;
+    if (!art || *art < 1 || *art > 99 || !dauer || !zeit(f[0], a.zeit))
+        return false;
     a.spielart = int(*art);
     a.dauerMs = *dauer;
     if (f[5] == "ja")
         a.richtig = true;
-    else if (f[5] != "nein")
-        return std::nullopt;
+    else if (f[5] == "nein")
+        a.richtig = false;
+    else
+        return false;
     // A coin file names a country folder and a file, never a way out of "Muenzen".
     const QByteArrayView m = f[2];
     const qsizetype strich = m.indexOf('/');
     if (strich <= 0 || strich == m.size() - 1 || m.indexOf('/', strich + 1) >= 0 || m.contains('\\') ||
         m.first(strich) == ".." || m.sliced(strich + 1) == "..")
-        return std::nullopt;
-    a.muenze = text(m);
-    a.land = text(f[3]);
-    a.antwort = text(f[4]);
+        return false;
+    a.land = kuerzel(f[3]);
+    a.antwort = kuerzel(f[4]);
     if (!istKuerzel(a.land) || (!a.antwort.isEmpty() && !istKuerzel(a.antwort)))
-        return std::nullopt;
-    return a;
+        return false;
+    a.muenze = m_texte.text(m);
+    return true;
 }
 
+// The lines the game writes itself, in one walk: no quotes, a game kind without leading zero, codes of
+// two ASCII letters. It accepts only what the general path above accepts, with the same values, and
+// leaves every other line to it.
+bool Leser::schnell(QByteArrayView z, Antwort &a)
+{
+    const char *p = z.data() + 20, *const ende = z.data() + z.size();
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    if (z.size() < 20 || p[-1] != ',' || !zeit(z.first(19), a.zeit))
+        return false;
+    if (p == ende || *p < '1' || *p > '9')
+        return false;
+    a.spielart = *p++ - '0';
+    if (p < ende && ziffer(*p))
+        a.spielart = a.spielart * 10 + (*p++ - '0');
+    if (p == ende || *p++ != ',')
+        return false;
+
+    const char *const muenze = p, *strich = nullptr;
+    for (; p < ende && *p != ','; ++p) {
+        if (*p == '\\' || *p == '"' || (*p == '/' && strich))
+            return false;
+        if (*p == '/')
+            strich = p;
+    }
+    if (p == ende || !strich || strich == muenze || strich + 1 == p ||
+        (strich - muenze == 2 && muenze[0] == '.' && muenze[1] == '.') ||
+        (p - strich == 3 && strich[1] == '.' && strich[2] == '.'))
+        return false;
+    const QByteArrayView m(muenze, p - muenze);
+    ++p;
+
+    const auto code = [&](QString &ziel, bool leerErlaubt) {
+        if (leerErlaubt && p < ende && *p == ',') {
+            ziel = QString();
+            ++p;
+            return true;
+        }
+        if (ende - p < 3 || !asciiBuchstabe(p[0]) || !asciiBuchstabe(p[1]) || p[2] != ',')
+            return false;
+        ziel = asciiKuerzel(p[0], p[1]);
+        p += 3;
+        return true;
+    };
+    if (!code(a.land, false) || !code(a.antwort, true))
+        return false;
+
+    if (ende - p >= 3 && std::memcmp(p, "ja,", 3) == 0) {
+        a.richtig = true;
+        p += 3;
+    } else if (ende - p >= 5 && std::memcmp(p, "nein,", 5) == 0) {
+        a.richtig = false;
+        p += 5;
+    } else {
+        return false;
+    }
+    if (p == ende || ende - p > 12)
+        return false;
+    qint64 dauer = 0;
+    for (; p < ende; ++p) {
+        if (!ziffer(*p))
+            return false;
+        dauer = dauer * 10 + (*p - '0');
+    }
+    a.dauerMs = dauer;
+    a.muenze = m_texte.text(m);
+    return true;
+}
 
 QByteArray zeitText(double tage)
 {
@@ -216,15 +400,15 @@ Log lesen(QByteArrayView inhalt)
 {
     Log log;
     Leser leser;
-    log.antworten.reserve(inhalt.size() / 60);
-    qsizetype anfang = 0;
+    // The shortest line the game can write has 35 bytes; the room never touched costs no memory.
+    log.antworten.reserve(inhalt.size() / 35 + 1);
+    grossePlatten(log.antworten);
+    const char *p = inhalt.data(), *ende = p + inhalt.size();
     bool erste = true;
-    while (anfang < inhalt.size()) {
-        qsizetype ende = inhalt.indexOf('\n', anfang);
-        if (ende < 0)
-            ende = inhalt.size();
-        const QByteArrayView z = inhalt.sliced(anfang, ende - anfang);
-        anfang = ende + 1;
+    while (p < ende) {
+        const char *umbruch = static_cast<const char *>(std::memchr(p, '\n', std::size_t(ende - p)));
+        const QByteArrayView z(p, (umbruch ? umbruch : ende) - p);
+        p = umbruch ? umbruch + 1 : ende;
         if (erste) {
             erste = false;
             if (z.startsWith(Kopfzeile))
@@ -232,10 +416,10 @@ Log lesen(QByteArrayView inhalt)
         }
         if (z.isEmpty() || z == "\r")
             continue;
-        if (auto a = leser.lies(z))
-            log.antworten.append(std::move(*a));
-        else
+        if (!leser.lies(z, log.antworten.emplaceBack())) {
+            log.antworten.removeLast();
             ++log.verworfen;
+        }
     }
     return log;
 }

@@ -38,7 +38,8 @@ private slots:
             << Antwort{Tag, 1, "San Marino/2e,\"neu\".emf", "SM", "IT", false, 9}
             << QByteArray("2026-12-21 00:00:00,1,\"San Marino/2e,\"\"neu\"\".emf\",SM,IT,nein,9");
         QTest::newRow("umlaut") << Antwort{Tag, 1, "Österreich/1e_2002.emf", "AT", "DE", false, 1}
-                                << QByteArray("2026-12-21 00:00:00,1,\xc3\x96sterreich/1e_2002.emf,AT,DE,nein,1");
+                                << QByteArray(
+                                       "2026-12-21 00:00:00,1,\xc3\x96sterreich/1e_2002.emf,AT,DE,nein,1");
     }
     void zeilenHinUndZurueck()
     {
@@ -57,17 +58,17 @@ private slots:
         const QByteArray gut = "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja,10";
         QByteArray datei = Kopfzeile + "\r\n" + gut + "\r\n";
         const QList<QByteArray> schlecht{
-            "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja",          // a field short
-            "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja,10,x",     // a field more
-            "2026-02-30 00:00:00,1,Malta/1c.emf,MT,MT,ja,10",       // no such day
-            "2026-12-21 25:00:00,1,Malta/1c.emf,MT,MT,ja,10",       // no such hour
-            "2026-12-21 00:00:00,x,Malta/1c.emf,MT,MT,ja,10",       // game kind
-            "2026-12-21 00:00:00,1,../../etc/passwd,MT,MT,ja,10",   // leaves the coin folder
-            "2026-12-21 00:00:00,1,Malta\\..\\x.emf,MT,MT,ja,10",   // backslashes
-            "2026-12-21 00:00:00,1,Malta/1c.emf,Malta,MT,ja,10",    // not a code
+            "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja",        // a field short
+            "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja,10,x",   // a field more
+            "2026-02-30 00:00:00,1,Malta/1c.emf,MT,MT,ja,10",     // no such day
+            "2026-12-21 25:00:00,1,Malta/1c.emf,MT,MT,ja,10",     // no such hour
+            "2026-12-21 00:00:00,x,Malta/1c.emf,MT,MT,ja,10",     // game kind
+            "2026-12-21 00:00:00,1,../../etc/passwd,MT,MT,ja,10", // leaves the coin folder
+            "2026-12-21 00:00:00,1,Malta\\..\\x.emf,MT,MT,ja,10", // backslashes
+            "2026-12-21 00:00:00,1,Malta/1c.emf,Malta,MT,ja,10",  // not a code
             "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,vielleicht,10",
             "2026-12-21 00:00:00,1,Malta/1c.emf,MT,MT,ja,-5",
-            "2026-12-21 00:00:00,1,\"Malta/1c.emf,MT,MT,ja,10",     // open quote
+            "2026-12-21 00:00:00,1,\"Malta/1c.emf,MT,MT,ja,10", // open quote
             "\xff\xfe garbage",
         };
         for (const QByteArray &z : schlecht)
@@ -78,19 +79,65 @@ private slots:
         QCOMPARE(log.verworfen, schlecht.size());
     }
 
+    // Lines the game never writes but a hand-edited or foreign file may hold; each follows a good line
+    // of the same date, so the reader's shortcuts for repeated dates and codes are on the way.
+    void ungewoehnlicheZeilen_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QByteArray>("gelesen"); // the line as written back; empty: skipped
+        const QByteArray t = "2026-12-21 08:00:00,";
+        QTest::newRow("game kind with leading zero")
+            << t + "01,Malta/1c.emf,MT,MT,ja,10" << t + "1,Malta/1c.emf,MT,MT,ja,10";
+        QTest::newRow("game kind 100") << t + "100,Malta/1c.emf,MT,MT,ja,10" << QByteArray();
+        QTest::newRow("twelve-digit time")
+            << t + "1,Malta/1c.emf,MT,MT,ja,999999999999" << t + "1,Malta/1c.emf,MT,MT,ja,999999999999";
+        QTest::newRow("thirteen-digit time") << t + "1,Malta/1c.emf,MT,MT,ja,1000000000000" << QByteArray();
+        QTest::newRow("lower-case codes")
+            << t + "1,Malta/1c.emf,mt,Mt,nein,10" << t + "1,Malta/1c.emf,mt,Mt,nein,10";
+        QTest::newRow("codes of other letters") << t + "1,Malta/1c.emf,\xc3\x84\xc3\x96,MT,nein,10"
+                                                << t + "1,Malta/1c.emf,\xc3\x84\xc3\x96,MT,nein,10";
+        QTest::newRow("code with a digit") << t + "1,Malta/1c.emf,M1,MT,nein,10" << QByteArray();
+        QTest::newRow("quoted fields")
+            << t + "1,\"Malta/1c.emf\",\"MT\",\"\",nein,10" << t + "1,Malta/1c.emf,MT,,nein,10";
+        QTest::newRow("quote inside a field")
+            << t + "1,Malta/1\"c.emf,MT,MT,ja,10" << t + "1,\"Malta/1\"\"c.emf\",MT,MT,ja,10";
+        QTest::newRow("folder named ..") << t + "1,../1c.emf,MT,MT,ja,10" << QByteArray();
+        QTest::newRow("file named ..") << t + "1,Malta/..,MT,MT,ja,10" << QByteArray();
+        QTest::newRow("three dots") << t + "1,.../...,MT,MT,ja,10" << t + "1,.../...,MT,MT,ja,10";
+        QTest::newRow("two folders") << t + "1,Malta/a/b.emf,MT,MT,ja,10" << QByteArray();
+        QTest::newRow("a header in the middle") << Kopfzeile << QByteArray();
+        QTest::newRow("two carriage returns") << t + "1,Malta/1c.emf,MT,MT,ja,10\r\r" << QByteArray();
+        QTest::newRow("no blank between date and time")
+            << QByteArray("2026-12-21x08:00:00,1,Malta/1c.emf,MT,MT,ja,10") << QByteArray();
+        QTest::newRow("second 60") << QByteArray("2026-12-21 08:00:60,1,Malta/1c.emf,MT,MT,ja,10")
+                                   << QByteArray();
+        QTest::newRow("a very long coin name") << t + "1,Malta/" + QByteArray(100000, 'x') + ",MT,MT,ja,10"
+                                               << t + "1,Malta/" + QByteArray(100000, 'x') + ",MT,MT,ja,10";
+    }
+    void ungewoehnlicheZeilen()
+    {
+        QFETCH(QByteArray, zeile);
+        QFETCH(QByteArray, gelesen);
+        const auto einzeln = zeileLesen(zeile);
+        QCOMPARE(einzeln ? statistik::zeile(*einzeln) : QByteArray(), gelesen);
+        const Log log = lesen("2026-12-21 07:00:00,1,Malta/1c.emf,MT,MT,ja,10\n" + zeile + "\r\n");
+        QCOMPARE(log.antworten.size(), gelesen.isEmpty() ? 1 : 2);
+        QCOMPARE(log.verworfen, gelesen.isEmpty() ? 1 : 0);
+        if (!gelesen.isEmpty())
+            QCOMPARE(statistik::zeile(log.antworten.last()), gelesen);
+    }
+
     void quotenUndVerwechslungen()
     {
         const QList<Antwort> log{
-            antwort("Slowakei/1e.emf", "SK", "SI"), antwort("Slowakei/1e.emf", "SK", "SI"),
-            antwort("Slowakei/2e.emf", "SK", "SK"), antwort("Slowenien/1e.emf", "SI", "SK"),
-            antwort("Slowenien/1e.emf", "SI", "SI"), antwort("Malta/1c.emf", "MT", ""),
+            antwort("Slowakei/1e.emf", "SK", "SI"),          antwort("Slowakei/1e.emf", "SK", "SI"),
+            antwort("Slowakei/2e.emf", "SK", "SK"),          antwort("Slowenien/1e.emf", "SI", "SK"),
+            antwort("Slowenien/1e.emf", "SI", "SI"),         antwort("Malta/1c.emf", "MT", ""),
             antwort("Malta/1c.emf", "MT", "MT", Tag - 7, 2),
         };
-        QCOMPARE(quoteProLand(log, {}),
-                 (QList<Quote>{{"MT", 1, 2}, {"SI", 1, 2}, {"SK", 1, 3}}));
+        QCOMPARE(quoteProLand(log, {}), (QList<Quote>{{"MT", 1, 2}, {"SI", 1, 2}, {"SK", 1, 3}}));
         // A timeout is a miss but no confusion.
-        QCOMPARE(verwechslungen(log, {}, 10),
-                 (QList<Verwechslung>{{"SK", "SI", 2}, {"SI", "SK", 1}}));
+        QCOMPARE(verwechslungen(log, {}, 10), (QList<Verwechslung>{{"SK", "SI", 2}, {"SI", "SK", 1}}));
         QCOMPARE(verwechslungen(log, {}, 1).size(), 1);
         const QList<Quote> verfehlt = meistVerfehlt(log, {}, 20);
         QCOMPARE(verfehlt.constFirst().schluessel, QStringLiteral("Slowakei/1e.emf"));
@@ -99,15 +146,15 @@ private slots:
         QCOMPARE(quoteProLand(log, {{2}, 0}), (QList<Quote>{{"MT", 1, 1}}));
         QCOMPARE(quoteProLand(log, {{}, Tag - 1}).constFirst(), (Quote{"MT", 0, 1}));
         // Weeks start on Monday: 2026-12-21 is one, a week earlier another.
-        QCOMPARE(quoteProWoche(log, {}),
-                 (QList<Quote>{{"2026-12-14", 1, 1}, {"2026-12-21", 2, 6}}));
+        QCOMPARE(quoteProWoche(log, {}), (QList<Quote>{{"2026-12-14", 1, 1}, {"2026-12-21", 2, 6}}));
     }
 
     void uebungsmengeUndZiehung()
     {
         QList<Antwort> log;
         for (int i = 0; i < 30; ++i)
-            log << antwort(QStringLiteral("Land/%1.emf").arg(i, 2, 10, QLatin1Char('0')), "DE", "AT", Tag - i);
+            log << antwort(QStringLiteral("Land/%1.emf").arg(i, 2, 10, QLatin1Char('0')), "DE", "AT",
+                           Tag - i);
         // Two right answers in a row after the miss: learned.
         log << antwort("Land/00.emf", "DE", "DE") << antwort("Land/00.emf", "DE", "DE");
         // Right, wrong, right: still to practise.
