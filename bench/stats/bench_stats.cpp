@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
 
 using namespace statistik;
@@ -75,8 +76,38 @@ template <typename F> double ms(F &&f)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// Resident memory in kB: the peak since the last reset and now. Resetting the peak (Linux) keeps
+// what the file generation and earlier rounds used out of the figure; elsewhere the peak is the
+// process's and the difference a lower bound.
+long statusKb(const char *feld)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &z : f.readAll().split('\n'))
+        if (z.startsWith(feld))
+            return z.mid(qsizetype(std::strlen(feld))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+long spitzeZuruecksetzen()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+    const long jetzt = statusKb("VmRSS:");
+    if (jetzt >= 0)
+        return jetzt;
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
 long spitzeKb()
 {
+    const long hwm = statusKb("VmHWM:");
+    if (hwm >= 0)
+        return hwm;
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
@@ -113,48 +144,66 @@ int main(int argc, char **argv)
         highscore::HSschreiben(hsDatei, t);
     }
 
-    Werte datei, zerlegen, auswerten, hs;
-    long spitze = 0;
-    int verworfen = -1;
+    // Two ways in: the whole file into memory and then its lines (lesen), or block by block
+    // (dateiLesen). The peaks are those of each way's first round, read and figures together.
+    Werte datei, zerlegen, bloecke, auswerten, hs;
+    long spitzeGanz = 0, spitzeBloecke = 0;
+    const auto pruefen = [](const Log &log) {
+        if (log.antworten.size() != 1000000 || log.verworfen != 0)
+            std::printf("read %lld answers, skipped %d lines\n", (long long)log.antworten.size(),
+                        log.verworfen);
+    };
     for (int runde = 0; runde < 9; ++runde) {
-        const long vorher = spitzeKb();
-        QByteArray inhalt;
-        datei << ms([&] {
-            QFile f(logDatei);
-            if (f.open(QIODevice::ReadOnly))
-                inhalt = f.readAll();
-        });
-        Log log;
-        zerlegen << ms([&] { log = lesen(inhalt); });
-        inhalt = QByteArray();
         volatile qsizetype n = 0;
-        auswerten << ms([&] { n = allesAuswerten(log); });
-        if (runde == 0) {
-            spitze = spitzeKb() - vorher;
-            verworfen = log.verworfen;
-            if (log.antworten.size() != 1000000)
-                std::printf("only %lld answers read\n", (long long)log.antworten.size());
+        {
+            const long vorher = runde == 0 ? spitzeZuruecksetzen() : 0;
+            QByteArray inhalt;
+            datei << ms([&] {
+                QFile f(logDatei);
+                if (f.open(QIODevice::ReadOnly))
+                    inhalt = f.readAll();
+            });
+            Log log;
+            zerlegen << ms([&] { log = lesen(inhalt); });
+            inhalt = QByteArray();
+            auswerten << ms([&] { n = allesAuswerten(log); });
+            if (runde == 0) {
+                spitzeGanz = spitzeKb() - vorher;
+                pruefen(log);
+            }
         }
-        log = Log();
+        {
+            const long vorher = runde == 0 ? spitzeZuruecksetzen() : 0;
+            Log log;
+            bloecke << ms([&] { log = dateiLesen(logDatei).value_or(Log()); });
+            n = allesAuswerten(log);
+            if (runde == 0) {
+                spitzeBloecke = spitzeKb() - vorher;
+                pruefen(log);
+            }
+        }
         hs << ms([&] { highscore::HSeinlesen(hsDatei, [](int) { return QString(); }); });
     }
     const auto zeige = [](const char *was, const Werte &w) {
-        std::printf("%-46s min %8.1f  median %8.1f  max %8.1f ms\n", was, w.min(), w.median(), w.max());
+        std::printf("%-48s min %8.1f  median %8.1f  max %8.1f ms\n", was, w.min(), w.median(), w.max());
     };
-    Werte lesenGesamt, gesamt;
+    Werte ganz, gesamt, gesamtBloecke;
     for (qsizetype i = 0; i < datei.v.size(); ++i) {
-        lesenGesamt << datei.v[i] + zerlegen.v[i];
+        ganz << datei.v[i] + zerlegen.v[i];
         gesamt << datei.v[i] + zerlegen.v[i] + auswerten.v[i];
+        gesamtBloecke << bloecke.v[i] + auswerten.v[i];
     }
     zeige("answer log, 1 000 000 lines: file into memory", datei);
-    zeige("answer log: lines into answers", zerlegen);
-    zeige("answer log: read in all", lesenGesamt);
-    zeige("answer log: every figure and the practice set", auswerten);
-    zeige("answer log: read and every figure", gesamt);
+    zeige("  its lines into answers (lesen)", zerlegen);
+    zeige("  read in all", ganz);
+    zeige("answer log read in blocks (dateiLesen)", bloecke);
+    zeige("every figure and the practice set", auswerten);
     zeige("highscore file, 100 000 entries: read", hs);
-    std::printf("ratio (read + figures) / highscore read: %.2f (goal: under 500 ms)\n",
-                gesamt.median() / hs.median());
-    std::printf("peak memory of the first read and figures: +%.1f MB (%d lines skipped)\n", spitze / 1024.0,
-                verworfen);
+    zeige("whole file, lines and every figure", gesamt);
+    zeige("in blocks and every figure", gesamtBloecke);
+    std::printf("ratio to the highscore read: whole file %.2f, in blocks %.2f (goal: both under 500 ms)\n",
+                gesamt.median() / hs.median(), gesamtBloecke.median() / hs.median());
+    std::printf("peak memory of the first read and figures: whole file +%.1f MB, in blocks +%.1f MB\n",
+                spitzeGanz / 1024.0, spitzeBloecke / 1024.0);
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "AnswerLog.h"
 
 #include <QDate>
+#include <QFile>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -396,32 +398,87 @@ std::optional<Antwort> zeileLesen(QByteArrayView z)
     return Leser().lies(z);
 }
 
-Log lesen(QByteArrayView inhalt)
+namespace {
+
+// Takes a file's lines in order, from one buffer or block by block.
+class Sammler
 {
-    Log log;
-    Leser leser;
-    // The shortest line the game can write has 35 bytes; the room never touched costs no memory.
-    log.antworten.reserve(inhalt.size() / 35 + 1);
-    grossePlatten(log.antworten);
-    const char *p = inhalt.data(), *ende = p + inhalt.size();
-    bool erste = true;
-    while (p < ende) {
-        const char *umbruch = static_cast<const char *>(std::memchr(p, '\n', std::size_t(ende - p)));
-        const QByteArrayView z(p, (umbruch ? umbruch : ende) - p);
-        p = umbruch ? umbruch + 1 : ende;
-        if (erste) {
-            erste = false;
-            if (z.startsWith(Kopfzeile))
-                continue;
+public:
+    explicit Sammler(qint64 bytes)
+    {
+        // The shortest line the game can write has 35 bytes; the room never touched costs no memory.
+        log.antworten.reserve(qsizetype(bytes / 35 + 1));
+        grossePlatten(log.antworten);
+    }
+    // Reads every line in [p, ende) that ends in a line break, and with `bisZumEnde` the rest too;
+    // returns where the unread rest starts.
+    const char *zeilen(const char *p, const char *ende, bool bisZumEnde)
+    {
+        while (p < ende) {
+            const char *umbruch = static_cast<const char *>(std::memchr(p, '\n', std::size_t(ende - p)));
+            if (!umbruch && !bisZumEnde)
+                break;
+            zeile(QByteArrayView(p, (umbruch ? umbruch : ende) - p));
+            p = umbruch ? umbruch + 1 : ende;
         }
+        return p;
+    }
+    Log log;
+
+private:
+    void zeile(QByteArrayView z)
+    {
+        if (std::exchange(m_erste, false) && z.startsWith(Kopfzeile))
+            return;
         if (z.isEmpty() || z == "\r")
-            continue;
-        if (!leser.lies(z, log.antworten.emplaceBack())) {
+            return;
+        if (!m_leser.lies(z, log.antworten.emplaceBack())) {
             log.antworten.removeLast();
             ++log.verworfen;
         }
     }
-    return log;
+    Leser m_leser;
+    bool m_erste = true;
+};
+
+} // namespace
+
+Log lesen(QByteArrayView inhalt)
+{
+    Sammler s(inhalt.size());
+    s.zeilen(inhalt.data(), inhalt.data() + inhalt.size(), true);
+    return std::move(s.log);
+}
+
+std::optional<Log> dateiLesen(const QString &datei, QString *grund)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (grund)
+            *grund = f.errorString();
+        return std::nullopt;
+    }
+    Sammler s(f.size());
+    std::vector<char> block(std::size_t(1) << 20);
+    std::size_t belegt = 0;
+    while (true) {
+        if (belegt == block.size()) // a line longer than a block
+            block.resize(block.size() * 2);
+        const qint64 n = f.read(block.data() + belegt, qint64(block.size() - belegt));
+        if (n < 0) {
+            if (grund)
+                *grund = f.errorString();
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        belegt += std::size_t(n);
+        const char *rest = s.zeilen(block.data(), block.data() + belegt, false);
+        belegt -= std::size_t(rest - block.data());
+        std::memmove(block.data(), rest, belegt);
+    }
+    s.zeilen(block.data(), block.data() + belegt, true);
+    return std::move(s.log);
 }
 
 } // namespace statistik

@@ -35,6 +35,10 @@ struct Log
 };
 // Reads the whole file's bytes; a missing header is fine, a damaged line is skipped and counted.
 Log lesen(QByteArrayView inhalt);
+// The same for a file, read in blocks so that its bytes never sit in memory beside the answers, and
+// without a size limit: years of play are a hundred megabytes. Nothing, with *grund set, when the
+// file cannot be opened or read.
+std::optional<Log> dateiLesen(const QString &datei, QString *grund = nullptr);
 
 // Date-time text of a day count ("yyyy-MM-dd HH:mm:ss") and back.
 QByteArray zeitText(double tage);

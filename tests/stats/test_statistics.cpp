@@ -127,6 +127,39 @@ private slots:
             QCOMPARE(statistik::zeile(log.antworten.last()), gelesen);
     }
 
+    // Read from disk in blocks, a file gives what its bytes give: lines across block borders, a line
+    // longer than a block, the last line without a break.
+    void dateiWieInhalt()
+    {
+        QByteArray inhalt = Kopfzeile + "\r\n";
+        for (int i = 0; i < 60000; ++i) {
+            inhalt += "2026-12-" + QByteArray::number(10 + i / 6000) + " 08:00:00,1,Land/" +
+                      QByteArray::number(i % 97) + ".emf,DE," + (i % 3 ? "AT" : "") + ",nein," +
+                      QByteArray::number(i) + (i % 2 ? "\r\n" : "\n");
+            if (i % 20000 == 7)
+                inhalt += "damaged\n";
+        }
+        inhalt += "2026-12-21 00:00:00,1,Land/" + QByteArray(3 << 20, 'x') + ",DE,DE,ja,1\n";
+        inhalt += "2026-12-21 00:00:00,1,Land/ende.emf,DE,DE,ja,1";
+        QTemporaryDir dir;
+        const QString datei = dir.filePath(Dateiname);
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
+        f.close();
+
+        const Log erwartet = lesen(inhalt);
+        QCOMPARE(erwartet.antworten.size(), 60002);
+        QCOMPARE(erwartet.verworfen, 3);
+        const auto gelesen = dateiLesen(datei);
+        QVERIFY(gelesen);
+        QCOMPARE(gelesen->verworfen, erwartet.verworfen);
+        QVERIFY(gelesen->antworten == erwartet.antworten);
+
+        QString grund;
+        QVERIFY(!dateiLesen(dir.filePath("fehlt.csv"), &grund));
+        QVERIFY(!grund.isEmpty());
+    }
+
     void quotenUndVerwechslungen()
     {
         const QList<Antwort> log{
