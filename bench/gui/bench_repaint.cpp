@@ -11,9 +11,10 @@
 
 #include "Forms.h"
 #include "PictureControl.h"
+#include "Pictures.h"
 #include "Seams.h"
-#include "StilleMeldungen.h"
 #include "Startup.h"
+#include "StilleMeldungen.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -80,7 +82,8 @@ public:
         if (!m_ok)
             return r;
         if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-            free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+            free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()),
+                                           nullptr));
         free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
         while (xcb_generic_event_t *e = xcb_poll_for_event(m_c)) {
             if ((e->response_type & 0x7f) == m_ereignis) {
@@ -115,8 +118,8 @@ struct Beobachter : QObject
         if (w->window() != Form1)
             return false;
         if (e->type() == QEvent::Paint) {
-            const QString name =
-                w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                           : w->objectName();
             ++gemalt[name];
             for (const QRect &q : static_cast<QPaintEvent *>(e)->region())
                 pixel[name] += qint64(q.width()) * q.height();
@@ -125,6 +128,9 @@ struct Beobachter : QObject
             ++bewegt;
         } else if (e->type() == QEvent::LayoutRequest) {
             ++layouts;
+            ++gemalt[QStringLiteral("(layout request) ") +
+                     (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                : w->objectName())];
         }
         return false;
     }
@@ -176,7 +182,7 @@ struct Messung
     QString name;
     Werte flaeche, qtFlaeche, bewegt, layouts;
     int ganz = 0, anzahl = 0;
-    QMap<QString, int> gemalt; // paint events per control, over all
+    QMap<QString, int> gemalt;   // paint events per control, over all
     QMap<QString, qint64> pixel; // and the pixels they painted
 };
 
@@ -205,9 +211,10 @@ void ausgabe(const Messung &m, qint64 fenster)
     std::printf("  whole-window repaints (X server)   %d of %d\n", m.ganz, m.anzahl);
     const auto zeile = [&](const char *was, const Werte &w, bool prozent) {
         if (prozent)
-            std::printf("  %-34s min %9.0f  median %9.0f  max %9.0f px   (%.2f / %.2f / %.2f %% of the window)\n",
-                        was, w.min(), w.median(), w.max(), 100.0 * w.min() / double(fenster),
-                        100.0 * w.median() / double(fenster), 100.0 * w.max() / double(fenster));
+            std::printf(
+                "  %-34s min %9.0f  median %9.0f  max %9.0f px   (%.2f / %.2f / %.2f %% of the window)\n",
+                was, w.min(), w.median(), w.max(), 100.0 * w.min() / double(fenster),
+                100.0 * w.median() / double(fenster), 100.0 * w.max() / double(fenster));
         else
             std::printf("  %-34s min %9.0f  median %9.0f  max %9.0f\n", was, w.min(), w.median(), w.max());
     };
@@ -266,10 +273,13 @@ int main(int argc, char **argv)
     StilleMeldungen stumm;
     const QStringList args = app.arguments();
     if (args.size() < 2 || QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::fprintf(stderr, "usage: bench_repaint DATA_DIR [GAMES] [--animation] [--gemalt]   (on an X server)\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_repaint DATA_DIR [GAMES] [--muenzen N] [--animation] [--echtzeit] [--gemalt]\n"
+            "  (on an X server)\n");
         return 2;
     }
-    const int spiele = args.size() > 2 && args[2].toInt() > 0 ? args[2].toInt() : 2;
+    const int spiele = args.size() > 2 && args[2].toInt() >= 0 ? args[2].toInt() : 2;
     QTemporaryDir dir;
     bench::spielordnerAnlegen(args[1], dir);
     richteAnwendungEin();
@@ -286,7 +296,10 @@ int main(int argc, char **argv)
     // --muenzen 10|25|50: a smaller count game than the default 100 coins.
     const int muenzArg = int(args.indexOf(QStringLiteral("--muenzen")));
     const int muenzen = muenzArg > 0 ? args.value(muenzArg + 1).toInt() : 100;
-    QAction *level = muenzen == 10 ? Form1->klein : muenzen == 25 ? Form1->mittel : muenzen == 50 ? Form1->gross : Form1->sehrgross;
+    QAction *level = muenzen == 10   ? Form1->klein
+                     : muenzen == 25 ? Form1->mittel
+                     : muenzen == 50 ? Form1->gross
+                                     : Form1->sehrgross;
     level->setEnabled(true);
     level->trigger();
     Form1->setGeometry(0, 0, 1600, 1000);
@@ -315,11 +328,21 @@ int main(int argc, char **argv)
     antworten[1].name = QStringLiteral("answers by typed country code");
     Messung ticks;
     ticks.name = QStringLiteral("ticks of the game clock");
-    Werte wachstum;
+    Werte wachstum, dekodiert;
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return QStringLiteral("heap in use %1 MiB, free in heap %2 MiB, mapped %3 MiB")
+            .arg(double(m.uordblks) / 1048576, 0, 'f', 1)
+            .arg(double(m.fordblks) / 1048576, 0, 'f', 1)
+            .arg(double(m.hblkhd) / 1048576, 0, 'f', 1);
+    };
+    const QString heapVorher = heap();
     const double rssVorher = rssMiB();
+    const double cacheVorher = double(Bilddienst::instanz().belegt()) / 1048576;
     double rssNachher = rssVorher;
     for (int spiel = 0; spiel < spiele; ++spiel) {
         const bool tasten = spiel % 2 == 1;
+        const int dekodiertVorher = Bilddienst::instanz().dekodiert();
         Form1->NeuesSpiel1Click();
         zeichnen();
         schaden.abholen();
@@ -347,6 +370,7 @@ int main(int argc, char **argv)
         QTest::qWait(50);
         rssNachher = rssMiB();
         wachstum << rssNachher - rssVorher;
+        dekodiert << Bilddienst::instanz().dekodiert() - dekodiertVorher;
     }
     for (const Messung &m : antworten) {
         if (m.anzahl > 0)
@@ -354,8 +378,14 @@ int main(int argc, char **argv)
     }
     ausgabe(ticks, fenster);
     std::printf("memory: %.1f MiB before the first game, %.1f MiB after the last\n", rssVorher, rssNachher);
-    std::printf("  grown after each of %d games: min %.1f  median %.1f  max %.1f MiB\n", spiele, wachstum.min(),
-                wachstum.median(), wachstum.max());
+    std::printf("  before: %s\n  after:  %s\n", qPrintable(heapVorher), qPrintable(heap()));
+    std::printf("  picture cache: %.1f MiB held before, %.1f MiB after the last game, bound %.1f MiB\n",
+                cacheVorher, double(Bilddienst::instanz().belegt()) / 1048576,
+                double(Bilddienst::instanz().grenze()) / 1048576);
+    std::printf("  grown after each of %d games: min %.1f  median %.1f  max %.1f MiB\n", spiele,
+                wachstum.min(), wachstum.median(), wachstum.max());
+    std::printf("  pictures decoded per game: min %.0f  median %.0f  max %.0f\n", dekodiert.min(),
+                dekodiert.median(), dekodiert.max());
     Nebenfenster::modalHook = nullptr;
     zerstoereFenster();
     return 0;

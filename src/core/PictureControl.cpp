@@ -16,6 +16,8 @@ void Bildfeld::ladeBild(const QString &datei, const QString &format)
     m_datei = datei;
     m_format = format;
     m_bild = QImage();
+    if (datei.isEmpty())
+        m_gerendert = QImage();
     update();
 }
 
@@ -24,6 +26,7 @@ void Bildfeld::setzeBild(const QImage &bild)
     m_rahmen.reset();
     m_maskiert = QImage();
     m_datei.clear();
+    m_gerendert = QImage();
     m_bild = bild;
     update();
 }
@@ -69,14 +72,29 @@ QImage &Bildfeld::pixelleinwand()
 
 void Bildfeld::vorbereiten()
 {
-    const QSize pixel = (QSizeF(size()) * devicePixelRatioF()).toSize();
-    if (!m_datei.isEmpty() && !pixel.isEmpty())
-        (void)Bilddienst::instanz().bildImage(m_datei, pixel, m_format);
+    if (!m_datei.isEmpty() && !size().isEmpty())
+        rendere();
+}
+
+void Bildfeld::rendere()
+{
+    // Kept in the control: the cache lookup by name per paint showed in the animations' ticks, and a
+    // picture a control holds stays in the cache for the next control that shows it.
+    const qreal dpr = devicePixelRatioF();
+    if (m_gerendert.isNull() || m_gerendertDatei != m_datei || m_gerendertFormat != m_format ||
+        m_gerendertGroesse != size() || m_gerendertDpr != dpr) {
+        m_gerendert = Bilddienst::instanz().bildImage(m_datei, size(), m_format, dpr);
+        m_gerendertDatei = m_datei;
+        m_gerendertFormat = m_format;
+        m_gerendertGroesse = size();
+        m_gerendertDpr = dpr;
+    }
 }
 
 void Bildfeld::leeren()
 {
     m_datei.clear();
+    m_gerendert = QImage();
     m_bild = QImage();
     update();
 }
@@ -127,16 +145,7 @@ void Bildfeld::paintEvent(QPaintEvent *e)
         // Drawn for the screen's device pixels, so it stays sharp at any scale.
         if (size().isEmpty())
             return;
-        // Kept in the control: the cache lookup by name per paint showed in the animations' ticks.
-        const qreal dpr = devicePixelRatioF();
-        if (m_gerendert.isNull() || m_gerendertDatei != m_datei || m_gerendertFormat != m_format ||
-            m_gerendertGroesse != size() || m_gerendertDpr != dpr) {
-            m_gerendert = Bilddienst::instanz().bildImage(m_datei, size(), m_format, dpr);
-            m_gerendertDatei = m_datei;
-            m_gerendertFormat = m_format;
-            m_gerendertGroesse = size();
-            m_gerendertDpr = dpr;
-        }
+        rendere();
         if (!m_gerendert.isNull())
             zeichne(p, *this, e->rect(), m_gerendert);
         return;

@@ -58,6 +58,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    void rendere();
+
     QString m_datei;
     QString m_format;
     QImage m_bild;

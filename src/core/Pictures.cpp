@@ -25,14 +25,52 @@ Bilddienst &Bilddienst::instanz()
     return dienst;
 }
 
-// About 96 MB of rendered pictures: every coin of a game at both sizes, without growing unbounded.
-Bilddienst::Bilddienst() : m_cache(96 * 1024) {}
+// Until the main window says what its game shows.
+Bilddienst::Bilddienst() : m_grenze(4 * 1024 * 1024) {}
 
 void Bilddienst::leeren()
 {
-    m_cache.clear();
+    m_eintraege.clear();
+    m_reihenfolge.clear();
+    m_belegt = 0;
     m_gemeldet.clear();
     m_dekodiert = 0;
+}
+
+void Bilddienst::setzeGrenze(qint64 bytes)
+{
+    m_grenze = std::max<qint64>(0, bytes);
+    raeumen(0);
+}
+
+void Bilddienst::aufnehmen(const QString &schluessel, const QImage &bild)
+{
+    m_reihenfolge.push_back(schluessel);
+    m_eintraege.insert(schluessel, Eintrag{bild, std::prev(m_reihenfolge.end())});
+    m_belegt += bild.sizeInBytes();
+    // The new one counts as held by no control already: most are, a moment later.
+    raeumen(bild.sizeInBytes());
+}
+
+void Bilddienst::raeumen(qint64 frei)
+{
+    // A picture only the cache holds is detached; one a control still shows is not, costs nothing
+    // extra and stays.
+    for (const Eintrag &e : std::as_const(m_eintraege)) {
+        if (e.bild.isDetached())
+            frei += e.bild.sizeInBytes();
+    }
+    for (auto it = m_reihenfolge.begin(); frei > m_grenze && it != m_reihenfolge.end();) {
+        const auto e = m_eintraege.find(*it);
+        if (!e->bild.isDetached()) {
+            ++it;
+            continue;
+        }
+        frei -= e->bild.sizeInBytes();
+        m_belegt -= e->bild.sizeInBytes();
+        m_eintraege.erase(e);
+        it = m_reihenfolge.erase(it);
+    }
 }
 
 namespace {
@@ -96,8 +134,10 @@ QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString 
                                QString::number(pixel.width()) + QLatin1Char('x') +
                                QString::number(pixel.height()) + QLatin1Char('@') +
                                QString::number(pixelverhaeltnis);
-    if (const QImage *im = m_cache.object(schluessel))
-        return *im;
+    if (const auto e = m_eintraege.find(schluessel); e != m_eintraege.end()) {
+        m_reihenfolge.splice(m_reihenfolge.end(), m_reihenfolge, e->platz);
+        return e->bild;
+    }
     QString grund;
     QImage bild = dekodieren(datei, groesse, fmt, pixelverhaeltnis, &grund);
     if (bild.isNull()) {
@@ -107,8 +147,7 @@ QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString 
         }
         return {};
     }
-    const int kosten = int(std::max<qsizetype>(1, bild.sizeInBytes() / 1024));
-    m_cache.insert(schluessel, new QImage(bild), kosten);
+    aufnehmen(schluessel, bild);
     return bild;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // Loading pictures for the controls: EMF through the game's player, BMP and JPEG through
 // QImageReader with the format named, so disguised files load as they are stored. Rendered pictures
-// are cached by file and device size; a missing or damaged picture is empty and reported once.
+// are cached by file and device size, bounded by bytes; a missing or damaged picture is empty and
+// reported once.
 
-#include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
+#include <list>
 
 // Picture format of a file name: "EMF", "BMP" or "JPEG" (disguised ".rpb"/".rpj" included).
 QString bildformat(const QString &dateiname);
@@ -28,6 +30,14 @@ public:
                      qreal pixelverhaeltnis = 1.0);
     void leeren();
 
+    // The bytes of rendered pictures kept that no control holds; the least recently used go first.
+    // Pictures a control still holds (on screen, or made ready for an animation) are never dropped:
+    // they cost nothing extra here, and a second control showing the same one shares them.
+    void setzeGrenze(qint64 bytes);
+    qint64 grenze() const { return m_grenze; }
+    // Bytes held now, those shown by a control included.
+    qint64 belegt() const { return m_belegt; }
+
     // For tests and benchmarks: how many files were decoded since the last clear.
     int dekodiert() const { return m_dekodiert; }
 
@@ -35,8 +45,18 @@ private:
     Bilddienst();
     QImage dekodieren(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis,
                       QString *grund);
+    void aufnehmen(const QString &schluessel, const QImage &bild);
+    void raeumen(qint64 frei);
 
-    QCache<QString, QImage> m_cache;
+    struct Eintrag
+    {
+        QImage bild;
+        std::list<QString>::iterator platz; // in m_reihenfolge
+    };
+    QHash<QString, Eintrag> m_eintraege;
+    std::list<QString> m_reihenfolge; // least recently used first
+    qint64 m_belegt = 0;
+    qint64 m_grenze;
     QSet<QString> m_gemeldet;
     int m_dekodiert = 0;
 };

@@ -87,6 +87,7 @@ void TForm1::layoutMemory()
             g->setGeometry(8, 18, std::max(0, g->parentWidget()->width() - 16),
                            std::max(0, g->parentWidget()->height() - 26));
     }
+    setzeBildgrenze();
 }
 
 void TForm1::verbindeMemory()

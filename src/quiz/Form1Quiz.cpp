@@ -197,6 +197,10 @@ void TForm1::maleFortschritt(int fortschritt, int basis)
         const QRect oben(0, 0, bild.width(), zeilen);
         p.drawImage(oben, offen.copy(0, 0, offen.width() / 2, offen.height()).scaled(bild.size()), oben);
     }
+    // It keeps its size, so a new picture asks the joker group for no layout pass on every answer.
+    if (AktuellFiftyFiftyButton->minimumSize() != AktuellFiftyFiftyButton->size() ||
+        AktuellFiftyFiftyButton->maximumSize() != AktuellFiftyFiftyButton->size())
+        AktuellFiftyFiftyButton->setFixedSize(AktuellFiftyFiftyButton->size());
     AktuellFiftyFiftyButton->setzeBild(bild, false);
 }
 
@@ -370,6 +374,7 @@ void TForm1::layoutUeberblick()
             Muenzimages[i]->setGeometry(r.bilder[i]);
         Muenzimages[i]->setVisible(i < r.sichtbar);
     }
+    setzeBildgrenze();
 }
 
 void TForm1::ImageFlaggenClick(int index)

@@ -13,6 +13,19 @@
 #include <QMenuBar>
 #include <QPainter>
 
+namespace {
+
+// A label placed by hand keeps exactly the size it is given: a new text of the same size then asks
+// its parent for no layout pass (every answer and every tick of the clock sets texts).
+void platziere(QLabel *label, const QRect &r)
+{
+    if (label->minimumSize() != r.size() || label->maximumSize() != r.size())
+        label->setFixedSize(r.size());
+    if (label->pos() != r.topLeft())
+        label->move(r.topLeft());
+}
+
+} // namespace
 
 void TForm1::layoutAnwenden()
 {
@@ -66,8 +79,8 @@ void TForm1::layoutAnwenden()
     spiel.Abstand = l.Abstand;
     spiel.Bildpositionen = l.aktuell.Bildpositionen;
 
-    Label[1]->setGeometry(l.label1);
-    Label[2]->setGeometry(l.label2);
+    platziere(Label[1], l.label1);
+    platziere(Label[2], l.label2);
     GroupBox1->setGeometry(l.gruppe1);
     GroupBox2->setGeometry(l.gruppe2);
     GroupBox3->setGeometry(l.gruppe3);
@@ -103,7 +116,7 @@ void TForm1::layoutAnwenden()
         Aktuellimages[i]->setGeometry(l.aktuell.bilder[i]);
         Rahmenimages[i]->setGeometry(l.aktuell.rahmen[i]);
         maleRahmen(int(i));
-        Label[i + 3]->setGeometry(l.aktuell.labels[i]);
+        platziere(Label[i + 3], l.aktuell.labels[i]);
         Label[i + 3]->setAlignment(Qt::AlignCenter);
     }
     Blendenbild->setGeometry(l.aktuell.blende);
@@ -116,7 +129,7 @@ void TForm1::layoutAnwenden()
     for (int i = 8; i <= 10; ++i) {
         QLabel *label = Label[std::size_t(i)];
         label->setFont(zeitschrift);
-        label->setGeometry(l.zeitlabel);
+        platziere(label, l.zeitlabel);
         label->setAlignment(ausrichtung[i - 8] | Qt::AlignVCenter);
     }
     for (int i = 0; i < Muenzimages.size(); ++i) {
@@ -170,10 +183,21 @@ void TForm1::passeStatuslabelsAn()
     const int oben = client.height() - g1.height();
     const QRect r1(1, oben, g1.width(), g1.height());
     const QRect r2(client.width() - g2.width() - 2, oben, g2.width(), g2.height());
-    if (Label[1]->geometry() != r1)
-        Label[1]->setGeometry(r1);
-    if (Label[2]->geometry() != r2)
-        Label[2]->setGeometry(r2);
+    platziere(Label[1], r1);
+    platziere(Label[2], r2);
+}
+
+void TForm1::setzeBildgrenze()
+{
+    // Besides what is on screen, about ten of the largest pictures the current game shows: the coin
+    // sides that come back again and again, at the size of the row.
+    const qreal dpr = devicePixelRatioF();
+    qint64 groesstes = 0;
+    for (const Bildfeld *b : findChildren<Bildfeld *>()) {
+        if (!b->datei().isEmpty() && b->isVisibleTo(this))
+            groesstes = std::max(groesstes, qint64(b->width() * dpr) * qint64(b->height() * dpr) * 4);
+    }
+    Bilddienst::instanz().setzeGrenze(std::max<qint64>(10 * groesstes, 1024 * 1024));
 }
 
 int TForm1::deckblattIndex() const

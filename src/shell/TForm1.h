@@ -308,6 +308,8 @@ private:
     void erzeugeMemorykarten();
     void layoutMemory();
     void layoutDeckblaetter();
+    // Repaints and memory: the picture cache sized to what the current game can show.
+    void setzeBildgrenze();
     bool memoryTaste(QWidget *ziel, const QKeyEvent &taste);
     void memoryUebersetzt();
 

@@ -24,6 +24,8 @@ private slots:
     void damagedPictureIsEmptyAndReportedOnce_data();
     void damagedPictureIsEmptyAndReportedOnce();
     void picturesAreCachedByFileAndSize();
+    void aBoundedCacheDropsWhatNoControlHolds_data();
+    void aBoundedCacheDropsWhatNoControlHolds();
     void aNewSoundCutsOffTheOneBefore();
     void brokenSoundIsReported();
     void noAudioDeviceRunsSilently();
@@ -95,6 +97,57 @@ void AssetsTest::picturesAreCachedByFileAndSize()
     QCOMPARE(d.dekodiert(), 1);
     QCOMPARE(d.bild(datei).size(), QSize(20, 10));
     QCOMPARE(d.dekodiert(), 2);
+}
+
+void AssetsTest::aBoundedCacheDropsWhatNoControlHolds_data()
+{
+    QTest::addColumn<int>("grenze");       // in pictures
+    QTest::addColumn<QString>("gefragt");  // pictures asked for, in order
+    QTest::addColumn<QString>("gehalten"); // of those, what a control still holds
+    QTest::addColumn<QString>("behalten"); // what the cache still has
+    QTest::addColumn<QString>("verloren"); // what must be decoded again
+    QTest::newRow("oldest dropped") << 2 << "a b c" << "" << "b c" << "a";
+    QTest::newRow("recently used kept") << 2 << "a b a c" << "" << "a c" << "b";
+    QTest::newRow("held never dropped") << 1 << "a b c" << "a" << "a c" << "b";
+    QTest::newRow("held not counted") << 1 << "a b c d" << "a b" << "a b d" << "c";
+    QTest::newRow("nothing kept") << 0 << "a b" << "" << "" << "a b";
+}
+
+void AssetsTest::aBoundedCacheDropsWhatNoControlHolds()
+{
+    QFETCH(int, grenze);
+    QFETCH(QString, gefragt);
+    QFETCH(QString, gehalten);
+    QFETCH(QString, behalten);
+    QFETCH(QString, verloren);
+    QTemporaryDir dir;
+    const auto datei = [&](const QString &name) { return dir.filePath(name + QStringLiteral(".bmp")); };
+    QImage muster(10, 10, QImage::Format_RGB32);
+    muster.fill(Qt::yellow);
+    for (const QString n : {"a", "b", "c", "d"})
+        QVERIFY(muster.save(datei(n), "BMP"));
+    Bilddienst &d = Bilddienst::instanz();
+    const qint64 vorher = d.grenze();
+    const qint64 bytes = d.bildImage(datei(QStringLiteral("a"))).sizeInBytes();
+    d.leeren();
+    d.setzeGrenze(grenze * bytes);
+
+    QList<QImage> gezeigt; // what the controls hold
+    for (const QString &n : gefragt.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QImage bild = d.bildImage(datei(n));
+        QCOMPARE(bild.size(), QSize(10, 10));
+        if (gehalten.split(QLatin1Char(' ')).contains(n))
+            gezeigt << bild;
+    }
+    const int dekodiert = d.dekodiert();
+    for (const QString &n : behalten.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QVERIFY2(!d.bildImage(datei(n)).isNull() && d.dekodiert() == dekodiert, qPrintable(n));
+    int wieder = 0;
+    for (const QString &n : verloren.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QVERIFY(!d.bildImage(datei(n)).isNull());
+        QVERIFY2(d.dekodiert() == dekodiert + ++wieder, qPrintable(n));
+    }
+    d.setzeGrenze(vorher);
 }
 
 void AssetsTest::aNewSoundCutsOffTheOneBefore()
