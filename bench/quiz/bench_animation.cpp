@@ -4,8 +4,11 @@
 //   between two ticks;
 // - the process CPU time of a whole 10-coin game with "Animation" on and off, the timers running
 //   for real.
-// Usage: bench_animation DATA_DIR [RUNS] [--gemalt] [--bilder FOLDER]   (under xvfb-run or offscreen)
-//   --gemalt: which controls the ticks repaint; --bilder: save the frames of one glide and reveal.
+// Usage: bench_animation DATA_DIR [RUNS] [--gemalt] [--bilder FOLDER] [--nur zeile|knoepfe|spiel]
+//   (under xvfb-run or offscreen)
+//   --gemalt: which controls the ticks repaint; --bilder: save the frames of one glide and reveal
+//   (the same coins every run); --nur: only the Timer2 ticks, the Timer3 ticks or the whole games,
+//   e.g. to profile one of them.
 
 #include "DataFiles.h"
 #include "Forms.h"
@@ -14,6 +17,7 @@
 #include "Nebenfenster.h"
 #include "PictureControl.h"
 #include "Pictures.h"
+#include "Seams.h"
 #include "Settings.h"
 #include "Startup.h"
 #include "TForm1.h"
@@ -26,6 +30,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -156,9 +161,18 @@ double ganzesSpiel()
 void bilderZeichnen(const QString &ordner)
 {
     QDir().mkpath(ordner);
+    // The same coins on every run, so frames of two builds can be compared pixel by pixel.
+    seams::zufall().seed(1);
     int n = 0;
+    // On a real display what the screen shows, as painted and flushed; else the widget drawn anew.
+    const bool bildschirm = QGuiApplication::platformName() == QLatin1String("xcb");
     const auto speichere = [&](QWidget *w, const QString &name) {
-        w->grab().save(QStringLiteral("%1/%2_%3.png").arg(ordner, name).arg(n++, 2, 10, QLatin1Char('0')));
+        QApplication::processEvents();
+        const QPoint o = w->mapTo(w->window(), QPoint());
+        const QPixmap bild =
+            bildschirm ? w->screen()->grabWindow(w->window()->winId(), o.x(), o.y(), w->width(), w->height())
+                       : w->grab();
+        bild.save(QStringLiteral("%1/%2_%3.png").arg(ordner, name).arg(n++, 2, 10, QLatin1Char('0')));
     };
     Form1->NeuesSpiel1Click();
     antworteRichtig();
@@ -196,8 +210,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_animation DATA_DIR [RUNS]\n");
         return 2;
     }
-    const int runs = args.size() > 2 ? std::max(3, args[2].toInt()) : 10;
-    // args: DATA_DIR [RUNS] [--gemalt] [--bilder FOLDER]
+    const int runs =
+        args.size() > 2 && !args[2].startsWith(QLatin1Char('-')) ? std::max(3, args[2].toInt()) : 10;
+    const int nurArg = int(args.indexOf(QStringLiteral("--nur")));
+    const auto teil = [&](const QString &name) { return nurArg < 0 || args.value(nurArg + 1) == name; };
     QTemporaryDir dir;
     bench::spielordnerAnlegen(args[1], dir);
     Stumm stumm;
@@ -230,7 +246,7 @@ int main(int argc, char **argv)
     Werte gleiten, enthuellen, knoepfe;
     Form1->NeuesSpiel1Click();
     zeichne();
-    for (int r = 0; r < runs; ++r) {
+    for (int r = 0; r < (teil(QStringLiteral("zeile")) ? runs : 0); ++r) {
         while (Form1->zeilenanimation().laeuft()) {
             const bool gleitet = Form1->zeilenanimation().zaehler() < 0;
             const double t = tick(&TForm1::Timer2Timer, Form1->Timer2);
@@ -245,7 +261,7 @@ int main(int argc, char **argv)
     Form1->Zeitspiel1->trigger();
     Form1->NeuesSpiel1Click();
     zeichne();
-    for (int r = 0; r < runs; ++r) {
+    for (int r = 0; r < (teil(QStringLiteral("knoepfe")) ? runs : 0); ++r) {
         while (Form1->knopfanimation().laeuft())
             knoepfe << tick(&TForm1::Timer3Timer, Form1->Timer3);
         Form1->ImageMuenzenClick(Form1->spiel.Richtigerknopf);
@@ -267,7 +283,7 @@ int main(int argc, char **argv)
     std::printf("  pictures decoded during the ticks: %d\n", dekodiertInTicks);
 
     Werte an, aus;
-    for (int r = 0; r < std::max(3, runs / 2); ++r) {
+    for (int r = 0; r < (teil(QStringLiteral("spiel")) ? std::max(3, runs / 2) : 0); ++r) {
         an << ganzesSpiel();
         Form1->Animation1Click();
         aus << ganzesSpiel();

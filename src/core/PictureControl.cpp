@@ -5,6 +5,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+void kopiereBild(QPainter &p, const QRegion &bereich, const QImage &bild)
+{
+    const qreal dpr = bild.devicePixelRatio();
+    // Each part under a clip of its own rectangle: under a clip of many rectangles the raster
+    // engine leaves its direct copy for the slow span path.
+    const bool einzeln = bereich.rectCount() > 1;
+    for (const QRect &r : bereich) {
+        if (einzeln)
+            p.setClipRect(r);
+        p.drawImage(QRectF(r), bild, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    }
+    if (einzeln)
+        p.setClipping(false);
+}
+
 Bildfeld::Bildfeld(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -119,13 +134,14 @@ namespace {
 
 // Draws the picture over the control; a picture that holds exactly the control's device pixels is
 // copied 1:1 and only where exposed, which keeps the per-tick repaints under the animations cheap.
-void zeichne(QPainter &p, const QWidget &w, const QRect &freigelegt, const QImage &bild)
+// Smoothing is asked for only when scaling: with it set, even a 1:1 copy leaves the raster engine's
+// direct blit for its span path, which hands large pictures to worker threads on every paint.
+void zeichne(QPainter &p, const QWidget &w, const QRegion &freigelegt, const QImage &bild)
 {
-    const qreal dpr = bild.devicePixelRatio();
-    if (bild.size() == (QSizeF(w.size()) * dpr).toSize()) {
-        const QRect teil = freigelegt & w.rect();
-        p.drawImage(QRectF(teil), bild, QRectF(QPointF(teil.topLeft()) * dpr, QSizeF(teil.size()) * dpr));
+    if (bild.size() == (QSizeF(w.size()) * bild.devicePixelRatio()).toSize()) {
+        kopiereBild(p, freigelegt & w.rect(), bild);
     } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(w.rect(), bild);
     }
 }
@@ -147,15 +163,13 @@ void Bildfeld::paintEvent(QPaintEvent *e)
             return;
         rendere();
         if (!m_gerendert.isNull())
-            zeichne(p, *this, e->rect(), m_gerendert);
+            zeichne(p, *this, e->region(), m_gerendert);
         return;
     }
     if (m_bild.isNull())
         return;
-    // Bitmaps and canvases of another size than the control's device pixels are scaled smoothly.
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!m_transparent) {
-        zeichne(p, *this, e->rect(), m_bild);
+        zeichne(p, *this, e->region(), m_bild);
         return;
     }
     if (m_maskiert.isNull()) {
@@ -174,7 +188,7 @@ void Bildfeld::paintEvent(QPaintEvent *e)
         m_maskiert = m_maskiert.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     if (!m_unsichtbar)
-        zeichne(p, *this, e->rect(), m_maskiert);
+        zeichne(p, *this, e->region(), m_maskiert);
 }
 
 void Bildfeld::mousePressEvent(QMouseEvent *e)

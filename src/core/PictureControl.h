@@ -9,6 +9,13 @@
 #include <QWidget>
 #include <optional>
 
+class QPainter;
+class QRegion;
+
+// Copies these parts (control coordinates) of a picture that holds exactly the control's device
+// pixels, 1:1, the fast way for the per-tick repaints of the animations.
+void kopiereBild(QPainter &p, const QRegion &bereich, const QImage &bild);
+
 class Bildfeld : public QWidget
 {
     Q_OBJECT
@@ -69,7 +76,7 @@ private:
     QString m_gerendertDatei, m_gerendertFormat;
     QSize m_gerendertGroesse;
     qreal m_gerendertDpr = 0;
-    QImage m_maskiert; // the canvas with the transparent colour cut out, made when first painted
+    QImage m_maskiert;         // the canvas with the transparent colour cut out, made when first painted
     bool m_unsichtbar = false; // nothing of the masked canvas shows (an idle overlay)
     bool m_gedrueckt = false;
 };

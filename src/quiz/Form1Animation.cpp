@@ -23,8 +23,8 @@ void leere(Bildfeld *bild)
 void male(Bildfeld *bild, const quiz::Blendenstrich &s)
 {
     quiz::maleStrich(bild->pixelleinwand(), s);
-    // One rectangle: a clip of many rectangles sends every layer below (button, coin) down
-    // Qt's slow span path, which costs far more than the few extra pixels of the bounding box.
+    // One rectangle: many small ones cost more per rectangle (three layers copy each, the flush
+    // sends each) than the few extra pixels of the bounding box.
     QRect bereich;
     for (const QRect &r : quiz::geaenderterBereich(s, bild->size()))
         bereich |= r;
