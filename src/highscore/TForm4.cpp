@@ -219,9 +219,9 @@ void TForm4::Uebersetzen()
     Lschen1->setText(fenstertext(2));
     TabControl1->setTabText(0, fenstertext(3));
     if (Form1) {
-        TabControl1->setTabText(1, Form1->Zeitspiel->text());
-        TabControl1->setTabText(2, Form1->Zeitspiel1->text());
-        TabControl1->setTabText(3, Form1->Voreuromuenzen1->text());
+        TabControl1->setTabText(1, OhneKuerzel(Form1->Zeitspiel->text()));
+        TabControl1->setTabText(2, OhneKuerzel(Form1->Zeitspiel1->text()));
+        TabControl1->setTabText(3, OhneKuerzel(Form1->Voreuromuenzen1->text()));
     }
     // The default entries carry the language's name for nobody; a real result keeps its name, even
     // one that scored below them.

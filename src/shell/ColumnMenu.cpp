@@ -1,5 +1,7 @@
 #include "ColumnMenu.h"
 
+#include "MenuAccelerators.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
@@ -298,8 +300,33 @@ void Spaltenmenue::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Enter:
     case Qt::Key_Space: ausloesen(m_aktiv); return;
     case Qt::Key_Escape: m_menue->close(); return;
-    default: QWidget::keyPressEvent(e);
+    default: break;
     }
+    if (!(e->modifiers() & Qt::ControlModifier) && taste(e->text()))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+bool Spaltenmenue::taste(const QString &zeichen)
+{
+    // An item's letter runs it, as in a menu; where letters repeat, it moves the highlight instead.
+    if (zeichen.size() != 1 || !zeichen[0].isLetterOrNumber())
+        return false;
+    QList<int> treffer;
+    for (int i : eintraege()) {
+        const QChar c = kuerzel::buchstabe(m_plaetze[i].action->text());
+        if (waehlbar(i) && !c.isNull() && QString(c).toCaseFolded() == zeichen.toCaseFolded())
+            treffer.append(i);
+    }
+    if (treffer.isEmpty())
+        return false;
+    if (treffer.size() == 1) {
+        ausloesen(treffer.first());
+        return true;
+    }
+    const qsizetype naechster = treffer.indexOf(m_aktiv) + 1;
+    setzeAktiv(treffer[naechster % treffer.size()]);
+    return true;
 }
 
 bool Spaltenmenue::event(QEvent *e)

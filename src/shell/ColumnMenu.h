@@ -60,6 +60,7 @@ private:
     void setzeAktiv(int i);
     void gehe(int richtung);
     void wechsleSpalte(int richtung);
+    bool taste(const QString &zeichen);
 
     QMenu *m_menue;
     QList<QList<QAction *>> m_spalten;

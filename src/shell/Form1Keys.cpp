@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QUrl>
@@ -171,16 +173,28 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     }
 }
 
+namespace befehlstext {
+// The desktop could not open the manual or the web site: what, and why as far as the game can tell.
+inline constexpr int DokumentNichtGeoeffnet = 157, DateiFehlt = 185, KeinProgramm = 186, WebseiteNichtGeoeffnet = 187,
+                     KeinBrowser = 188;
+} // namespace befehlstext
+
 void TForm1::Handbuch1Click()
 {
     const QString datei = datenpfad(QStringLiteral("\\Handbuch.PDF"));
-    if (!seams::shell().oeffnen(QUrl::fromLocalFile(datei)))
-        ZeigeHinweis(text(157) + QLatin1Char('\n') + datei);
+    const QString was = text(befehlstext::DokumentNichtGeoeffnet) + QLatin1Char('\n') + QDir::toNativeSeparators(datei) +
+                        QLatin1Char('\n');
+    // The desktop says no more than "failed"; a missing file is the one reason the game can name.
+    if (!QFileInfo(datei).isFile())
+        ZeigeHinweis(was + text(befehlstext::DateiFehlt));
+    else if (!seams::shell().oeffnen(QUrl::fromLocalFile(datei)))
+        ZeigeHinweis(was + text(befehlstext::KeinProgramm));
 }
 
 void TForm1::www1Click()
 {
     const QUrl adresse(Onlineeinstellungen.webadresse);
     if (!seams::shell().oeffnen(adresse))
-        ZeigeHinweis(text(157) + QLatin1Char('\n') + adresse.toDisplayString());
+        ZeigeHinweis(text(befehlstext::WebseiteNichtGeoeffnet) + QLatin1Char('\n') + adresse.toDisplayString() +
+                     QLatin1Char('\n') + text(befehlstext::KeinBrowser));
 }

@@ -138,7 +138,7 @@ void TForm1::Uebersetzen()
     ZweiProLand->setText(QString::number(2 * Laenderanzahl) + QLatin1Char(' ') + text(93));
     Memory2->setText(text(94));
     Memorydeckblatt1->setText(text(98));
-    OpenPictureDialog1Filter = Memorydeckblatt1->text() + QStringLiteral(" (deckblatt*.emf)|deckblatt*.emf");
+    OpenPictureDialog1Filter = OhneKuerzel(Memorydeckblatt1->text()) + QStringLiteral(" (deckblatt*.emf)|deckblatt*.emf");
     ZweiSpieler1->setText(QStringLiteral("2 ") + text(99));
 
     // 12: widths depend on the captions just set.

@@ -80,7 +80,7 @@ void TForm1::EinstellungenAnwenden()
     Programmierername = credits.programmierername;
     Onlineeinstellungen = online::lesen(zeilen.value_or(QStringList{}));
     for (QAction *item : std::as_const(Sprachmenue)) {
-        if (item->text() == e.sprache) {
+        if (OhneKuerzel(item->text()) == e.sprache) {
             item->setChecked(true);
             break;
         }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QPalette>
+#include "MenuAccelerators.h"
 #include "PictureControl.h"
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -123,6 +124,8 @@ void TForm1::FormCreate()
     verbindeSammlung();
     connect(Update1, &QAction::triggered, this, &TForm1::Update1Click);
     qApp->installEventFilter(this);
+    // Keyboard reach: accelerator letters in every menu, in every language.
+    kuerzel::pflegen(menuBar());
     verbindeEinstellungen();
     EinstellungenAnwenden();
 

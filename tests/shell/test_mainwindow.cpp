@@ -111,11 +111,11 @@ void MainWindowTest::noneSelectedWarnsAndDisablesStart()
     QCOMPARE(m_meldungen->gezeigt.size(), 1);
     QCOMPARE(m_meldungen->gezeigt[0].text, QStringLiteral("Text 75"));
     QCOMPARE(m_meldungen->gezeigt[0].art, Meldungsart::Warnung);
-    QCOMPARE(Form1->Muenze1->title(), QStringLiteral("Text 15 (0)"));
+    QCOMPARE(OhneKuerzel(Form1->Muenze1->title()), QStringLiteral("Text 15 (0)"));
     QVERIFY(!Form1->NeuesSpiel1->isEnabled() && !Form1->Aktionbutton1->isEnabled());
     // A single kind is enough again for ten coins; ticking it by hand may warn, but enables.
     Form1->Muenzartmenue[7]->trigger();
-    QCOMPARE(Form1->Muenze1->title(), QStringLiteral("Text 15 (12)"));
+    QCOMPARE(OhneKuerzel(Form1->Muenze1->title()), QStringLiteral("Text 15 (12)"));
     QVERIFY(Form1->NeuesSpiel1->isEnabled());
     QVERIFY(Form1->Muenzartmenue[7]->isChecked());
 }

@@ -134,14 +134,14 @@ void StartupTest::switchingLanguageAppliesDialogTexts()
     QCOMPARE(Form1->Sprachoffset, 17);
     QCOMPARE(Form1->NeuesSpiel1->text(), QStringLiteral("English 5\tF2"));
     // Three countries of four coins in each of the eight standard kinds.
-    QCOMPARE(Form1->Muenze1->title(), QStringLiteral("English 15 (96)"));
+    QCOMPARE(OhneKuerzel(Form1->Muenze1->title()), QStringLiteral("English 15 (96)"));
     QCOMPARE(Form1->ZweiProLand->text(), QStringLiteral("6 English 93"));
     QCOMPARE(Form1->ZweiSpieler1->text(), QStringLiteral("2 English 99"));
     QCOMPARE(Form1->GroupBox7->title(), QStringLiteral("English 58 2"));
     // Back again: every caption as after the first application.
     Form1->SpracheClick(Form1->Sprachmenue[0]);
     QCOMPARE(Form1->NeuesSpiel1->text(), QStringLiteral("Text 5\tF2"));
-    QCOMPARE(Form1->Muenze1->title(), QStringLiteral("Text 15 (96)"));
+    QCOMPARE(OhneKuerzel(Form1->Muenze1->title()), QStringLiteral("Text 15 (96)"));
 }
 
 void StartupTest::unreadableLanguageKeepsTheTexts()
