@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 #include "Forms.h"
+#include "MenuAccelerators.h"
 #include "Layout.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
@@ -143,6 +144,8 @@ TForm6::TForm6(QWidget *parent)
     box->setContentsMargins(0, 0, 0, 0);
     box->setMenuBar(MainMenu1);
     box->addWidget(m_flaeche);
+    // Alt and a letter reach every command of the menu bar, in every language.
+    kuerzel::pflegen(MainMenu1);
     erzeugt(6);
 }
 

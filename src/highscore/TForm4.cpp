@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 #include "Forms.h"
+#include "MenuAccelerators.h"
 #include "Layout.h"
 #include "MessageDialog.h"
 #include "TForm1.h"
@@ -188,6 +189,8 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
     m_geaendert = !gelesen.unlesbar && !QFileInfo::exists(datei());
     for (int t = 0; t < highscore::Tabellenanzahl; ++t)
         fuelleGrid(t);
+    // Alt and a letter reach every command of the menu bar, in every language.
+    kuerzel::pflegen(MainMenu1);
     erzeugt(4);
 }
 

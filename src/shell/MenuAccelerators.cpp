@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHash>
 #include <QSet>
 #include <QWidgetAction>
+
+#include <functional>
 
 namespace kuerzel {
 
@@ -55,47 +58,90 @@ QChar buchstabe(const QString &caption)
 
 QStringList vergeben(const QStringList &captions)
 {
-    QStringList ergebnis;
-    QSet<QString> belegt;
+    // Per caption the places a mark could go, best first: word starts, other letters, digits. The
+    // character after an "&&" belongs to the literal "&": no mark can go there.
+    QStringList roh;
+    QList<QList<qsizetype>> kandidaten;
     for (const QString &caption : captions) {
-        const QString roh = ohneMarke(caption);
-        const qsizetype ende = roh.contains(QLatin1Char('\t')) ? roh.indexOf(QLatin1Char('\t')) : roh.size();
-        // Candidates in order of preference: word starts, other letters, digits. The character after
-        // an "&&" belongs to the literal "&": no mark can go there.
-        QList<qsizetype> kandidaten;
-        const auto frei = [&](qsizetype i) { return !(i > 0 && roh[i - 1] == QLatin1Char('&')) && !kandidaten.contains(i); };
+        const QString r = ohneMarke(caption);
+        const qsizetype ende = r.contains(QLatin1Char('\t')) ? r.indexOf(QLatin1Char('\t')) : r.size();
+        QList<qsizetype> k;
+        QSet<QString> schon;
+        const auto nimm = [&](qsizetype i) {
+            if ((i > 0 && r[i - 1] == QLatin1Char('&')) || schon.contains(schluessel(r[i])))
+                return;
+            schon.insert(schluessel(r[i]));
+            k.append(i);
+        };
         for (qsizetype i = 0; i < ende; ++i) {
-            if ((i == 0 || !roh[i - 1].isLetterOrNumber()) && roh[i].isLetterOrNumber() && frei(i))
-                kandidaten.append(i);
+            if ((i == 0 || !r[i - 1].isLetterOrNumber()) && r[i].isLetterOrNumber())
+                nimm(i);
         }
         for (qsizetype i = 0; i < ende; ++i) {
-            if (roh[i].isLetter() && frei(i))
-                kandidaten.append(i);
+            if (r[i].isLetter())
+                nimm(i);
         }
         for (qsizetype i = 0; i < ende; ++i) {
-            if (roh[i].isNumber() && frei(i))
-                kandidaten.append(i);
+            if (r[i].isNumber())
+                nimm(i);
         }
-        // A caption without a letter or digit (the "?" of the help menu) keeps the mark it was given.
-        QString neu = kandidaten.isEmpty() ? caption : roh;
-        for (qsizetype i : std::as_const(kandidaten)) {
-            if (belegt.contains(schluessel(roh[i])))
+        roh.append(r);
+        kandidaten.append(k);
+    }
+    // Captions in order take their best free letter; one whose letters are all taken moves an
+    // earlier caption on to another of its letters where that frees one (a maximum matching), so a
+    // long menu of similar captions still gives every item a letter.
+    QHash<QString, qsizetype> besitzer;
+    QList<qsizetype> wahl(captions.size(), -1);
+    std::function<bool(qsizetype, QSet<QString> &)> versuche = [&](qsizetype n, QSet<QString> &besucht) {
+        for (qsizetype i : std::as_const(kandidaten[n])) {
+            const QString k = schluessel(roh[n][i]);
+            if (besucht.contains(k))
                 continue;
-            belegt.insert(schluessel(roh[i]));
-            neu = roh.left(i) + QLatin1Char('&') + roh.mid(i);
-            break;
+            besucht.insert(k);
+            if (!besitzer.contains(k) || versuche(besitzer[k], besucht)) {
+                besitzer[k] = n;
+                wahl[n] = i;
+                return true;
+            }
         }
-        ergebnis.append(neu);
+        return false;
+    };
+    for (qsizetype n = 0; n < captions.size(); ++n) {
+        // A free best letter first, so a caption keeps it when nothing forces a change.
+        bool frei = false;
+        for (qsizetype i : std::as_const(kandidaten[n])) {
+            if (!besitzer.contains(schluessel(roh[n][i]))) {
+                besitzer[schluessel(roh[n][i])] = n;
+                wahl[n] = i;
+                frei = true;
+                break;
+            }
+        }
+        if (!frei) {
+            QSet<QString> besucht;
+            versuche(n, besucht);
+        }
+    }
+    QStringList ergebnis;
+    for (qsizetype n = 0; n < captions.size(); ++n) {
+        // A caption without a letter or digit (the "?" of the help menu) keeps the mark it was given.
+        if (kandidaten[n].isEmpty())
+            ergebnis.append(captions[n]);
+        else if (wahl[n] < 0)
+            ergebnis.append(roh[n]);
+        else
+            ergebnis.append(roh[n].left(wahl[n]) + QLatin1Char('&') + roh[n].mid(wahl[n]));
     }
     return ergebnis;
 }
 
-void vergeben(const QList<QAction *> &actions)
+void vergeben(const QList<QAction *> &actions, bool nurAktive)
 {
     QList<QAction *> mit;
     QStringList captions;
     for (QAction *a : actions) {
-        if (!a || a->isSeparator() || istUeberschrift(a) || a->text().isEmpty())
+        if (!a || a->isSeparator() || istUeberschrift(a) || a->text().isEmpty() || (nurAktive && !a->isEnabled()))
             continue;
         mit.append(a);
         captions.append(a->text());
@@ -137,24 +183,24 @@ void pflegeMenue(QMenu *menue)
 
 } // namespace
 
-void pflegen(QMenuBar *bar)
+void pflegen(QMenuBar *bar, const QList<QAction *> &ohne)
 {
-    const auto titel = [bar] {
-        // The bar's own entries without a menu (the action command) change their caption with the
-        // game; they stay unmarked and so keep no letter from the menus.
-        QList<QAction *> menues;
+    // Disabled entries of a bar are hints, never commands.
+    const auto titel = [bar, ohne] {
+        QList<QAction *> eintraege;
         for (QAction *a : bar->actions()) {
-            if (a->menu())
-                menues.append(a);
+            if (!ohne.contains(a))
+                eintraege.append(a);
         }
-        vergeben(menues);
+        vergeben(eintraege, true);
     };
     titel();
     for (QAction *a : bar->actions()) {
-        if (!a->menu())
+        if (ohne.contains(a))
             continue;
         QObject::connect(a, &QAction::changed, bar, titel);
-        pflegeMenue(a->menu());
+        if (a->menu())
+            pflegeMenue(a->menu());
     }
 }
 

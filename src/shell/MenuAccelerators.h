@@ -16,17 +16,19 @@ namespace kuerzel {
 // The accelerator letter of a caption (the character after its single "&"), or a null QChar.
 QChar buchstabe(const QString &caption);
 
-// The captions with one accelerator each, no letter twice, whatever marks they had: the first free
-// start of a word wins, then any free letter, then any free digit; the same captions always get the
+// The captions with one accelerator each, no letter twice, whatever marks they had: each takes its
+// first free word start, else another letter, else a digit; where all of a caption's are taken, an
+// earlier caption moves to another of its own so both have one. The same captions always get the
 // same letters. Only the part before the tab (the shortcut column) is looked at; "&&" stays a
 // literal "&".
 QStringList vergeben(const QStringList &captions);
 
-// Gives the actions their letters (headings and separators take none).
-void vergeben(const QList<QAction *> &actions);
+// Gives the actions their letters (headings and separators take none, nor disabled actions when
+// nurAktive is set).
+void vergeben(const QList<QAction *> &actions, bool nurAktive = false);
 
-// Keeps the letters right from now on: the bar's titles whenever one changes, every menu and
-// submenu (with the items of a column page) each time it opens.
-void pflegen(QMenuBar *bar);
+// Keeps the letters right from now on: the bar's entries (but those in `ohne`) whenever one
+// changes, every menu and submenu (with the items of a column page) each time it opens.
+void pflegen(QMenuBar *bar, const QList<QAction *> &ohne = {});
 
 } // namespace kuerzel

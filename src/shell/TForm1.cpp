@@ -125,7 +125,8 @@ void TForm1::FormCreate()
     connect(Update1, &QAction::triggered, this, &TForm1::Update1Click);
     qApp->installEventFilter(this);
     // Keyboard reach: accelerator letters in every menu, in every language.
-    kuerzel::pflegen(menuBar());
+    // The action command changes its caption with the game and is compared with it: no letter.
+    kuerzel::pflegen(menuBar(), {Aktionbutton1});
     verbindeEinstellungen();
     EinstellungenAnwenden();
 

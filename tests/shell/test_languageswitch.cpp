@@ -1,7 +1,9 @@
 // Switching languages at run time, on the game's own language files: every window's texts follow the
 // language and come back exactly; a running game goes on.
 
+#include "ColumnMenu.h"
 #include "Forms.h"
+#include "MenuAccelerators.h"
 #include "LanguageTexts.h"
 #include "MessageDialog.h"
 #include "Startup.h"
@@ -26,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QWidgetAction>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyle>
@@ -143,6 +147,43 @@ QString kern(const QString &zeile)
     return t.remove(anzahl).trimmed();
 }
 
+// What a player meets in an open menu: its entries and those of a column page in it.
+QList<QAction *> eintraegeVon(QMenu *menue)
+{
+    QList<QAction *> liste;
+    for (QAction *a : menue->actions()) {
+        if (auto *w = qobject_cast<QWidgetAction *>(a)) {
+            if (auto *seite = qobject_cast<Spaltenmenue *>(w->defaultWidget())) {
+                for (int i : seite->eintraege())
+                    liste << seite->action(i);
+                continue;
+            }
+        }
+        if (!a->isSeparator() && !a->property(Spaltenmenue::Ueberschrift).toBool())
+            liste << a;
+    }
+    return liste;
+}
+
+// Each entry that can be chosen has a letter, and no two of one menu share it.
+void pruefeBuchstaben(const QString &wo, const QList<QAction *> &eintraege, QStringList &fehler)
+{
+    QHash<QString, QString> belegt;
+    for (const QAction *a : eintraege) {
+        if (!a->isEnabled() && !a->menu())
+            continue;
+        const QChar c = kuerzel::buchstabe(a->text());
+        if (c.isNull()) {
+            fehler << wo + QStringLiteral(": no letter in \"") + a->text() + QLatin1Char('"');
+            continue;
+        }
+        const QString k = QString(c).toCaseFolded();
+        if (belegt.contains(k))
+            fehler << wo + QStringLiteral(": \"%1\" and \"%2\" share %3").arg(belegt[k], a->text(), k);
+        belegt.insert(k, a->text());
+    }
+}
+
 } // namespace
 
 class LanguageSwitchTest : public QObject
@@ -159,6 +200,9 @@ private slots:
     void switchDuringAGameKeepsTheGame();
     void noCaptionIsClipped_data();
     void noCaptionIsClipped();
+    void everyMenuHasItsOwnLetters_data() { noCaptionIsClipped_data(); }
+    void everyMenuHasItsOwnLetters();
+    void menusRunByAltAndLetters();
 };
 
 void LanguageSwitchTest::roundTripRestoresEveryWindow()
@@ -309,6 +353,70 @@ void LanguageSwitchTest::noCaptionIsClipped()
     }
     QVERIFY(gemessen > 20);
     QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1Char('\n'))));
+}
+
+// Whatever the language, every menu of every window gives each of its commands a letter of its own.
+void LanguageSwitchTest::everyMenuHasItsOwnLetters()
+{
+    QFETCH(QString, sprache);
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    waehle(sprache);
+    // The coin counts in the titles and items change with the selection; the letters follow.
+    Form1->keine1->trigger();
+    Form1->alle1->trigger();
+    QStringList fehler;
+    QList<QAction *> titel = Form1->menuBar()->actions();
+    titel.removeOne(Form1->Aktionbutton1);
+    pruefeBuchstaben(QStringLiteral("Form1 menu bar"), titel, fehler);
+    pruefeBuchstaben(QStringLiteral("Form4 menu bar"), Form4->MainMenu1->actions(), fehler);
+    pruefeBuchstaben(QStringLiteral("Form6 menu bar"), Form6->MainMenu1->actions(), fehler);
+    for (QMenu *m : Form1->menuBar()->findChildren<QMenu *>() + Form1->findChildren<QMenu *>()) {
+        if (m->actions().isEmpty())
+            continue;
+        m->popup(Form1->geometry().topLeft());
+        QTRY_VERIFY(m->isVisible());
+        pruefeBuchstaben(OhneKuerzel(m->title()), eintraegeVon(m), fehler);
+        m->close();
+    }
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+// Alt and a title's letter open its menu; the letter of an item runs it, in the column pages too.
+void LanguageSwitchTest::menusRunByAltAndLetters()
+{
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    waehle(QStringLiteral("English"));
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    const auto oeffne = [](QMenu *m) {
+        QTest::keyClick(Form1, kuerzel::buchstabe(m->title()).toLatin1(), Qt::AltModifier);
+        QTRY_VERIFY(m->isVisible());
+    };
+    const auto waehleBuchstaben = [](QMenu *m, QAction *a) {
+        QWidget *ziel = QApplication::focusWidget() && m->isAncestorOf(QApplication::focusWidget())
+                            ? QApplication::focusWidget()
+                            : static_cast<QWidget *>(m);
+        QTest::keyClick(ziel, kuerzel::buchstabe(a->text()).toLower().toLatin1());
+        QTRY_VERIFY(!m->isVisible());
+    };
+    oeffne(Form1->Anzahl1);
+    QTRY_VERIFY(Form1->Anzahl1->findChild<Spaltenmenue *>()->hasFocus());
+    waehleBuchstaben(Form1->Anzahl1, Form1->Memory1);
+    QVERIFY(Form1->Memory1->isChecked());
+    QVERIFY(Form1->GroupBox6->isVisible());
+
+    oeffne(Form1->Einstellungen1);
+    const bool ton = Form1->Sound1->isChecked();
+    waehleBuchstaben(Form1->Einstellungen1, Form1->Sound1);
+    QCOMPARE(Form1->Sound1->isChecked(), !ton);
+    QVERIFY(meldungen.gezeigt.isEmpty());
 }
 
 QTEST_MAIN(LanguageSwitchTest)
