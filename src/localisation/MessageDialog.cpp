@@ -1,6 +1,7 @@
 #include "MessageDialog.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
@@ -176,8 +177,13 @@ int ZeigeMeldung(const QString &text, Meldungsart art, Knoepfe knoepfe, int /*hi
 {
     if (Meldungsanzeige *a = anzeigeSlot())
         return a->anzeigen(text, art, knoepfe);
+    // The window the player was in gets the keyboard back, also where no window manager hands it on.
+    QPointer<QWidget> vorher = QApplication::activeWindow();
     MeldungsDialog dialog(text, art, knoepfe);
-    return dialog.exec();
+    const int ergebnis = dialog.exec();
+    if (vorher && vorher->isVisible() && (!QApplication::activeWindow() || QApplication::activeWindow() == &dialog))
+        vorher->activateWindow();
+    return ergebnis;
 }
 
 void ZeigeHinweis(const QString &text)

@@ -8,6 +8,9 @@
 #include "TForm1.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -171,6 +174,31 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
             spiel.Spielart != 6)
             ImageFlaggenClick(zwei ? k + Laenderanzahl : k);
     }
+}
+
+void TForm1::ordneTabfolge()
+{
+    // Built as the data came in, the controls would take Tab in the order they were made: player 1's
+    // and player 2's countries taking turns, the jokers after the countries, the memory buttons
+    // before their check boxes. The window reads top to bottom, left to right.
+    QList<QWidget *> folge;
+    for (const QList<Bildknopf *> *jokerart : {&Joker.Wechsel, &Joker.Freischuss, &Joker.FiftyFifty})
+        for (Bildknopf *k : *jokerart)
+            folge << k;
+    folge << AktuellFiftyFiftyButton;
+    for (Bildknopf *k : std::as_const(Laenderbuttons))
+        folge << k;
+    for (Bildknopf *k : std::as_const(Laenderbuttons2))
+        folge << k;
+    for (QPushButton *k : Muenzbuttons)
+        folge << k;
+    folge << ComboBox1;
+    for (QCheckBox *box : std::as_const(Memorycheckboxes))
+        folge << box;
+    folge << Button1 << Button2;
+    folge.removeAll(nullptr);
+    for (qsizetype i = 1; i < folge.size(); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
 }
 
 namespace befehlstext {

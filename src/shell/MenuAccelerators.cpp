@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QWidgetAction>
 
+#include <array>
 #include <functional>
 
 namespace kuerzel {
@@ -58,41 +59,62 @@ QChar buchstabe(const QString &caption)
 
 QStringList vergeben(const QStringList &captions)
 {
-    // Per caption the places a mark could go, best first: word starts, other letters, digits. The
-    // character after an "&&" belongs to the literal "&": no mark can go there.
+    // Per caption the places a mark could go, in four ranks: its first character, the other word
+    // starts, the other letters, the digits. The character after an "&&" belongs to the literal "&":
+    // no mark can go there.
+    constexpr int Raenge = 4;
     QStringList roh;
-    QList<QList<qsizetype>> kandidaten;
+    QList<std::array<QList<qsizetype>, Raenge>> rang;
+    QList<QList<qsizetype>> kandidaten; // all ranks, best first
     for (const QString &caption : captions) {
         const QString r = ohneMarke(caption);
         const qsizetype ende = r.contains(QLatin1Char('\t')) ? r.indexOf(QLatin1Char('\t')) : r.size();
-        QList<qsizetype> k;
+        std::array<QList<qsizetype>, Raenge> k;
+        QList<qsizetype> alle;
         QSet<QString> schon;
-        const auto nimm = [&](qsizetype i) {
+        const auto nimm = [&](int stufe, qsizetype i) {
             if ((i > 0 && r[i - 1] == QLatin1Char('&')) || schon.contains(schluessel(r[i])))
                 return;
             schon.insert(schluessel(r[i]));
-            k.append(i);
+            k[std::size_t(stufe)].append(i);
+            alle.append(i);
         };
         for (qsizetype i = 0; i < ende; ++i) {
             if ((i == 0 || !r[i - 1].isLetterOrNumber()) && r[i].isLetterOrNumber())
-                nimm(i);
+                nimm(alle.isEmpty() ? 0 : 1, i);
         }
         for (qsizetype i = 0; i < ende; ++i) {
             if (r[i].isLetter())
-                nimm(i);
+                nimm(2, i);
         }
         for (qsizetype i = 0; i < ende; ++i) {
             if (r[i].isNumber())
-                nimm(i);
+                nimm(3, i);
         }
         roh.append(r);
-        kandidaten.append(k);
+        rang.append(k);
+        kandidaten.append(alle);
     }
-    // Captions in order take their best free letter; one whose letters are all taken moves an
-    // earlier caption on to another of its letters where that frees one (a maximum matching), so a
-    // long menu of similar captions still gives every item a letter.
     QHash<QString, qsizetype> besitzer;
     QList<qsizetype> wahl(captions.size(), -1);
+    // Rank by rank, each caption in order takes its first free letter of that rank: so "Memory"
+    // gets its M before "50 Münzen" takes the M of its second word.
+    for (std::size_t stufe = 0; stufe < Raenge; ++stufe) {
+        for (qsizetype n = 0; n < captions.size(); ++n) {
+            if (wahl[n] >= 0)
+                continue;
+            for (qsizetype i : std::as_const(rang[n][stufe])) {
+                if (!besitzer.contains(schluessel(roh[n][i]))) {
+                    besitzer[schluessel(roh[n][i])] = n;
+                    wahl[n] = i;
+                    break;
+                }
+            }
+        }
+    }
+    // One whose letters are all taken moves an earlier caption on to another of its letters where
+    // that frees one (a maximum matching), so a long menu of similar captions still gives every
+    // item a letter.
     std::function<bool(qsizetype, QSet<QString> &)> versuche = [&](qsizetype n, QSet<QString> &besucht) {
         for (qsizetype i : std::as_const(kandidaten[n])) {
             const QString k = schluessel(roh[n][i]);
@@ -108,17 +130,7 @@ QStringList vergeben(const QStringList &captions)
         return false;
     };
     for (qsizetype n = 0; n < captions.size(); ++n) {
-        // A free best letter first, so a caption keeps it when nothing forces a change.
-        bool frei = false;
-        for (qsizetype i : std::as_const(kandidaten[n])) {
-            if (!besitzer.contains(schluessel(roh[n][i]))) {
-                besitzer[schluessel(roh[n][i])] = n;
-                wahl[n] = i;
-                frei = true;
-                break;
-            }
-        }
-        if (!frei) {
+        if (wahl[n] < 0) {
             QSet<QString> besucht;
             versuche(n, besucht);
         }

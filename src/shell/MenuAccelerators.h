@@ -16,11 +16,11 @@ namespace kuerzel {
 // The accelerator letter of a caption (the character after its single "&"), or a null QChar.
 QChar buchstabe(const QString &caption);
 
-// The captions with one accelerator each, no letter twice, whatever marks they had: each takes its
-// first free word start, else another letter, else a digit; where all of a caption's are taken, an
-// earlier caption moves to another of its own so both have one. The same captions always get the
-// same letters. Only the part before the tab (the shortcut column) is looked at; "&&" stays a
-// literal "&".
+// The captions with one accelerator each, no letter twice, whatever marks they had. Captions
+// take, rank by rank, their first character, another word start, another letter, a digit; where
+// all of a caption's are taken, an earlier caption moves to another of its own so both have one.
+// The same captions always get the same letters. Only the part before the tab (the shortcut
+// column) is looked at; "&&" stays a literal "&".
 QStringList vergeben(const QStringList &captions);
 
 // Gives the actions their letters (headings and separators take none, nor disabled actions when

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "DataFiles.h"
+#include "FocusStyle.h"
 #include "Forms.h"
 #include "MessageDialog.h"
 #include "Schriften.h"
@@ -30,6 +31,8 @@ void richteAnwendungEin()
 {
     QCoreApplication::setApplicationName(Anwendungstitel);
     richteSchriftersatzEin();
+    // Every control shows when it has the keyboard's focus.
+    richteFokusstilEin();
     daten::setzeFehlerbericht([](const QString &datei, const QString &grund) {
         ZeigeMeldung(datei + QStringLiteral("\n\n") + grund, Meldungsart::Fehler, NurOK);
     });

@@ -138,6 +138,7 @@ void TForm1::FormCreate()
     });
     BereiteSoundVor(*m_medienspieler, Programmordner, 12);
 
+    ordneTabfolge();
     Logeintrag(QStringLiteral("Fenster1 erzeugt"));
 }
 

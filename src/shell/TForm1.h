@@ -155,6 +155,9 @@ public:
     void www1Click();
     // One key handler for the window and every control in it.
     void FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    // ---- Keyboard reach (shell/Form1Keys) ----
+    // Tab through the window in reading order; memory cards, dealt later, come last.
+    void ordneTabfolge();
     katalog::Angehakt angehakteArten() const;
 
     // Settings file and the commands it runs.

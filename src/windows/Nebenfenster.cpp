@@ -4,7 +4,10 @@
 #include "TForm1.h"
 #include "TForm3.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 Nebenfenster::Nebenfenster(const char *name, const QString &caption, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -38,6 +41,25 @@ void Nebenfenster::keyPressEvent(QKeyEvent *e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void Nebenfenster::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    if (e->spontaneous() || !Form1)
+        return;
+    // A desktop without a window manager (or one that does not hand the focus on) leaves no window
+    // active, and the keyboard would reach no window of the game. Once the window has gone, the main
+    // window takes the focus back, unless another window of the game has it or a dialog is open.
+    QTimer::singleShot(0, Form1, [fenster = QPointer<QWidget>(this)] {
+        QWidget *aktiv = QApplication::activeWindow();
+        // Not when the window has come back meanwhile (F9 right after Esc).
+        if (fenster && fenster->isVisible())
+            return;
+        if (Form1 && Form1->isVisible() && (!aktiv || aktiv == fenster) && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget())
+            Form1->activateWindow();
+    });
 }
 
 void Nebenfenster::erzeugt(int nummer)

@@ -24,6 +24,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    // The keyboard goes back to the main window when this window closes.
+    void hideEvent(QHideEvent *e) override;
     // Logs "Fenster<n> erzeugt" once the subclass has finished building itself.
     void erzeugt(int nummer);
 };
