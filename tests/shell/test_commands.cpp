@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QtTest>
 
@@ -39,9 +40,12 @@ class CommandsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // One data folder for all cases (writing one takes a while); each command is judged against
+    // the state just before it.
+    void initTestCase() { m_ordner = std::make_unique<Datenordner>(true); }
+    void cleanupTestCase() { m_ordner.reset(); }
     void init()
     {
-        m_ordner = std::make_unique<Datenordner>(true);
         m_meldungen = std::make_unique<SkriptMeldungen>();
         auto desktop = std::make_unique<Desktop>();
         m_desktop = desktop.get();
@@ -59,9 +63,12 @@ private slots:
         QVERIFY(erzeugeFenster());
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        // The splash window of the start-up has gone; F9 shall bring it back.
-        if (Form3)
+        // The splash window of the start-up goes, and its watch with it (which would show the main
+        // window again when the intro ends); F9 shall bring it back.
+        if (Form3) {
+            Form3->Timer1->stop();
             Form3->hide();
+        }
     }
     void cleanup()
     {
@@ -70,7 +77,6 @@ private slots:
         deckblattwahl::setzeAuswahl({});
         seams::setzeShell(nullptr);
         m_meldungen.reset();
-        m_ordner.reset();
     }
     void commandFromKeyAndMenu_data();
     void commandFromKeyAndMenu();
@@ -244,6 +250,14 @@ void CommandsTest::desktopFailureIsExplained()
     QFETCH(bool, gelingt);
     QFETCH(bool, gefragt);
     QFETCH(QStringList, zeilen);
+    QFile handbuch(m_ordner->datei(QStringLiteral("Handbuch.pdf")));
+    QVERIFY(handbuch.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = handbuch.readAll();
+    handbuch.close();
+    const auto zurueck = qScopeGuard([&] {
+        if (!handbuch.exists() && handbuch.open(QIODevice::WriteOnly))
+            handbuch.write(inhalt);
+    });
     if (!handbuchDa)
         m_ordner->entferne(QStringLiteral("Handbuch.pdf"));
     m_desktop->gelingt = gelingt;

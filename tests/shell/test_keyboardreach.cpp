@@ -140,8 +140,11 @@ private:
         if (!erzeugeFenster())
             return false;
         Form1->Onlineeinstellungen.webadresse = QStringLiteral("http://127.0.0.1:1");
-        if (Form3)
+        // The start-up's splash window goes, with the watch that would bring the main window back.
+        if (Form3) {
+            Form3->Timer1->stop();
             Form3->hide();
+        }
         if (Form8)
             Form8->hide();
         Form1->show();
