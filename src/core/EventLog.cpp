@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 EventLog::EventLog(QString datei) : m_datei(std::move(datei)) {}
@@ -19,19 +20,45 @@ void EventLog::speichern()
     if (m_datei.isEmpty())
         return;
     QString grund;
+    if (!daten::zeilenSchreiben(m_datei, m_zeilen, &grund))
+        melde(grund);
+}
+
+void EventLog::melde(const QString &grund)
+{
     // The log is not essential: an unwritable one is reported once per run, not at every line.
-    if (!daten::zeilenSchreiben(m_datei, m_zeilen, &grund) && !m_fehlerGemeldet) {
-        m_fehlerGemeldet = true;
-        daten::meldeDateifehler(m_datei, grund);
-    }
+    if (m_fehlerGemeldet)
+        return;
+    m_fehlerGemeldet = true;
+    daten::meldeDateifehler(m_datei, grund);
 }
 
 void EventLog::logeintrag(const QString &text)
 {
-    if (QFileInfo(m_datei).isFile()) {
-        if (auto zeilen = daten::zeilenLesen(m_datei))
-            m_zeilen = *zeilen;
+    const QFileInfo info(m_datei);
+    QByteArray bisher;
+    if (info.isFile()) {
+        if (auto bytes = daten::bytesLesen(m_datei)) {
+            bisher = *bytes;
+            m_zeilen = daten::zeilenTrennen(daten::vonCp1252(bisher));
+        }
     }
     m_zeilen.append(text);
-    speichern();
+    if (m_datei.isEmpty())
+        return;
+    // A link or a missing file goes the careful whole-file way; an ordinary log file only grows, so
+    // one checked append is enough: a crash can at worst cut the last line, never the earlier ones.
+    if (!info.isFile() || info.isSymLink()) {
+        speichern();
+        return;
+    }
+    QByteArray zeile;
+    // A last line without its end (written by hand, or cut short) is ended first.
+    if (!bisher.isEmpty() && !bisher.endsWith('\n') && !bisher.endsWith('\r'))
+        zeile = "\r\n";
+    zeile += daten::nachCp1252(text) + "\r\n";
+    QFile f(m_datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) ||
+        f.write(zeile) != zeile.size())
+        melde(f.errorString());
 }

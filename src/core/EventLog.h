@@ -1,5 +1,6 @@
 #pragma once
-// The run's small life-cycle log "Memo.log": emptied at start, one line per event, on disk at once.
+// The run's small life-cycle log "Memo.log": emptied at start, one line per event, on disk at once
+// (appended, not rewritten: start-up logs a line per window).
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ public:
 
     // Replaces the previous run's log by an empty file.
     void leeren();
-    // Appends one line; the whole file is read and rewritten so the file stays the source of truth.
+    // Appends one line. The file stays the source of truth: lines others wrote are read back first.
     void logeintrag(const QString &text);
 
     // The in-memory mirror, as of the last append.
@@ -22,6 +23,7 @@ public:
 
 private:
     void speichern();
+    void melde(const QString &grund);
 
     QString m_datei;
     QStringList m_zeilen;

@@ -236,7 +236,18 @@ void TForm4::Uebersetzen()
         }
         fuelleGrid(t);
     }
-    ResizeForm();
+    // Start-up applies the language to the hidden window; long tables must not slow that down.
+    if (isVisible())
+        ResizeForm();
+    else
+        m_layoutFaellig = true;
+}
+
+void TForm4::setVisible(bool sichtbar)
+{
+    if (sichtbar && m_layoutFaellig)
+        ResizeForm();
+    Nebenfenster::setVisible(sichtbar);
 }
 
 void TForm4::HSoeffnen(int r, int n, int j, double t)
@@ -339,6 +350,7 @@ void TForm4::ResizeForm()
     if (m_layoutLaeuft)
         return;
     m_layoutLaeuft = true;
+    m_layoutFaellig = false;
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
         QTableView *grid = StringGrid[std::size_t(t)];
         const Highscoremodell *modell = m_modelle[std::size_t(t)];

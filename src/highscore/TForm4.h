@@ -44,6 +44,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void setVisible(bool sichtbar) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
@@ -61,4 +62,6 @@ private:
     // look leaves the file and its date alone.
     bool m_geaendert = false;
     bool m_layoutLaeuft = false;
+    // The layout measures every entry: a hidden window has it done when it next shows.
+    bool m_layoutFaellig = false;
 };

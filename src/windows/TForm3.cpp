@@ -131,7 +131,8 @@ void TForm3::zeigeFortschritt()
     if (!Form1 || !isVisible())
         return;
     Gauge1->setValue(startfenster::balkenposition(int(Form1->LogMemo().size())));
-    repaint();
+    // Only the bar changes; the intro picture stays as it was painted.
+    Gauge1->repaint();
 }
 
 void TForm3::Uebersetzen()

@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 class DataFilesTest : public QObject
 {
@@ -18,6 +21,7 @@ private slots:
     void roundTripsWindows1252();
     void failedWriteKeepsThePreviousFile();
     void eventLogStartsEmptyAndAppends();
+    void eventLogAppendKeepsLinesAndReportsAFullDisk();
 };
 
 void DataFilesTest::pathsIgnoreLetterCase()
@@ -98,6 +102,43 @@ void DataFilesTest::eventLogStartsEmptyAndAppends()
     const QStringList erwartet{QStringLiteral("Fenster1 erzeugt"), QStringLiteral("fremd"), QStringLiteral("Gestartet")};
     QCOMPARE(*daten::zeilenLesen(datei), erwartet);
     QCOMPARE(log.zeilen(), erwartet);
+}
+
+void DataFilesTest::eventLogAppendKeepsLinesAndReportsAFullDisk()
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("Memo.log"));
+    EventLog log(datei);
+    log.leeren();
+    log.logeintrag(QStringLiteral("Fenster1 erzeugt"));
+    // A line someone left without its end is ended, not joined to the next.
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("von Hand \xe4");
+    }
+    log.logeintrag(QStringLiteral("Gestartet"));
+    const QStringList erwartet{QStringLiteral("Fenster1 erzeugt"), QStringLiteral("von Hand \u00e4"),
+                               QStringLiteral("Gestartet")};
+    QCOMPARE(*daten::zeilenLesen(datei), erwartet);
+
+    // The file may not grow (as on a full disk): reported once, the lines before stay in the file.
+    QStringList gemeldet;
+    daten::setzeFehlerbericht([&](const QString &d, const QString &) { gemeldet << d; });
+    const auto vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &alt) == 0);
+    rlimit voll = alt;
+    voll.rlim_cur = rlim_t(QFileInfo(datei).size());
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &voll) == 0);
+    log.logeintrag(QStringLiteral("Beendet"));
+    log.logeintrag(QStringLiteral("Beendet"));
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, vorher);
+    daten::setzeFehlerbericht(nullptr);
+    QCOMPARE(gemeldet, QStringList{datei});
+    QCOMPARE(*daten::zeilenLesen(datei), erwartet);
+    QCOMPARE(log.zeilen().last(), QStringLiteral("Beendet"));
 }
 
 QTEST_GUILESS_MAIN(DataFilesTest)
