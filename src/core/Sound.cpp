@@ -41,25 +41,40 @@ struct SdlKlang : Klang
 class SdlTonsystem;
 SdlTonsystem *aktivesSdl = nullptr;
 
+// Opening the device takes as long as building a window; it may run on a helper thread, and it
+// reports nothing itself (the notice is the UI thread's).
+bool geraetOeffnen()
+{
+    // The game ends on SIGTERM and SIGINT itself, saving first; SDL's handlers would swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(4);
+    return true;
+}
+
+std::future<bool> &geraetVorgang()
+{
+    static std::future<bool> f;
+    return f;
+}
+
 class SdlTonsystem : public Tonsystem
 {
 public:
     SdlTonsystem()
     {
-        // The game ends on SIGTERM and SIGINT itself, saving first; SDL's handlers would swallow them.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            meldeKeinGeraet();
-            return;
-        }
-        Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        const bool offen = geraetVorgang().valid() ? geraetVorgang().get() : geraetOeffnen();
+        if (!offen) {
             meldeKeinGeraet();
             return;
         }
         Mix_QuerySpec(&m_frequenz, &m_format, &m_kanaele);
-        Mix_AllocateChannels(4);
         m_bereit = true;
         aktivesSdl = this;
         Mix_ChannelFinished(&SdlTonsystem::kanalFertig);
@@ -213,6 +228,12 @@ Tonsystem &system()
     if (!slot())
         slot() = sdlTonsystem();
     return *slot();
+}
+
+void oeffneGeraetImVoraus()
+{
+    if (!slot() && !geraetVorgang().valid())
+        geraetVorgang() = std::async(std::launch::async, geraetOeffnen);
 }
 
 void setzeSystem(std::unique_ptr<Tonsystem> s)

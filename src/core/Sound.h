@@ -35,6 +35,9 @@ public:
 std::unique_ptr<Tonsystem> sdlTonsystem();
 
 Tonsystem &system();
+// Starts opening the audio device on a helper thread, so start-up does not wait for it; the real
+// system takes the device over when it is first used. Nothing happens once a system exists.
+void oeffneGeraetImVoraus();
 // Tests install their own; nullptr restores the real one (created on first use).
 void setzeSystem(std::unique_ptr<Tonsystem> s);
 // Where the one-time "no audio device" notice goes.

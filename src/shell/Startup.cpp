@@ -6,6 +6,7 @@
 #include "MessageDialog.h"
 #include "Schriften.h"
 #include "Signals.h"
+#include "Sound.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm3.h"
@@ -83,6 +84,8 @@ void zerstoereFenster()
 
 int starteSpiel()
 {
+    // Opens while the splash and the windows are built.
+    ton::oeffneGeraetImVoraus();
     richteAnwendungEin();
     // The secondary windows stay hidden most of the time; only the main window ends the game.
     QApplication::setQuitOnLastWindowClosed(false);
