@@ -45,14 +45,14 @@ public:
         const std::size_t i = std::size_t(
             ((adresse >> 3) ^ std::uintptr_t(s.size())) * 0x9e3779b97f4a7c15ull >> (64 - Stellen));
         Merker &m = m_merker[i];
-        if (m.adresse == adresse && m.laenge == s.size())
+        if (m.adresse == adresse && m.laenge == quint32(s.size()))
             return m.nummer;
         auto it = m_nachText.constFind(s);
         if (it == m_nachText.cend()) {
             it = m_nachText.insert(s, int(m_texte.size()));
             m_texte.append(s);
         }
-        m = {adresse, s.size(), *it};
+        m = {adresse, quint32(s.size()), *it};
         return *it;
     }
     const QString &text(int nummer) const { return m_texte[nummer]; }
@@ -61,8 +61,8 @@ public:
 private:
     struct Merker
     {
-        std::uintptr_t adresse = 0;
-        qsizetype laenge = -1;
+        std::uintptr_t adresse = 0; // 0: free; no string's text lies there
+        quint32 laenge = 0;
         int nummer = 0;
     };
     static constexpr int Stellen = 13;
