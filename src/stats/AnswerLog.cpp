@@ -137,7 +137,8 @@ std::uint64_t streuwert(QByteArrayView v)
         h ^= h >> 31;
     }
     std::uint64_t w = 0;
-    std::memcpy(&w, p, n);
+    if (n > 0)
+        std::memcpy(&w, p, n);
     h = (h ^ w) * 0x94d049bb133111ebull;
     return h ^ (h >> 29);
 }
@@ -294,10 +295,10 @@ bool Leser::lies(QByteArrayView z, Antwort &a)
 // leaves every other line to it.
 bool Leser::schnell(QByteArrayView z, Antwort &a)
 {
-    const char *p = z.data() + 20, *const ende = z.data() + z.size();
     const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
-    if (z.size() < 20 || p[-1] != ',' || !zeit(z.first(19), a.zeit))
+    if (z.size() < 20 || z[19] != ',' || !zeit(z.first(19), a.zeit))
         return false;
+    const char *p = z.data() + 20, *const ende = z.data() + z.size();
     if (p == ende || *p < '1' || *p > '9')
         return false;
     a.spielart = *p++ - '0';

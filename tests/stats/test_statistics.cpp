@@ -74,6 +74,7 @@ private slots:
         for (const QByteArray &z : schlecht)
             datei += z + "\n";
         datei += gut; // no line break at the end
+        QVERIFY(!zeileLesen(QByteArrayView()));
         const Log log = lesen(datei);
         QCOMPARE(log.antworten.size(), 2);
         QCOMPARE(log.verworfen, schlecht.size());
@@ -106,6 +107,7 @@ private slots:
         QTest::newRow("three dots") << t + "1,.../...,MT,MT,ja,10" << t + "1,.../...,MT,MT,ja,10";
         QTest::newRow("two folders") << t + "1,Malta/a/b.emf,MT,MT,ja,10" << QByteArray();
         QTest::newRow("a header in the middle") << Kopfzeile << QByteArray();
+        QTest::newRow("cut short after the date") << QByteArray("2026-12-21 08:00") << QByteArray();
         QTest::newRow("two carriage returns") << t + "1,Malta/1c.emf,MT,MT,ja,10\r\r" << QByteArray();
         QTest::newRow("no blank between date and time")
             << QByteArray("2026-12-21x08:00:00,1,Malta/1c.emf,MT,MT,ja,10") << QByteArray();
