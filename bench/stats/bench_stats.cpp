@@ -1,6 +1,8 @@
 // Years of play must load at once: times reading an answer log of 1 000 000 lines and computing every
 // figure of the statistics window and the practice set, against reading a highscore file of 100 000
-// entries in the same run. Also reports how much the first load raises the peak memory.
+// entries in the same run. The game reads the log once per run, so the figure that counts is the first
+// load in a fresh process (each one a child process here); repeated loads in one process come after.
+// Also reports how much a load raises the peak memory.
 
 #include "HighscoreFile.h"
 #include "MessageDialog.h"
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -123,11 +126,35 @@ qsizetype allesAuswerten(const Log &log)
            verschiedeneVerfehlte(log.antworten);
 }
 
+// One load and its figures in this process, as the game does it: "ganz" reads the whole file and
+// then its lines, "bloecke" reads block by block. Prints read ms, figures ms and the peak's rise in kB.
+int einmal(const QString &art, const QString &datei)
+{
+    const long vorher = spitzeZuruecksetzen();
+    Log log;
+    const double lesezeit = ms([&] {
+        if (art == QLatin1String("bloecke")) {
+            log = dateiLesen(datei).value_or(Log());
+        } else {
+            QFile f(datei);
+            if (f.open(QIODevice::ReadOnly))
+                log = lesen(f.readAll());
+        }
+    });
+    volatile qsizetype n = 0;
+    const double rechenzeit = ms([&] { n = allesAuswerten(log); });
+    std::printf("%f %f %ld %lld\n", lesezeit, rechenzeit, spitzeKb() - vorher,
+                (long long)log.antworten.size());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArrayView(argv[1]) == "--einmal")
+        return einmal(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     KeineMeldungen still;
     setzeMeldungsanzeige(&still);
     QTemporaryDir dir;
@@ -143,6 +170,30 @@ int main(int argc, char **argv)
                                         QStringLiteral("Spieler %1").arg(i), QChar(',')));
         highscore::HSschreiben(hsDatei, t);
     }
+
+    struct Frisch
+    {
+        Werte lesen, rechnen, gesamt, spitzeMb;
+    };
+    Frisch frisch[2];
+    const char *arten[2] = {"ganz", "bloecke"};
+    for (int lauf = 0; lauf < 7; ++lauf)
+        for (int art = 0; art < 2; ++art) {
+            QProcess kind;
+            kind.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--einmal"), QString::fromLatin1(arten[art]), logDatei});
+            if (!kind.waitForFinished(60000))
+                return 1;
+            const QList<QByteArray> w = kind.readAllStandardOutput().trimmed().split(' ');
+            if (w.size() != 4 || w[3] != "1000000") {
+                std::printf("child run failed: %s\n", kind.readAllStandardError().constData());
+                return 1;
+            }
+            frisch[art].lesen << w[0].toDouble();
+            frisch[art].rechnen << w[1].toDouble();
+            frisch[art].gesamt << w[0].toDouble() + w[1].toDouble();
+            frisch[art].spitzeMb << w[2].toDouble() / 1024.0;
+        }
 
     // Two ways in: the whole file into memory and then its lines (lesen), or block by block
     // (dateiLesen). The peaks are those of each way's first round, read and figures together.
@@ -187,23 +238,32 @@ int main(int argc, char **argv)
     const auto zeige = [](const char *was, const Werte &w) {
         std::printf("%-48s min %8.1f  median %8.1f  max %8.1f ms\n", was, w.min(), w.median(), w.max());
     };
-    Werte ganz, gesamt, gesamtBloecke;
+    Werte gesamt, gesamtBloecke;
     for (qsizetype i = 0; i < datei.v.size(); ++i) {
-        ganz << datei.v[i] + zerlegen.v[i];
         gesamt << datei.v[i] + zerlegen.v[i] + auswerten.v[i];
         gesamtBloecke << bloecke.v[i] + auswerten.v[i];
     }
-    zeige("answer log, 1 000 000 lines: file into memory", datei);
+    std::printf("answer log of 1 000 000 lines, one load in a fresh process (7 runs):\n");
+    zeige("  whole file, then its lines (lesen)", frisch[0].lesen);
+    zeige("  in blocks (dateiLesen)", frisch[1].lesen);
+    zeige("  every figure and the practice set", frisch[1].rechnen);
+    zeige("  whole file, lines and every figure", frisch[0].gesamt);
+    zeige("  in blocks and every figure", frisch[1].gesamt);
+    std::printf("  peak memory, read and figures: whole file +%.1f MB, in blocks +%.1f MB (median)\n",
+                frisch[0].spitzeMb.median(), frisch[1].spitzeMb.median());
+    std::printf("the same, repeated in one process (9 rounds):\n");
+    zeige("  file into memory", datei);
     zeige("  its lines into answers (lesen)", zerlegen);
-    zeige("  read in all", ganz);
-    zeige("answer log read in blocks (dateiLesen)", bloecke);
-    zeige("every figure and the practice set", auswerten);
-    zeige("highscore file, 100 000 entries: read", hs);
-    zeige("whole file, lines and every figure", gesamt);
-    zeige("in blocks and every figure", gesamtBloecke);
-    std::printf("ratio to the highscore read: whole file %.2f, in blocks %.2f (goal: both under 500 ms)\n",
-                gesamt.median() / hs.median(), gesamtBloecke.median() / hs.median());
-    std::printf("peak memory of the first read and figures: whole file +%.1f MB, in blocks +%.1f MB\n",
+    zeige("  in blocks (dateiLesen)", bloecke);
+    zeige("  every figure and the practice set", auswerten);
+    zeige("  whole file, lines and every figure", gesamt);
+    zeige("  in blocks and every figure", gesamtBloecke);
+    std::printf("  peak memory of the first round: whole file +%.1f MB, in blocks +%.1f MB\n",
                 spitzeGanz / 1024.0, spitzeBloecke / 1024.0);
+    zeige("highscore file, 100 000 entries: read", hs);
+    std::printf(
+        "ratio of a fresh load with every figure to the highscore read: whole file %.2f, in blocks %.2f "
+        "(goal: under 500 ms)\n",
+        frisch[0].gesamt.median() / hs.median(), frisch[1].gesamt.median() / hs.median());
     return 0;
 }

@@ -188,20 +188,6 @@ private:
     std::vector<int> m_plaetze; // index into m_eintraege, -1 free; a power of two long
 };
 
-// A million answers fill a hundred megabytes; in 2 MB pages the system maps them with a few dozen
-// faults instead of tens of thousands, which would take longer than reading the lines.
-template <typename T> void grossePlatten([[maybe_unused]] QList<T> &liste)
-{
-#ifdef Q_OS_LINUX
-    constexpr std::uintptr_t Seite = 4096;
-    const auto anfang = reinterpret_cast<std::uintptr_t>(liste.data());
-    const std::uintptr_t ende = anfang + std::uintptr_t(liste.capacity()) * sizeof(T);
-    const std::uintptr_t a = (anfang + Seite - 1) & ~(Seite - 1), e = ende & ~(Seite - 1);
-    if (e - a >= (std::uintptr_t(4) << 20))
-        madvise(reinterpret_cast<void *>(a), e - a, MADV_HUGEPAGE);
-#endif
-}
-
 } // namespace
 
 // Reads line after line, keeping what repeats between them: the coin texts and the last date.
@@ -408,8 +394,7 @@ public:
     explicit Sammler(qint64 bytes)
     {
         // The shortest line the game can write has 35 bytes; the room never touched costs no memory.
-        log.antworten.reserve(qsizetype(bytes / 35 + 1));
-        grossePlatten(log.antworten);
+        log.antworten.reserve(qsizetype(bytes / 35 + 2));
     }
     // Reads every line in [p, ende) that ends in a line break, and with `bisZumEnde` the rest too;
     // returns where the unread rest starts.
@@ -433,13 +418,38 @@ private:
             return;
         if (z.isEmpty() || z == "\r")
             return;
+        vorbereiten();
         if (!m_leser.lies(z, log.antworten.emplaceBack())) {
             log.antworten.removeLast();
             ++log.verworfen;
         }
     }
+    // A million answers fill a hundred megabytes. Mapping the next few megabytes of the list in one
+    // call costs less than a page fault for every 4 kB of it (and 2 MB pages can stall on first use).
+    void vorbereiten()
+    {
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+        constexpr std::uintptr_t Seite = 4096, Schritt = std::uintptr_t(8) << 20;
+        const auto anfang = reinterpret_cast<std::uintptr_t>(log.antworten.constData());
+        const std::uintptr_t belegt = anfang + std::uintptr_t(log.antworten.size() + 1) * sizeof(Antwort);
+        if (anfang != m_anfang) { // a fresh or a moved list
+            m_anfang = anfang;
+            m_bereit = (belegt + Seite - 1) & ~(Seite - 1);
+        }
+        if (belegt + Seite <= m_bereit)
+            return;
+        const std::uintptr_t ende =
+            (anfang + std::uintptr_t(log.antworten.capacity()) * sizeof(Antwort)) & ~(Seite - 1);
+        const std::uintptr_t bis = std::min(m_bereit + Schritt, ende);
+        if (bis > m_bereit)
+            madvise(reinterpret_cast<void *>(m_bereit), bis - m_bereit, MADV_POPULATE_WRITE);
+        m_bereit = std::max(bis, m_bereit);
+#endif
+    }
+
     Leser m_leser;
     bool m_erste = true;
+    std::uintptr_t m_anfang = 0, m_bereit = 0; // the list's memory mapped up to m_bereit
 };
 
 } // namespace
