@@ -4,6 +4,7 @@
 #include "MessageDialog.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -31,6 +32,21 @@ public:
         if (istAscii(bytes) || !m_decoder.isValid())
             return QString::fromLatin1(bytes);
         return m_decoder.decode(bytes);
+    }
+
+    // The number fields of long tables repeat the same few short texts ("0", "99", "100"); they share
+    // one string each instead of one allocation per cell.
+    QString kurztext(QByteArrayView bytes)
+    {
+        if (bytes.size() > 4)
+            return text(bytes);
+        quint64 schluessel = quint64(bytes.size()) << 32;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            schluessel |= quint64(uchar(bytes[i])) << (8 * i);
+        auto it = m_kurz.constFind(schluessel);
+        if (it == m_kurz.constEnd())
+            it = m_kurz.insert(schluessel, text(bytes));
+        return *it;
     }
 
     QByteArray bytes(const QString &text)
@@ -63,6 +79,7 @@ private:
 
     QStringDecoder m_decoder;
     QStringEncoder m_encoder;
+    QHash<quint64, QString> m_kurz;
 };
 
 bool passtUnveraendert(const QString &text)
@@ -165,8 +182,8 @@ Befund eintragLesen(const QByteArray &zeile, int tabelle, Eintrag &e, Codepage &
         return Befund::Beschaedigt;
 
     // Texts are taken as the next save will store them, so what the grid shows is what stays.
-    e = Eintrag{bereinigen(cp.text(f[0]), cp), cp.text(f[1]), cp.text(f[2]), cp.text(f[3]), cp.text(f[4]),
-                cp.text(f[5]), {}};
+    e = Eintrag{bereinigen(cp.text(f[0]), cp), cp.kurztext(f[1]), cp.kurztext(f[2]), cp.kurztext(f[3]),
+                cp.kurztext(f[4]), cp.kurztext(f[5]), {}};
 
     std::optional<qint64> neu = grundwert(*r, *n, *j);
     if (mitSpielzeit(tabelle)) {
