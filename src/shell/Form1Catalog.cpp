@@ -1,8 +1,8 @@
 // Countries, the coin catalog and the coin-kind menu of the main window.
 
-#include "ColumnMenu.h"
 #include "CoinCatalog.h"
 #include "CoinKindMenu.h"
+#include "ColumnMenu.h"
 #include "Countries.h"
 #include "DataFiles.h"
 #include "Layout.h"
@@ -12,11 +12,15 @@
 #include "TForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -47,6 +51,71 @@ QImage beschriftet(QImage bild, const QString &text, qreal pixelverhaeltnis)
     }
     return bild;
 }
+
+// A coin kind's menu picture, drawn the first time the menu paints it: the menu is closed while the
+// game starts, so its pictures need not be decoded before the first screen.
+class Artbildmotor : public QIconEngine
+{
+public:
+    Artbildmotor(QString datei, bool blass) : m_datei(std::move(datei)), m_blass(blass) {}
+    QIconEngine *clone() const override { return new Artbildmotor(*this); }
+    QSize actualSize(const QSize &groesse, QIcon::Mode, QIcon::State) override
+    {
+        return Groesse.scaled(groesse.boundedTo(Groesse), Qt::KeepAspectRatio);
+    }
+    void paint(QPainter *p, const QRect &r, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal verhaeltnis = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        p->drawPixmap(r, scaledPixmap(r.size(), mode, state, verhaeltnis));
+    }
+    QPixmap pixmap(const QSize &groesse, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(groesse, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &groesse, QIcon::Mode mode, QIcon::State, qreal verhaeltnis) override
+    {
+        if (m_bild.isNull() || m_verhaeltnis != verhaeltnis) {
+            m_bild = male(verhaeltnis);
+            m_verhaeltnis = verhaeltnis;
+        }
+        QPixmap pm = m_bild;
+        const QSize soll = actualSize(groesse, QIcon::Normal, QIcon::Off);
+        if (!pm.isNull() && soll != Groesse) {
+            pm = pm.scaled(soll * verhaeltnis, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            pm.setDevicePixelRatio(verhaeltnis);
+        }
+        if (mode != QIcon::Normal && !pm.isNull()) {
+            QStyleOption o;
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &o);
+        }
+        return pm;
+    }
+
+private:
+    static constexpr QSize Groesse{20, 20};
+
+    QPixmap male(qreal verhaeltnis) const
+    {
+        QImage bild = Bilddienst::instanz().bildImage(m_datei, Groesse, {}, verhaeltnis);
+        if (m_blass && !bild.isNull()) {
+            // Unticked kinds show their picture faded, so the ticked ones stand out.
+            QImage blass(bild.size(), QImage::Format_ARGB32_Premultiplied);
+            blass.setDevicePixelRatio(bild.devicePixelRatio());
+            blass.fill(Qt::transparent);
+            QPainter p(&blass);
+            p.setOpacity(0.35);
+            p.drawImage(0, 0, bild);
+            p.end();
+            bild = blass;
+        }
+        return QPixmap::fromImage(bild);
+    }
+
+    QString m_datei;
+    bool m_blass;
+    QPixmap m_bild;
+    qreal m_verhaeltnis = 0;
+};
 
 } // namespace
 
@@ -134,6 +203,12 @@ void TForm1::erzeugeMuenzmenue()
                                          Standardauswahl1, nullptr, Euromuenzen1, Centmuenzen1};
     setzeMuenzmenuehinweis(katalog::Muenzmenuehinweis);
     Muenze1->clear();
+    // The pictures are decoded as the menu opens, not while it paints: a damaged one is reported
+    // before the menu is on screen.
+    connect(Muenze1, &QMenu::aboutToShow, this, [this] {
+        for (QAction *a : std::as_const(Muenzartmenue))
+            (void)a->icon().pixmap(QSize(20, 20), devicePixelRatioF());
+    });
     Spaltenmenue::einsetzen(Muenze1, {schnellspalte, einzeln});
     for (QAction *a : {alle1, keine1, Standardauswahl1, Euromuenzen1, Centmuenzen1})
         a->setData(katalog::Stapeltag);
@@ -172,20 +247,8 @@ void TForm1::erzeugeMuenzmenue()
 void TForm1::setzeMuenzartbild(int k)
 {
     QAction *a = Muenzartmenue[std::size_t(k - 1)];
-    QImage bild = Bilddienst::instanz().bildImage(datenpfad(katalog::vorderseite(katalog::kleinesArtbild(k))),
-                                                  QSize(20, 20), {}, devicePixelRatioF());
-    if (!a->isChecked() && !bild.isNull()) {
-        // Unticked kinds show their picture faded, so the ticked ones stand out.
-        QImage blass(bild.size(), QImage::Format_ARGB32_Premultiplied);
-        blass.setDevicePixelRatio(bild.devicePixelRatio());
-        blass.fill(Qt::transparent);
-        QPainter p(&blass);
-        p.setOpacity(0.35);
-        p.drawImage(0, 0, bild);
-        p.end();
-        bild = blass;
-    }
-    a->setIcon(QIcon(QPixmap::fromImage(bild)));
+    a->setIcon(QIcon(
+        new Artbildmotor(datenpfad(katalog::vorderseite(katalog::kleinesArtbild(k))), !a->isChecked())));
     a->setIconVisibleInMenu(true);
 }
 

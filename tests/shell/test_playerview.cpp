@@ -110,6 +110,17 @@ void PlayerViewTest::lockedItemsHeadingsAndTicksDrawnByTheStyle()
     }
     // A ticked coin kind carries the style's check mark, its picture beside it.
     Spaltenmenue *werte = seite(Form1->Muenze1);
+    // The kind pictures are drawn when asked for, the unticked one faded.
+    int deckung[2] = {};
+    for (int k : {1, 9}) {
+        const QImage b = Form1->Muenzartmenue[std::size_t(k - 1)]->icon().pixmap(QSize(20, 20)).toImage();
+        QCOMPARE(b.size(), QSize(20, 20));
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                deckung[k == 1 ? 0 : 1] += qAlpha(b.pixel(x, y));
+    }
+    QVERIFY2(deckung[1] > 0 && deckung[1] < deckung[0] / 2,
+             qPrintable(QStringLiteral("%1 %2").arg(deckung[0]).arg(deckung[1])));
     for (int k : {1, 9}) {
         QAction *art = Form1->Muenzartmenue[std::size_t(k - 1)];
         QVERIFY(!art->icon().isNull());
