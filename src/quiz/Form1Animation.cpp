@@ -10,6 +10,7 @@
 #include "TForm1.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QTimer>
 
 namespace {
@@ -67,10 +68,18 @@ void TForm1::Timer2Timer()
     const quiz::Zeilenanimation::Schritt s =
         m_zeilenanimation.tick(spiel.Bildpositionen, lagen, Animationsstift, Blendenbild->size());
     if (s.gleitet) {
+        QRect zeile;
         for (std::size_t i = 0; i < lagen.size(); ++i) {
-            if (s.lagen[i] != lagen[i])
+            if (s.lagen[i] != lagen[i]) {
+                zeile |= Aktuellimages[i]->geometry();
                 Aktuellimages[i]->move(s.lagen[i], Aktuellimages[i]->y());
+                zeile |= Aktuellimages[i]->geometry();
+            }
         }
+        // One rectangle over the whole glide: the pictures' old and new places as separate
+        // rectangles give every layer below a clip of many, which sends Qt's drawing down its
+        // slow span path.
+        GroupBox3->update(zeile);
     }
     if (s.slot2Zeigen && Aktuellimages[2]->isHidden())
         Aktuellimages[2]->show();

@@ -1,6 +1,6 @@
 // The run-time controls of the main window, created once while the window is built.
 
-#include "CoinButton.h"
+#include "KeptFace.h"
 #include "DataFiles.h"
 #include "PictureControl.h"
 #include "Pictures.h"

@@ -1,6 +1,7 @@
 // The main window as designed: menu bar and fixed groups, before any data is read.
 
 #include "ColumnMenu.h"
+#include "KeptFace.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -78,7 +79,8 @@ void TForm1::erzeugeMenue()
     Zeitspiel = eintrag(this, Anzahl1, "Zeitspiel", QStringLiteral("Zeitspiel - M\u00fcnze raten"), true);
     Memory2 = eintrag(this, Anzahl1, "Memory2", QStringLiteral("Memory - Land&&M\u00fcnze"), true);
     Zeitspiel1 = eintrag(this, Anzahl1, "Zeitspiel1", QStringLiteral("Zeitspiel - Land raten"), true);
-    Voreuromuenzen1 = eintrag(this, Anzahl1, "Voreuromuenzen1", QStringLiteral("50 Vor-Euro-M\u00fcnzen"), true);
+    Voreuromuenzen1 =
+        eintrag(this, Anzahl1, "Voreuromuenzen1", QStringLiteral("50 Vor-Euro-M\u00fcnzen"), true);
     for (QAction *a : {klein, mittel, ZweiProLand, gross, sehrgross, Memory1, Zeitspiel, Memory2, Zeitspiel1,
                        Voreuromuenzen1})
         level->addAction(a);
@@ -103,8 +105,8 @@ void TForm1::erzeugeMenue()
     Sound1 = eintrag(this, Einstellungen1, "Sound1", QStringLiteral("Sound\tStrg+S"), true);
     Sound1->setChecked(true);
     Animation1 = eintrag(this, Einstellungen1, "Animation1", QStringLiteral("Animation\tStrg+A"), true);
-    Animationsgeschwindigkeit1 =
-        untermenue(this, bar, Einstellungen1, "Animationsgeschwindigkeit1", QStringLiteral("Animationsgeschwindigkeit"));
+    Animationsgeschwindigkeit1 = untermenue(this, bar, Einstellungen1, "Animationsgeschwindigkeit1",
+                                            QStringLiteral("Animationsgeschwindigkeit"));
     Animationsgeschwindigkeit1->setEnabled(false);
     auto *tempo = new QActionGroup(this);
     for (int k = 1; k <= 10; ++k) {
@@ -119,7 +121,8 @@ void TForm1::erzeugeMenue()
 
     Hilfe1 = untermenue(this, bar, nullptr, "Hilfe1", QStringLiteral("&?"));
     Handbuch1 = eintrag(this, Hilfe1, "Handbuch1", QStringLiteral("Handbuch\tF1"));
-    Muenzenueberblick1 = eintrag(this, Hilfe1, "Muenzenueberblick1", QStringLiteral("M\u00fcnzen\u00fcberblick\tF6"));
+    Muenzenueberblick1 =
+        eintrag(this, Hilfe1, "Muenzenueberblick1", QStringLiteral("M\u00fcnzen\u00fcberblick\tF6"));
     Update1 = eintrag(this, Hilfe1, "Update1", QStringLiteral("Update\tF7"));
     www1 = eintrag(this, Hilfe1, "www1", QStringLiteral("Homepage\tF8"));
     Intro1 = eintrag(this, Hilfe1, "Intro1", QStringLiteral("Intro\tF9"));
@@ -140,7 +143,9 @@ void TForm1::erzeugeGruppen()
     GroupBox4 = gruppe(mitte, "GroupBox4", QStringLiteral("Joker"));
     GroupBox1 = gruppe(mitte, "GroupBox1", QStringLiteral("L\u00e4nder"));
     GroupBox7 = gruppe(mitte, "GroupBox7", QStringLiteral("L\u00e4nder 2"));
-    GroupBox3 = gruppe(mitte, "GroupBox3", QStringLiteral("Aktuelle M\u00fcnze"));
+    // The row's group box keeps its drawn look: the gliding coins repaint parts of it every tick.
+    GroupBox3 = new Zeilengruppe(QStringLiteral("Aktuelle M\u00fcnze"), mitte);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox2 = gruppe(mitte, "GroupBox2", QStringLiteral("M\u00fcnz\u00fcberblick"));
     GroupBox5 = gruppe(mitte, "GroupBox5", QStringLiteral("Flagge und M\u00fcnzen"));
     GroupBox6 = gruppe(mitte, "GroupBox6", QStringLiteral("Memory"));
