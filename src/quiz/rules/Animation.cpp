@@ -82,26 +82,41 @@ void maleStrich(QImage &leinwand, const Blendenstrich &s)
     auto spanne = [&](double von, double bis) {
         return std::pair{std::max(0, int(std::floor(von))), std::min(breite - 1, int(std::ceil(bis)))};
     };
+    // The pictures are round, so mostly a circle: there the cover is full wherever the pixel's
+    // centre lies half a pixel within the edge, which the squared radius tells without a root.
+    const bool kreis = a == b;
+    constexpr double knapp = 1e-6; // well above rounding, so the root below would agree
     if (s.scheibe) {
         // White inside the ellipse, with half a pixel of soft edge.
+        const double voll = kreis && a > 0.5 ? (a - 0.5) * (a - 0.5) - knapp : -1;
         zeilen(b + 1, [&](int, QRgb *zeile, double dy) {
             const double w = halbbreite(a + 1, b + 1, dy);
             const auto [x0, x1] = spanne(cx - w, cx + w);
             for (int x = x0; x <= x1; ++x) {
-                if (const int d = deckung(0.5 - abstand(x + 0.5 - cx, dy, a, b)))
+                const double dx = x + 0.5 - cx;
+                if (dx * dx + dy * dy < voll)
+                    zeile[x] = 0xFFFFFFFFu;
+                else if (const int d = deckung(0.5 - abstand(dx, dy, a, b)))
                     zeile[x] = mitWeiss(zeile[x], d);
             }
         });
     }
     // The ring: everything within half the pen of the outline is uncovered.
     const double aussenA = a + h + 1, aussenB = b + h + 1, innenA = a - h - 1, innenB = b - h - 1;
+    // Fully uncovered: within half the pen less half a pixel of a circle's outline.
+    const double kernR = a - h + 0.5;
+    const double kernInnen = kernR > 0 ? kernR * kernR + knapp : -1;
+    const double kernAussen = kreis ? (a + h - 0.5) * (a + h - 0.5) - knapp : -1;
     zeilen(aussenB, [&](int, QRgb *zeile, double dy) {
         const double wa = halbbreite(aussenA, aussenB, dy), wi = halbbreite(innenA, innenB, dy);
         const auto decke = [&](int x0, int x1) {
             for (int x = x0; x <= x1; ++x) {
                 if (zeile[x] == 0)
                     continue;
-                if (const int d = deckung(h + 0.5 - std::abs(abstand(x + 0.5 - cx, dy, a, b))))
+                const double dx = x + 0.5 - cx, rr = dx * dx + dy * dy;
+                if (rr > kernInnen && rr < kernAussen)
+                    zeile[x] = 0;
+                else if (const int d = deckung(h + 0.5 - std::abs(abstand(dx, dy, a, b))))
                     zeile[x] = ohne(zeile[x], d);
             }
         };
