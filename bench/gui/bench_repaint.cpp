@@ -3,7 +3,8 @@
 // codes in the next, every fifth answer wrong first. Per answer and per tick of the game clock it
 // records the area the X server was told to repaint (DAMAGE on the main window), which controls Qt
 // painted, and how many controls were moved or resized; per game the memory it left behind.
-// Usage: bench_repaint DATA_DIR [GAMES] [--muenzen 10|25|50] [--animation] [--echtzeit] [--gemalt]
+// Usage: bench_repaint DATA_DIR [GAMES] [--muenzen 10|25|50] [--zeitspiel] [--animation] [--echtzeit]
+//                      [--gemalt]
 //   (needs a real X server: xvfb-run -a -s "-screen 0 1600x1000x24")
 //   --animation: leave the animations on (their ticks are then not told apart from the answer);
 //   --echtzeit: the real clock and timers, 0.7 s between answers (the "ticks" then are all that
@@ -275,7 +276,7 @@ int main(int argc, char **argv)
     if (args.size() < 2 || QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(
             stderr,
-            "usage: bench_repaint DATA_DIR [GAMES] [--muenzen N] [--animation] [--echtzeit] [--gemalt]\n"
+            "usage: bench_repaint DATA_DIR [GAMES] [--muenzen N] [--zeitspiel] [--animation] [--echtzeit]\n"
             "  (on an X server)\n");
         return 2;
     }
@@ -296,10 +297,12 @@ int main(int argc, char **argv)
     // --muenzen 10|25|50: a smaller count game than the default 100 coins.
     const int muenzArg = int(args.indexOf(QStringLiteral("--muenzen")));
     const int muenzen = muenzArg > 0 ? args.value(muenzArg + 1).toInt() : 100;
-    QAction *level = muenzen == 10   ? Form1->klein
-                     : muenzen == 25 ? Form1->mittel
-                     : muenzen == 50 ? Form1->gross
-                                     : Form1->sehrgross;
+    // --zeitspiel: the time game instead, whose clock counts down in the time line.
+    QAction *level = args.contains(QStringLiteral("--zeitspiel")) ? Form1->Zeitspiel
+                     : muenzen == 10                              ? Form1->klein
+                     : muenzen == 25                              ? Form1->mittel
+                     : muenzen == 50                              ? Form1->gross
+                                                                  : Form1->sehrgross;
     level->setEnabled(true);
     level->trigger();
     Form1->setGeometry(0, 0, 1600, 1000);

@@ -121,15 +121,18 @@ void TForm1::zeigeQuiz()
         int nummer;
         const QString &text;
     } labels[] = {{1, a.label1}, {2, a.label2}, {3, a.label3}, {4, a.label4}, {8, a.label8}, {9, a.label9}, {10, a.label10}};
-    bool statuslabels = false;
+    bool statuslabels = false, uhrlabel = false;
     for (const auto &l : labels) {
         if (Label[std::size_t(l.nummer)]->text() != l.text) {
             Label[std::size_t(l.nummer)]->setText(l.text);
             statuslabels |= l.nummer <= 2;
+            uhrlabel |= l.nummer == 9;
         }
     }
     if (statuslabels)
         passeStatuslabelsAn();
+    if (uhrlabel)
+        passeUhrlabelAn();
     setzeFarbe(Label[3], QPalette::WindowText, a.label3Farbe);
     setzeFarbe(Label[4], QPalette::WindowText, a.label4Farbe);
     Label[8]->setAutoFillBackground(a.label8Hintergrund.has_value());

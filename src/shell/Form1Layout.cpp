@@ -200,6 +200,19 @@ void TForm1::setzeBildgrenze()
     Bilddienst::instanz().setzeGrenze(std::max<qint64>(10 * groesstes, 1024 * 1024));
 }
 
+void TForm1::passeUhrlabelAn()
+{
+    // The time line's three labels share one rectangle; the clock's label covers only its text, centred
+    // to the pixel as on the whole line, so a tick repaints the text and not the line. Label8 keeps
+    // the whole line: it may fill it with a colour.
+    const QRect zeile = Label[8]->geometry();
+    QLabel *uhr = Label[9];
+    int breite = std::min(zeile.width(), uhr->fontMetrics().horizontalAdvance(uhr->text()) + 4);
+    if ((zeile.width() - breite) % 2 != 0)
+        ++breite;
+    platziere(uhr, QRect(zeile.x() + (zeile.width() - breite) / 2, zeile.y(), breite, zeile.height()));
+}
+
 int TForm1::deckblattIndex() const
 {
     for (int i = 0; i < Deckblattimages.size(); ++i) {

@@ -311,8 +311,10 @@ private:
     void erzeugeMemorykarten();
     void layoutMemory();
     void layoutDeckblaetter();
-    // Repaints and memory: the picture cache sized to what the current game can show.
+    // Repaints and memory: the picture cache sized to what the current game can show, the time
+    // games' clock label no wider than its text.
     void setzeBildgrenze();
+    void passeUhrlabelAn();
     bool memoryTaste(QWidget *ziel, const QKeyEvent &taste);
     void memoryUebersetzt();
 
