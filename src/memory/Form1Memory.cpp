@@ -63,6 +63,10 @@ void TForm1::memoryAusteilen()
         arten[std::size_t(i)] = Memorycheckboxes[i]->isChecked();
     const auto variante = spiel.Spielart == 9 ? memory::Variante::LandUndMuenze : memory::Variante::Bilder;
     memorySchritt(m_memory->austeilen(arten, variante));
+    // The keys go to the board: from the size list or a check box, the arrows would change the size
+    // (and end the game just dealt) instead of reaching the cards. A card that was clicked keeps it.
+    if (m_memory->laeuft() && isVisible() && !Memorybuttons.contains(focusWidget()))
+        setFocus();
 }
 
 void TForm1::memoryEntfernen()
@@ -121,6 +125,7 @@ void TForm1::memorySchritt(const memory::Befehle &b)
 void TForm1::zeigeMemory()
 {
     const memory::Anzeige &a = m_memory->anzeige();
+    const int fokuskarte = int(Memorybuttons.indexOf(qobject_cast<QPushButton *>(focusWidget())));
     for (int i = 0; i < a.karten.size() && i < Memoryimages.size(); ++i) {
         const memory::Kartenanzeige &k = a.karten[i];
         Bildfeld *bild = Memoryimages[i];
@@ -136,6 +141,19 @@ void TForm1::zeigeMemory()
         const QString name = m_memory->kartenname(i);
         if (knopf->accessibleName() != name)
             knopf->setAccessibleName(name);
+    }
+    // A turned card takes no keys; the focus moves on to the next card in play, never off the board
+    // (the size list there would change the grid with the next arrow key).
+    if (fokuskarte >= 0 && !Memorybuttons[fokuskarte]->isEnabled()) {
+        QWidget *ziel = this;
+        for (int schritt = 1; schritt < Memorybuttons.size(); ++schritt) {
+            QPushButton *k = Memorybuttons[(fokuskarte + schritt) % Memorybuttons.size()];
+            if (k->isEnabled()) {
+                ziel = k;
+                break;
+            }
+        }
+        ziel->setFocus(Qt::OtherFocusReason);
     }
     setzeGauge(Gauge1, a.fortschritt, a.kartenzahl);
     setzeGauge(Gauge2, a.treffer, a.zuege);

@@ -5,6 +5,7 @@
 #include "Nebenfenster.h"
 #include "PictureControl.h"
 #include "Startup.h"
+#include "MemoryRules.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm3.h"
@@ -129,6 +130,7 @@ private slots:
     }
     void mainWindowByTab_data();
     void mainWindowByTab();
+    void memoryByKeysAlone();
     void secondaryWindowByTabAndEsc_data();
     void secondaryWindowByTabAndEsc();
 
@@ -191,6 +193,49 @@ void KeyboardReachTest::mainWindowByTab()
         QVERIFY2(leserang(reihenfolge[i - 1]) <= leserang(reihenfolge[i]),
                  qPrintable(reihenfolge.join(QLatin1Char(' '))));
     QVERIFY2(m_meldungen->gezeigt.isEmpty(), qPrintable(m_meldungen->gezeigt.value(0).text));
+}
+
+// Size chosen, game dealt, cards turned: from the size list on, by keys only.
+void KeyboardReachTest::memoryByKeysAlone()
+{
+    QVERIFY(starte());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->Memory1->trigger();
+    Form1->ComboBox1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form1->ComboBox1, Qt::Key_Up);
+    QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("4 x 4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY(Form1->memoryregeln().laeuft());
+    QCOMPARE(Form1->memoryregeln().kartenzahl(), 16);
+    // A deal in which the last card's partner is neither of the first two (turned below).
+    const QStringList &karten = Form1->spiel.Memorykarten;
+    for (int i = 0; i < 50 && karten.indexOf(karten[15]) < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY(karten.indexOf(karten[15]) >= 2);
+    // The arrows now walk the cards; Return turns the one with the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), Form1->Memorybuttons[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), Form1->Memorybuttons[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(Form1->memoryregeln().offen(1));
+    // Card 0 ends the turn; unless they are a pair, both go back after a second.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(1200);
+    // A found pair takes no keys any more: the focus moves on to a card in play, even from the last
+    // card of the board, and never to the size list.
+    for (int karte : {int(karten.indexOf(karten[15])), 15}) {
+        Form1->Memorybuttons[karte]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->Memorybuttons[karte], Qt::Key_Return);
+    }
+    QVERIFY(!Form1->Memorybuttons[15]->isEnabled());
+    QVERIFY(Form1->Memorybuttons.contains(QApplication::focusWidget()));
+    QVERIFY(QApplication::focusWidget()->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(Form1->memoryregeln().laeuft());
+    QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("4 x 4"));
 }
 
 void KeyboardReachTest::secondaryWindowByTabAndEsc_data()
