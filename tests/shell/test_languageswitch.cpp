@@ -203,6 +203,7 @@ private slots:
     void everyMenuHasItsOwnLetters_data() { noCaptionIsClipped_data(); }
     void everyMenuHasItsOwnLetters();
     void menusRunByAltAndLetters();
+    void missingLinesShowTheErrorText();
 };
 
 void LanguageSwitchTest::roundTripRestoresEveryWindow()
@@ -417,6 +418,43 @@ void LanguageSwitchTest::menusRunByAltAndLetters()
     waehleBuchstaben(Form1->Einstellungen1, Form1->Sound1);
     QCOMPARE(Form1->Sound1->isChecked(), !ton);
     QVERIFY(meldungen.gezeigt.isEmpty());
+}
+
+// A language file that ends early: every text it lacks reads "Error Texteinfuegen" where it is
+// shown, the others are right, and the game goes on; the next language puts everything back.
+void LanguageSwitchTest::missingLinesShowTheErrorText()
+{
+    Datenordner ordner(true);
+    // Texts 0 to 97 only: the cover item and group (98), "2 Spieler" (99) and every secondary
+    // window's title (100 on) are missing.
+    schreibeSprache(ordner.datei(QStringLiteral("Sprachen")), QStringLiteral("Kurz.lan"),
+                    sprachzeilen(QStringLiteral("Kurz")).mid(0, Standardsprachoffset + 98));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    Form1->show();
+    // A game started and ended, so the status line says the same before and after.
+    const auto spiele = [] {
+        QTest::keyClick(Form1, Qt::Key_F2);
+        QVERIFY(Form1->Spiellaeuft);
+        QTest::keyClick(Form1, Qt::Key_Escape);
+        QVERIFY(!Form1->Spiellaeuft);
+    };
+    spiele();
+    const QStringList vorher = alleTexte();
+    waehle(QStringLiteral("Kurz"));
+    const QString fehlt = FehlerText;
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kurz 0"));
+    QCOMPARE(OhneKuerzel(Form1->NeuesSpiel1->text()), QStringLiteral("Kurz 5\tF2"));
+    QCOMPARE(OhneKuerzel(Form1->Memorydeckblatt1->text()), fehlt);
+    QCOMPARE(Form1->GroupBox65->title(), fehlt);
+    QCOMPARE(OhneKuerzel(Form1->ZweiSpieler1->text()), QStringLiteral("2 ") + fehlt);
+    for (QWidget *w : std::initializer_list<QWidget *>{Form2, Form4, Form5, Form6, Form7})
+        QCOMPARE(w->windowTitle(), fehlt);
+    // The game goes on in the short language.
+    spiele();
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    waehle(QStringLiteral("Deutsch"));
+    QCOMPARE(alleTexte(), vorher);
 }
 
 QTEST_MAIN(LanguageSwitchTest)
