@@ -352,6 +352,25 @@ void LanguageSwitchTest::noCaptionIsClipped()
         if (!sichtbar)
             f->hide();
     }
+    // The column pages of the level and coin-value menus lay out their items themselves: each
+    // caption, after the check column, and its count column fit the item's place.
+    for (QMenu *m : {Form1->Anzahl1, Form1->Muenze1}) {
+        m->popup(Form1->geometry().topLeft());
+        QTRY_VERIFY(m->isVisible());
+        auto *seite = m->findChild<Spaltenmenue *>();
+        QVERIFY(seite);
+        for (int i : seite->eintraege()) {
+            const QStyleOptionMenuItem o = seite->stiloption(i);
+            const QString caption = OhneKuerzel(o.text.section(QLatin1Char('\t'), 0, 0));
+            // Where the style starts a menu item's caption: after its check column.
+            const int check = 7 + std::max(int(o.rect.height() * 0.79), std::max(o.maxIconWidth, 21));
+            const int noetig = seite->fontMetrics().horizontalAdvance(caption) + o.reservedShortcutWidth + check;
+            ++gemessen;
+            if (noetig > o.rect.width())
+                abgeschnitten << QStringLiteral("%1 \"%2\": %3 > %4").arg(m->objectName(), caption).arg(noetig).arg(o.rect.width());
+        }
+        m->close();
+    }
     QVERIFY(gemessen > 20);
     QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1Char('\n'))));
 }
