@@ -462,4 +462,106 @@ bool bytesSchreibenOderMelden(const QString &datei, const QByteArray &inhalt)
     return ok;
 }
 
+namespace {
+
+#ifdef Q_OS_UNIX
+bool anEndeSchreiben(const QString &ziel, const QByteArray &kopfzeile, QByteArray inhalt, QString *grund)
+{
+    const int fd = ::open(QFile::encodeName(ziel).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *grund = systemgrund(errno);
+        return false;
+    }
+    int fehler = 0;
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        fehler = errno;
+    } else if (info.st_size == 0) {
+        inhalt.prepend(kopfzeile + '\n');
+    } else {
+        char letztes = '\n';
+        if (::pread(fd, &letztes, 1, info.st_size - 1) == 1 && letztes != '\n')
+            inhalt.prepend('\n');
+    }
+    for (qsizetype ab = 0; ab < inhalt.size() && !fehler;) {
+        const ssize_t n = ::write(fd, inhalt.constData() + ab, size_t(inhalt.size() - ab));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fehler = n < 0 ? errno : ENOSPC;
+        else
+            ab += n;
+    }
+    if (::close(fd) != 0 && !fehler)
+        fehler = errno;
+    if (fehler)
+        *grund = systemgrund(fehler);
+    return !fehler;
+}
+#else
+bool anEndeSchreiben(const QString &ziel, const QByteArray &kopfzeile, QByteArray inhalt, QString *grund)
+{
+    QFile f(ziel);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Append)) {
+        *grund = f.errorString();
+        return false;
+    }
+    if (f.size() == 0) {
+        inhalt.prepend(kopfzeile + '\n');
+    } else {
+        char letztes = '\n';
+        if (f.seek(f.size() - 1) && f.getChar(&letztes) && letztes != '\n')
+            inhalt.prepend('\n');
+    }
+    if (f.write(inhalt) != inhalt.size() || !f.flush()) {
+        *grund = f.errorString();
+        return false;
+    }
+    return true;
+}
+#endif
+
+} // namespace
+
+bool zeilenAnhaengen(const QString &datei, const QByteArray &kopfzeile, const QList<QByteArray> &zeilen,
+                     QString *grund)
+{
+    QByteArray inhalt;
+    for (const QByteArray &z : zeilen)
+        inhalt += z + '\n';
+    QString warum;
+    const auto ziel = schreibziel(datei, &warum);
+    const bool ok = ziel && anEndeSchreiben(*ziel, kopfzeile, inhalt, &warum);
+    if (!ok && grund)
+        *grund = meldungstext(Meldung::NichtGespeichert) + QLatin1Char('\n') + warum;
+    return ok;
+}
+
+bool zeilenAnhaengenOderMelden(const QString &datei, const QByteArray &kopfzeile, const QList<QByteArray> &zeilen)
+{
+    QString grund;
+    const bool ok = zeilenAnhaengen(datei, kopfzeile, zeilen, &grund);
+    if (!ok)
+        meldeDateifehler(datei, grund);
+    return ok;
+}
+
+bool dateiEntfernen(const QString &datei, QString *grund)
+{
+    const QFileInfo info(datei);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isDir() && !info.isSymLink()) {
+        if (grund)
+            *grund = meldungstext(Meldung::IstOrdner);
+        return false;
+    }
+    QFile f(datei);
+    if (f.remove())
+        return true;
+    if (grund)
+        *grund = f.errorString();
+    return false;
+}
+
 } // namespace daten

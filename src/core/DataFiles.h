@@ -3,6 +3,7 @@
 // and the general error report that every failed read, write or rename ends in.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -91,5 +92,16 @@ enum class Schreibschritt
 };
 using Schreibeingriff = std::function<QString(const QString &datei, Schreibschritt schritt)>;
 void setzeSchreibeingriff(Schreibeingriff eingriff);
+
+// Adds lines to the end of a file the game only ever appends to (the answer log), without rewriting
+// it: the header goes first when the file is new or empty, a last line cut short by a crash is ended
+// before the new ones, every write is checked. Lines are taken as they are and end in LF. A link is
+// followed only into the data folder, as with the whole-file writes. No sync: a power cut may lose
+// the last answers, never the ones before.
+bool zeilenAnhaengen(const QString &datei, const QByteArray &kopfzeile, const QList<QByteArray> &zeilen,
+                     QString *grund = nullptr);
+// Removes a file; one that does not exist counts as removed. A link is removed, not its target.
+bool dateiEntfernen(const QString &datei, QString *grund = nullptr);
+bool zeilenAnhaengenOderMelden(const QString &datei, const QByteArray &kopfzeile, const QList<QByteArray> &zeilen);
 
 } // namespace daten

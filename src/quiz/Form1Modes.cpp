@@ -1,5 +1,6 @@
 // The "Level" menu: which game comes next, and the two-player switch.
 
+#include "CoinDraw.h"
 #include "CoinKindMenu.h"
 #include "GameClock.h"
 #include "MessageDialog.h"
@@ -67,7 +68,9 @@ QAction *TForm1::levelItem(int spielart) const
 
 QList<QAction *> TForm1::levelUndBonus() const
 {
-    return {klein, mittel, ZweiProLand, gross, sehrgross, Memory1, Zeitspiel, Memory2, Zeitspiel1, Voreuromuenzen1};
+    return {klein,    mittel,    ZweiProLand, gross,           sehrgross,
+            Memory1,  Zeitspiel, Memory2,     Zeitspiel1,      Voreuromuenzen1,
+            FehlerUeben1};
 }
 
 void TForm1::Zeitspielwahl(QAction *item, int spielart, int ausloesertag)
@@ -142,7 +145,8 @@ void TForm1::verbindeLevel()
         QAction *item;
         int spielart;
     } arten[] = {{klein, 1},   {mittel, 2},    {gross, 3},   {sehrgross, 4},  {Zeitspiel, 5},
-                 {Zeitspiel1, 6}, {Voreuromuenzen1, 7}, {Memory1, 8}, {Memory2, 9}, {ZweiProLand, 10}};
+                 {Zeitspiel1, 6}, {Voreuromuenzen1, 7}, {Memory1, 8}, {Memory2, 9}, {ZweiProLand, 10},
+                 {FehlerUeben1, quiz::Uebungsspiel}};
     for (const auto &a : arten)
         a.item->setProperty("spielart", a.spielart);
     const int tag = katalog::Einzeltag;
@@ -163,6 +167,7 @@ void TForm1::verbindeLevel()
     verbinde(Voreuromuenzen1, [this, tag] { Voreuromuenzen1Click(tag); });
     verbinde(Memory1, [this, tag] { Memory1Click(tag); });
     verbinde(Memory2, [this, tag] { Memory2Click(tag); });
+    verbinde(FehlerUeben1, [this, tag] { FehlerUeben1Click(tag); });
     connect(ZweiSpieler1, &QAction::triggered, this, [this, tag](bool neu) {
         ZweiSpieler1->setChecked(!neu);
         ZweiSpieler1Click(tag);

@@ -1,6 +1,7 @@
 // The main window's quiz handlers: each runs a quiz rule, shows the result and carries out its orders.
 
 #include "CoinCatalog.h"
+#include "CoinDraw.h"
 #include "CoinKindMenu.h"
 #include "Countries.h"
 #include "Forms.h"
@@ -239,6 +240,7 @@ void TForm1::zeigeFlagge()
 
 void TForm1::fuehreAus(const quiz::Befehle &b)
 {
+    statistikAnhaengen(b.antworten);
     if (b.uhrLaeuft) {
         if (*b.uhrLaeuft)
             Timer1->start();
@@ -272,6 +274,9 @@ void TForm1::fuehreAus(const quiz::Befehle &b)
         ZeigeMeldung(m.textnummer > 0 ? text(m.textnummer) : m.text, art(m.typ), NurOK);
     if (b.highscore && Form4)
         Form4->HSoeffnen(b.highscore->richtige, b.highscore->muenzen, b.highscore->joker, b.highscore->sekunden);
+    // A failed append waits for the game's end, so no message box interrupts a running clock.
+    if (!m_quiz->laeuft())
+        statistikFehlerMelden();
 }
 
 void TForm1::quizSchritt(const quiz::Befehle &b)
@@ -332,6 +337,10 @@ void TForm1::NeuesSpiel1Click()
     Entfernen();
     if (spiel.Spielart == 8 || spiel.Spielart == 9) {
         memoryAusteilen();
+        return;
+    }
+    if (spiel.Spielart == quiz::Uebungsspiel) {
+        starteUebung();
         return;
     }
     const quiz::Befehle b = m_quiz->neuesSpiel(ZweiSpieler1->isChecked());

@@ -81,8 +81,10 @@ void TForm1::erzeugeMenue()
     Zeitspiel1 = eintrag(this, Anzahl1, "Zeitspiel1", QStringLiteral("Zeitspiel - Land raten"), true);
     Voreuromuenzen1 =
         eintrag(this, Anzahl1, "Voreuromuenzen1", QStringLiteral("50 Vor-Euro-M\u00fcnzen"), true);
+    FehlerUeben1 = eintrag(this, Anzahl1, "FehlerUeben1", QStringLiteral("Fehler \u00fcben"), true);
+    FehlerUeben1->setEnabled(false);
     for (QAction *a : {klein, mittel, ZweiProLand, gross, sehrgross, Memory1, Zeitspiel, Memory2, Zeitspiel1,
-                       Voreuromuenzen1})
+                       Voreuromuenzen1, FehlerUeben1})
         level->addAction(a);
     klein->setChecked(true);
 
@@ -123,6 +125,7 @@ void TForm1::erzeugeMenue()
     Handbuch1 = eintrag(this, Hilfe1, "Handbuch1", QStringLiteral("Handbuch\tF1"));
     Muenzenueberblick1 =
         eintrag(this, Hilfe1, "Muenzenueberblick1", QStringLiteral("M\u00fcnzen\u00fcberblick\tF6"));
+    Statistik1 = eintrag(this, Hilfe1, "Statistik1", QStringLiteral("Statistik\tF12"));
     Update1 = eintrag(this, Hilfe1, "Update1", QStringLiteral("Update\tF7"));
     www1 = eintrag(this, Hilfe1, "www1", QStringLiteral("Homepage\tF8"));
     Intro1 = eintrag(this, Hilfe1, "Intro1", QStringLiteral("Intro\tF9"));

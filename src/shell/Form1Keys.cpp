@@ -21,7 +21,7 @@
 namespace taste {
 // The game's key numbers (those of the platform it was first written for).
 inline constexpr int Esc = 27, Pause = 19, F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117;
-inline constexpr int F9 = 120, F11 = 122;
+inline constexpr int F9 = 120, F11 = 122, F12 = 123;
 inline constexpr int F7 = 118, F8 = 119;
 inline constexpr int Ziffer1 = 49, Block0 = 96, Block9 = 105, BlockMal = 106, BlockGeteilt = 111;
 } // namespace taste
@@ -113,6 +113,8 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         Intro1Click();
     if (key == taste::F11)
         ueber1Click();
+    if (key == taste::F12)
+        Statistik1Click();
     if (key == taste::F7)
         Update1Click();
     if (key == taste::F8)

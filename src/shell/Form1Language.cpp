@@ -141,6 +141,8 @@ void TForm1::Uebersetzen()
     OpenPictureDialog1Filter = OhneKuerzel(Memorydeckblatt1->text()) + QStringLiteral(" (deckblatt*.emf)|deckblatt*.emf");
     ZweiSpieler1->setText(QStringLiteral("2 ") + text(99));
 
+    statistikUebersetzen();
+
     // 12: widths depend on the captions just set.
     layoutAnwenden();
     memoryUebersetzt();

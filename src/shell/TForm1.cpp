@@ -122,6 +122,7 @@ void TForm1::FormCreate()
     connect(Handbuch1, &QAction::triggered, this, &TForm1::Handbuch1Click);
     connect(www1, &QAction::triggered, this, &TForm1::www1Click);
     verbindeSammlung();
+    verbindeStatistik();
     connect(Update1, &QAction::triggered, this, &TForm1::Update1Click);
     qApp->installEventFilter(this);
     // Keyboard reach: accelerator letters in every menu, in every language.

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QMainWindow>
 #include <QColor>
 #include <QStringList>
@@ -39,6 +40,11 @@ class QLabel;
 class QMenu;
 class QComboBox;
 class QPushButton;
+class TForm9;
+namespace statistik {
+struct Antwort;
+struct Log;
+}
 
 class TForm1 : public QMainWindow
 {
@@ -240,6 +246,19 @@ public:
     online::Einstellungen Onlineeinstellungen = online::standard();
     void Update1Click();
 
+    // ---- Answer log, statistics window and practice game (stats/) ----
+    QAction *Statistik1 = nullptr, *FehlerUeben1 = nullptr;
+    QString statistikdatei() const;
+    // The whole log; a missing file is an empty log, an unreadable one is reported.
+    statistik::Log leseStatistik();
+    void Statistik1Click();
+    void FehlerUeben1Click(int ausloesertag);
+    // "Fehler üben" opens once enough distinct coins were missed; the log is read the first time only.
+    void pruefeFehlerUeben();
+    // After the log was deleted: nothing is missed any more.
+    void statistikGeloescht();
+    TForm9 *statistikfenster() const { return m_statistikfenster; }
+
 signals:
     // The main window has closed: the game ends.
     void geschlossen();
@@ -327,6 +346,17 @@ private:
     QWidget *Ueberblickabdeckung = nullptr; // covers the coin overview during a pause
     bool m_tonHinweis = false; // "no audio device" still to be said
     void zeigeTonHinweis();
+
+    // Answer log (stats/): appends each judged answer, reports a failed append once, after the game.
+    void verbindeStatistik();
+    void statistikAnhaengen(const QList<statistik::Antwort> &antworten);
+    void statistikFehlerMelden();
+    void starteUebung();
+    void statistikUebersetzen();
+    std::optional<QSet<QString>> m_verfehlt; // coin files ever answered wrongly, once read
+    QString m_statistikFehler;               // reason of a failed append still to be reported
+    bool m_statistikFehlerGemeldet = false;
+    TForm9 *m_statistikfenster = nullptr;
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;

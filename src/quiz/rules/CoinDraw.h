@@ -17,10 +17,12 @@ constexpr bool istMemory(int spielart)
 {
     return spielart == 8 || spielart == 9;
 }
+// "Fehler üben": a count game over coins the player answered wrongly, without jokers or highscore.
+inline constexpr int Uebungsspiel = 11;
 // Games that end after a fixed number of coins.
 constexpr bool istAnzahlspiel(int spielart)
 {
-    return (spielart >= 1 && spielart <= 4) || spielart == 7 || spielart == 10;
+    return (spielart >= 1 && spielart <= 4) || spielart == 7 || spielart == 10 || spielart == Uebungsspiel;
 }
 // Levels that can be played by two.
 constexpr bool istZweispielerlevel(int spielart)

@@ -58,6 +58,8 @@ void Quiz::zeitende(Befehle &b)
     b.aktionText = 1;
     b.spielEnde = true;
     m_laeuft = false;
+    protokolliere(b, QString(), false);
+    m_aktuelleMuenze.clear();
     const QString t = text(68) + QLatin1Char(' ') + QString::number(richtige) + QLatin1Char(' ') + text(69) +
                       QLatin1Char(' ') + QString::number(beantwortet) + QLatin1Char('\n') + text(70) +
                       QLatin1Char(' ') + QString::number(s.Jokerzaehler);
@@ -82,6 +84,7 @@ Befehle Quiz::pause()
     } else {
         // The pause is left out of both the elapsed time and the deadline.
         s.Startzeit = jetzt() + s.Startzeit - s.Pausenbeginn;
+        m_vorgelegtUm += jetzt() - s.Pausenbeginn;
         b.aktionText = 2;
     }
     return b;
@@ -113,6 +116,7 @@ Befehle Quiz::entfernen()
     s.Loesung = QStringLiteral("EU");
     b.flaggeLaden = true;
     m_laeuft = false;
+    m_aktuelleMuenze.clear();
     return b;
 }
 
@@ -140,6 +144,7 @@ Befehle Quiz::ueberblickGedrueckt(int bild, bool linkeTaste)
         return {};
     const int t = bild;
     s.Loesung = muenzdatei(s, s.Spielmuenzen[t]);
+    vorgelegt(s.Loesung);
     s.Spielmuenzen.swapItemsAt(p, t);
     a.aktuell[2] = muenzbild(s.Loesung);
     if (t == s.Spielposition)

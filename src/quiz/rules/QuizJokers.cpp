@@ -29,6 +29,8 @@ Befehle Quiz::wechseljoker(int knopf)
     }
     ++s.Jokerzaehler;
     j.wechsel[std::size_t(knopf)] = false;
+    // The coin swapped away goes into the log as not known.
+    protokolliere(b, QString(), false);
 
     const int p = s.Spielposition - 1;
     const Muenzref alt = s.Spielmuenzen[p];
@@ -36,6 +38,7 @@ Befehle Quiz::wechseljoker(int knopf)
     const Muenzref neu = s.Muenzpool[k];
     s.Spielmuenzen[p] = neu;
     s.Loesung = muenzdatei(s, neu);
+    vorgelegt(s.Loesung);
     if (s.Spielart == 6) {
         belegeKnoepfe(neu);
         b.knoepfeAufdecken = true;
@@ -65,8 +68,16 @@ Befehle Quiz::freischuss()
     b.sounds.append(SoundJoker);
     ++s.Jokerzaehler;
     j.freischuss = false;
+    // The free shot answers for the player, who did not know the coin: the log keeps it as a miss.
+    auto alsJoker = [](Befehle &&antwort) {
+        for (statistik::Antwort &a : antwort.antworten) {
+            a.antwort.clear();
+            a.richtig = false;
+        }
+        return std::move(antwort);
+    };
     if (s.Spielart == 6) {
-        b.anhaengen(antwortMuenze(s.Richtigerknopf));
+        b.anhaengen(alsJoker(antwortMuenze(s.Richtigerknopf)));
         return b;
     }
     const int land = int(s.Laendernamen.indexOf(s.Loesung));
@@ -74,7 +85,7 @@ Befehle Quiz::freischuss()
         b.meldungen.append({Meldungstyp::Fehler, 79, {}});
         return b;
     }
-    b.anhaengen(antwortLand(land));
+    b.anhaengen(alsJoker(antwortLand(land)));
     return b;
 }
 

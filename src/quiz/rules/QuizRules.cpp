@@ -5,9 +5,11 @@
 #include "CoinDraw.h"
 #include "GameClock.h"
 #include "Seams.h"
+#include "StatisticsTexts.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 namespace quiz {
 
@@ -75,19 +77,24 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
     if (istMemory(s.Spielart))
         return b;
 
-    auto verweigern = [&b](int textnummer) {
-        b.meldungen.append({Meldungstyp::Warnung, textnummer, {}});
+    auto verweigern = [&b](int textnummer, Meldungstyp typ = Meldungstyp::Warnung) {
+        b.meldungen.append({typ, textnummer, {}});
         return b;
     };
-    if (std::all_of(s.Muenzarten.begin(), s.Muenzarten.end(), [](const QString &e) { return e.isEmpty(); }))
+    // A practice game brings its own coins; the coin-kind selection does not matter.
+    const bool uebung = s.Spielart == Uebungsspiel;
+    if (uebung && m_uebung.isEmpty())
+        return verweigern(statistik::text::UebungLeer, Meldungstyp::Information);
+    if (!uebung &&
+        std::all_of(s.Muenzarten.begin(), s.Muenzarten.end(), [](const QString &e) { return e.isEmpty(); }))
         return verweigern(61);
-    QList<Muenzref> pool = baueMuenzpool(s);
+    QList<Muenzref> pool = uebung ? QList<Muenzref>() : baueMuenzpool(s);
     // Refused before the start sound: the selection cannot fill this game.
     if (istZeitspiel(s.Spielart) && pool.isEmpty())
         return verweigern(154);
     if (s.Spielart == 6 && !genugLockmuenzen(s, pool))
         return verweigern(155);
-    if (!istZeitspiel(s.Spielart) && !poolReicht(s, pool, s.Muenzanzahl, s.Spielart == 10))
+    if (!uebung && !istZeitspiel(s.Spielart) && !poolReicht(s, pool, s.Muenzanzahl, s.Spielart == 10))
         return verweigern(75);
 
     b.sounds.append(SoundStart);
@@ -128,10 +135,17 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
             j.wechsel.fill(true);
             j.freischuss = true;
         } else {
-            s.Spielmuenzen = zieheAnzahlspiel(s, s.Muenzpool, s.Muenzanzahl, s.Spielart == 10);
+            m_ausDerMenge = 0;
+            if (uebung) {
+                for (const Uebungsmuenze &u : std::as_const(m_uebung))
+                    s.Spielmuenzen.append(u.muenze);
+            } else {
+                s.Spielmuenzen = zieheAnzahlspiel(s, s.Muenzpool, s.Muenzanzahl, s.Spielart == 10);
+            }
             for (int i = 0; i < s.Spielmuenzen.size() && i < m_anzeige.uebersicht.size(); ++i)
                 m_anzeige.uebersicht[i] = {kleinesArtbild(s.Spielmuenzen[i].art), true};
-            const Jokervergabe v = jokerFuerAnzahlspiel(s.Spielart, s.Muenzanzahl, m_zweiSpieler);
+            const Jokervergabe v =
+                uebung ? Jokervergabe{} : jokerFuerAnzahlspiel(s.Spielart, s.Muenzanzahl, m_zweiSpieler);
             for (int k = 0; k < 3; ++k)
                 j.wechsel[std::size_t(k)] = k < v.wechsel;
             j.freischuss = v.freischuss;
@@ -154,13 +168,45 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
             }
             s.FiftyFiftyAnzahl = 2;
         } else {
-            s.FiftyFiftyAnzahl = 0;
+            // All slots count as used: a practice game earns no 50:50 joker either.
+            s.FiftyFiftyAnzahl = uebung ? Jokerslots : 0;
         }
     }
     aktuellAnSlot();
     j.fortschritt = 0;
     j.aktuellHinweis = 0;
     return b;
+}
+
+Befehle Quiz::uebungsspiel(const QList<Uebungsmuenze> &muenzen)
+{
+    m_uebung = muenzen;
+    m_spiel.Spielart = Uebungsspiel;
+    m_spiel.Muenzanzahl = int(muenzen.size());
+    return neuesSpiel(false);
+}
+
+void Quiz::vorgelegt(const QString &muenzdatei)
+{
+    m_aktuelleMuenze = muenzdatei;
+    m_vorgelegtUm = jetzt();
+}
+
+void Quiz::protokolliere(Befehle &b, const QString &antwortLand, bool richtig)
+{
+    const Spielzustand &s = m_spiel;
+    if (m_aktuelleMuenze.isEmpty())
+        return;
+    auto kuerzel = [&s](const QString &land) { return s.Laenderkuerzel.value(s.Laendernamen.indexOf(land)); };
+    statistik::Antwort a;
+    a.zeit = jetzt();
+    a.spielart = s.Spielart;
+    a.muenze = QString(m_aktuelleMuenze).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    a.land = kuerzel(landVon(m_aktuelleMuenze));
+    a.antwort = antwortLand.isEmpty() ? QString() : kuerzel(antwortLand);
+    a.richtig = richtig;
+    a.dauerMs = std::max<qint64>(0, std::llround((a.zeit - m_vorgelegtUm) * 86400000.0));
+    b.antworten.append(a);
 }
 
 Befehle Quiz::antwortLand(int index)
@@ -222,6 +268,13 @@ void Quiz::richteLand(int index, Befehle &b)
     m_anzeige.label8Hintergrund = farbe;
     b.sounds.append(richtig ? SoundRichtig : SoundFalsch);
     b.richtig = richtig;
+    protokolliere(b, s.Laendernamen[index % n], richtig);
+    if (richtig && s.Spielart == Uebungsspiel && j >= 0 && j < s.Spielmuenzen.size()) {
+        const Muenzref m = s.Spielmuenzen[j];
+        if (std::any_of(m_uebung.cbegin(), m_uebung.cend(),
+                        [m](const Uebungsmuenze &u) { return u.muenze == m && u.schonRichtig; }))
+            ++m_ausDerMenge;
+    }
     if (richtig) {
         if (s.Spielart == 5)
             s.Startzeit += BonusMuenzeRaten;
@@ -248,6 +301,7 @@ void Quiz::praesentiereLand(Befehle &b)
                            : leerbild(s.Spielart);
         if (pos < s.Muenzanzahl && pos < s.Spielmuenzen.size()) {
             s.Loesung = muenzdatei(s, s.Spielmuenzen[pos]);
+            vorgelegt(s.Loesung);
             a.aktuell[2] = muenzbild(s.Loesung);
             b.blendeLeeren = true;
             b.zeileAnimieren = true;
@@ -259,6 +313,7 @@ void Quiz::praesentiereLand(Befehle &b)
         s.Spielmuenzen.append(zieheMitWiederholung(s.Muenzpool));
         a.aktuell[4] = artbild(s.Spielmuenzen.value(pos + 2).art);
         s.Loesung = muenzdatei(s, s.Spielmuenzen.value(pos));
+        vorgelegt(s.Loesung);
         a.aktuell[2] = muenzbild(s.Loesung);
         b.zeileAnimieren = true;
         s.Loesung = landVon(s.Loesung);
@@ -287,6 +342,7 @@ void Quiz::spielende(Befehle &b)
     b.aktionText = 1;
     b.spielEnde = true;
     m_laeuft = false;
+    m_aktuelleMuenze.clear();
 
     const qsizetype richtige = s.Trefferkette.size();
     if (m_zweiSpieler) {
@@ -304,6 +360,13 @@ void Quiz::spielende(Befehle &b)
                       QLatin1Char(' ') + zahl(s.Muenzanzahl) + QLatin1Char('\n') + text(70) +
                       QLatin1Char(' ') + zahl(s.Jokerzaehler) + QLatin1Char('\n') + text(73) +
                       QLatin1Char(' ') + format.toString(sekunden, 'f', 2) + QLatin1Char(' ') + text(74);
+    // Practice is for learning: no highscore, so no unlock either, but the progress it made.
+    if (s.Spielart == Uebungsspiel) {
+        b.meldungen.append({Meldungstyp::Information, 0,
+                            t + QLatin1Char('\n') + text(statistik::text::UebungErgebnis) + QLatin1Char(' ') +
+                                zahl(m_ausDerMenge)});
+        return;
+    }
     b.meldungen.append({Meldungstyp::Information, 0, t});
     b.highscore = Highscoreuebergabe{int(richtige), s.Muenzanzahl, s.Jokerzaehler, sekunden};
 }
@@ -320,6 +383,7 @@ Befehle Quiz::antwortMuenze(int knopf)
     if (s.Spielposition > 0) {
         const bool richtig = knopf == s.Richtigerknopf;
         b.richtig = richtig;
+        protokolliere(b, landVon(m_knopfdateien[std::size_t(knopf)]), richtig);
         m_anzeige.label8Hintergrund = richtig ? Gruen : Rot;
         b.sounds.append(richtig ? SoundRichtig : SoundFalsch);
         if (richtig) {
@@ -340,6 +404,7 @@ void Quiz::praesentiereMuenze(Befehle &b)
     s.Spielmuenzen.append(zieheMitWiederholung(s.Muenzpool));
     const Muenzref aktuell = s.Spielmuenzen.value(s.Spielposition);
     s.Loesung = muenzdatei(s, aktuell);
+    vorgelegt(s.Loesung);
     belegeKnoepfe(aktuell);
     b.knoepfeEnthuellen = true;
     s.Loesung = landVon(s.Loesung);
@@ -356,6 +421,7 @@ void Quiz::belegeKnoepfe(Muenzref aktuell)
     for (int j = 0; j < Muenzknopfanzahl; ++j) {
         const int index = belegung.index[std::size_t(j)];
         const bool belegt = index >= 0;
+        m_knopfdateien[std::size_t(j)] = belegt ? muenzdatei(s, {aktuell.art, index}) : QString();
         m_anzeige.muenzknoepfe[std::size_t(j)] =
             belegt ? muenzbild(muenzdatei(s, {aktuell.art, index})) : vorderseite(QStringLiteral("leer.emf"));
         m_anzeige.muenzknopfAktiv[std::size_t(j)] = belegt;

@@ -22,6 +22,18 @@ public:
     // fill the game (texts 61, 75, 154, 155).
     Befehle neuesSpiel(bool zweiSpieler);
 
+    // One coin of a practice game; schonRichtig: its latest answer was right, so one more right answer
+    // takes it out of the practice set.
+    struct Uebungsmuenze
+    {
+        Muenzref muenze;
+        bool schonRichtig = false;
+    };
+    // A practice game (Spielart Uebungsspiel) over exactly these coins: judged like a count game, but
+    // without jokers and without a highscore; its result tells how many coins left the practice set.
+    // Refuses with a note when there is nothing to practise.
+    Befehle uebungsspiel(const QList<Uebungsmuenze> &muenzen);
+
     // Answer with country button index (player 2: Laenderanzahl + i) in the games with country buttons.
     Befehle antwortLand(int index);
     // Answer with coin button knopf in "Zeitspiel - Land raten".
@@ -73,6 +85,10 @@ private:
     void spielende(Befehle &b);
     void zeitende(Befehle &b);
     void aktuellAnSlot();
+    // The coin now asked, for the answer log: its file and when it came on display.
+    void vorgelegt(const QString &muenzdatei);
+    // An answer line for the coin on display; antwortLand is a country name, empty for a joker or timeout.
+    void protokolliere(Befehle &b, const QString &antwortLand, bool richtig);
 
     Spielzustand &m_spiel;
     Textquelle m_text;
@@ -80,6 +96,13 @@ private:
     QColor m_stift1 = Schwarz; // pen of the frame of the coin answered last
     bool m_laeuft = false;
     bool m_zweiSpieler = false;
+    // Answer log: the coin on display, since when (pauses left out), the coin buttons' files.
+    QString m_aktuelleMuenze;
+    double m_vorgelegtUm = 0;
+    std::array<QString, Muenzknopfanzahl> m_knopfdateien;
+    // The practice game being started or played.
+    QList<Uebungsmuenze> m_uebung;
+    int m_ausDerMenge = 0; // coins that left the practice set in this game
 };
 
 enum class Aktion

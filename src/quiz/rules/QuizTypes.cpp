@@ -27,6 +27,7 @@ void Befehle::anhaengen(const Befehle &danach)
     flaggeLaden = flaggeLaden || danach.flaggeLaden;
     if (danach.highscore)
         highscore = danach.highscore;
+    antworten += danach.antworten;
 }
 
 QString vorderseite(const QString &datei)

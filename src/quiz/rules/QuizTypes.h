@@ -2,6 +2,7 @@
 // Plain descriptions the quiz rules hand to the main window: the state of the quiz controls and the
 // one-off orders (sounds, messages, timers, highscore) a handler has to carry out.
 
+#include "AnswerLog.h"
 #include "CoinKinds.h"
 #include "GameState.h"
 
@@ -108,6 +109,8 @@ struct Befehle
     bool knoepfeAufdecken = false;    // clear the coin-button overlays without a reveal
     bool flaggeLaden = false;         // show the flag of Anzeige::flaggenland
     std::optional<Highscoreuebergabe> highscore;
+    // Coins answered (or skipped, or timed out) in this call, for the answer log.
+    QList<statistik::Antwort> antworten;
 
     void anhaengen(const Befehle &danach);
 };

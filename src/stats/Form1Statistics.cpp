@@ -1,0 +1,170 @@
+// The main window's side of the answer log: every judged answer is appended, "Fehler üben" opens once
+// enough coins were missed and starts practice games, "?" > "Statistik" opens the window.
+
+#include "AnswerLog.h"
+#include "CoinDraw.h"
+#include "DataFiles.h"
+#include "QuizRules.h"
+#include "Seams.h"
+#include "Statistics.h"
+#include "StatisticsTexts.h"
+#include "TForm1.h"
+#include "TForm9.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+
+namespace {
+// Years of play stay far below this; the general read limit is for files read at start-up.
+constexpr qsizetype Loggrenze = qsizetype(1) << 30;
+} // namespace
+
+QString TForm1::statistikdatei() const
+{
+    return datenpfad(statistik::Dateiname);
+}
+
+statistik::Log TForm1::leseStatistik()
+{
+    const QString datei = statistikdatei();
+    if (!QFileInfo::exists(datei))
+        return {};
+    QString grund;
+    const auto inhalt = daten::bytesLesen(datei, &grund, Loggrenze);
+    if (!inhalt) {
+        daten::meldeDateifehler(datei, grund);
+        return {};
+    }
+    statistik::Log log = statistik::lesen(*inhalt);
+    if (log.verworfen > 0)
+        Logeintrag(QStringLiteral("%1: %2 besch\u00e4digte Zeilen \u00fcbersprungen").arg(statistik::Dateiname).arg(log.verworfen));
+    return log;
+}
+
+void TForm1::verbindeStatistik()
+{
+    connect(Statistik1, &QAction::triggered, this, &TForm1::Statistik1Click);
+    // Read on the first look at the menu, not at start-up: the log may be years long.
+    connect(Anzahl1, &QMenu::aboutToShow, this, &TForm1::pruefeFehlerUeben);
+}
+
+void TForm1::statistikAnhaengen(const QList<statistik::Antwort> &antworten)
+{
+    if (antworten.isEmpty())
+        return;
+    QList<QByteArray> zeilen;
+    for (const statistik::Antwort &a : antworten) {
+        zeilen.append(statistik::zeile(a));
+        if (!a.richtig && m_verfehlt)
+            m_verfehlt->insert(a.muenze);
+    }
+    // Open, append, close: a few microseconds per answer, nothing held open that a deletion or
+    // another running copy of the game would trip over.
+    QString grund;
+    if (!daten::zeilenAnhaengen(statistikdatei(), statistik::Kopfzeile, zeilen, &grund) &&
+        !m_statistikFehlerGemeldet) {
+        m_statistikFehlerGemeldet = true;
+        m_statistikFehler = grund;
+    }
+    if (m_verfehlt)
+        FehlerUeben1->setEnabled(m_verfehlt->size() >= statistik::Freigabe);
+}
+
+void TForm1::statistikFehlerMelden()
+{
+    if (m_statistikFehler.isEmpty())
+        return;
+    const QString grund = std::exchange(m_statistikFehler, QString());
+    daten::meldeDateifehler(statistikdatei(), grund);
+}
+
+void TForm1::pruefeFehlerUeben()
+{
+    if (!m_verfehlt) {
+        QSet<QString> verfehlt;
+        for (const statistik::Antwort &a : leseStatistik().antworten) {
+            if (!a.richtig)
+                verfehlt.insert(a.muenze);
+        }
+        m_verfehlt = std::move(verfehlt);
+    }
+    FehlerUeben1->setEnabled(m_verfehlt->size() >= statistik::Freigabe);
+}
+
+void TForm1::statistikGeloescht()
+{
+    m_verfehlt = QSet<QString>();
+    pruefeFehlerUeben();
+}
+
+void TForm1::FehlerUeben1Click(int ausloesertag)
+{
+    pruefeFehlerUeben();
+    if (!FehlerUeben1->isEnabled())
+        return;
+    // Like the pre-euro game: the coins are given, so the coin-value menu has nothing to say.
+    Spiellaeuft = false;
+    Muenze1->setEnabled(false);
+    FehlerUeben1->setChecked(true);
+    spiel.Spielart = quiz::Uebungsspiel;
+    zeigeZeitzeile(false);
+    GroupBox5->hide();
+    GroupBox6->hide();
+    bonusspielEinrichten(0, ausloesertag);
+}
+
+void TForm1::starteUebung()
+{
+    const QList<statistik::Antwort> log = leseStatistik().antworten;
+    // The log names coins by file; a coin no longer in the catalog cannot be asked.
+    QHash<QString, Muenzref> katalog;
+    for (int art = 1; art <= Muenzartanzahl; ++art) {
+        const QStringList &dateien = spiel.Muenzdateien[std::size_t(art)];
+        for (int i = 0; i < dateien.size(); ++i)
+            katalog.insert(QString(dateien[i]).replace(QLatin1Char('\\'), QLatin1Char('/')), Muenzref{art, i});
+    }
+    const QList<statistik::Uebungsmuenze> menge = statistik::uebungsmenge(
+        log, seams::uhr().jetzt(), [&katalog](const QString &m) { return katalog.contains(m); });
+    const QStringList gezogen = statistik::uebungZiehen(menge, statistik::Uebungsgroesse,
+                                                        [](int n) { return seams::zufall().random(n); });
+    // Whose latest answer was right: one more right answer takes the coin out of the set.
+    QHash<QString, bool> zuletztRichtig;
+    for (const QString &m : gezogen)
+        zuletztRichtig.insert(m, false);
+    qsizetype offen = zuletztRichtig.size();
+    QSet<QString> gesehen;
+    for (auto it = log.crbegin(); it != log.crend() && offen > 0; ++it) {
+        if (!zuletztRichtig.contains(it->muenze) || gesehen.contains(it->muenze))
+            continue;
+        gesehen.insert(it->muenze);
+        zuletztRichtig[it->muenze] = it->richtig;
+        --offen;
+    }
+    QList<quiz::Quiz::Uebungsmuenze> muenzen;
+    for (const QString &m : gezogen)
+        muenzen.append({katalog.value(m), zuletztRichtig.value(m)});
+    const quiz::Befehle b = m_quiz->uebungsspiel(muenzen);
+    if (b.gestartet)
+        layoutUeberblick();
+    quizSchritt(b);
+}
+
+void TForm1::Statistik1Click()
+{
+    // The window covers the board: a running game waits in its pause.
+    if (Spiellaeuft && Pause1->isEnabled() && !Pause1->isChecked())
+        Pause1Click();
+    if (!m_statistikfenster)
+        m_statistikfenster = new TForm9(this);
+    m_statistikfenster->oeffnen();
+}
+
+void TForm1::statistikUebersetzen()
+{
+    Statistik1->setText(text(statistik::text::Statistik) + QStringLiteral("\tF12"));
+    FehlerUeben1->setText(text(statistik::text::FehlerUeben));
+    if (m_statistikfenster)
+        m_statistikfenster->Uebersetzen();
+}

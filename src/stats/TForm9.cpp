@@ -1,0 +1,402 @@
+#include "TForm9.h"
+
+#include "DataFiles.h"
+#include "Forms.h"
+#include "MessageDialog.h"
+#include "Pictures.h"
+#include "Seams.h"
+#include "StatisticsTexts.h"
+#include "TForm1.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace {
+
+QString sprachtext(int n)
+{
+    return Form1 ? Form1->text(n) : FehlerText;
+}
+
+QString standardSpeicherdialog(QWidget *parent, const QString &titel, const QString &vorschlag)
+{
+    return QFileDialog::getSaveFileName(parent, titel, vorschlag, QStringLiteral("CSV (*.csv)"));
+}
+
+// Game kinds in the order of the "Level" menu; 0 stands for all of them.
+constexpr int Spielarten[] = {0, 1, 2, 10, 3, 4, 5, 6, 7, 11};
+constexpr int Zeitraeume[] = {0, 7, 30, 365}; // days back; 0: everything
+
+constexpr int Verwechslungsanzahl = 10;
+constexpr int Muenzenanzahl = 20;
+const QSize Muenzbildgroesse(56, 56);
+
+QChartView *diagrammfeld(QWidget *parent, const char *name)
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto *view = new QChartView(chart, parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+void leereDiagramm(QChart *chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis *achse : chart->axes()) {
+        chart->removeAxis(achse);
+        delete achse;
+    }
+}
+
+QValueAxis *prozentachse()
+{
+    auto *achse = new QValueAxis;
+    achse->setRange(0, 100);
+    achse->setLabelFormat(QStringLiteral("%d %%"));
+    achse->setTickCount(6);
+    return achse;
+}
+
+// Day count of the game's clock as a date-time for the chart axis.
+QDateTime alsDatum(const QString &tag)
+{
+    return QDateTime(QDate::fromString(tag, QStringLiteral("yyyy-MM-dd")), QTime(12, 0));
+}
+
+} // namespace
+
+std::function<QString(QWidget *, const QString &, const QString &)> TForm9::speicherdialog = standardSpeicherdialog;
+
+TForm9::TForm9(QWidget *parent) : Nebenfenster("Form9", QStringLiteral("Statistik"), parent)
+{
+    auto *spalten = new QVBoxLayout(this);
+
+    auto *filterzeile = new QHBoxLayout;
+    Spielartlabel = new QLabel(this);
+    Spielartlabel->setObjectName(QStringLiteral("Spielartlabel"));
+    Spielartfilter = new QComboBox(this);
+    Spielartfilter->setObjectName(QStringLiteral("Spielartfilter"));
+    Spielartlabel->setBuddy(Spielartfilter);
+    Zeitraumlabel = new QLabel(this);
+    Zeitraumlabel->setObjectName(QStringLiteral("Zeitraumlabel"));
+    Zeitraumfilter = new QComboBox(this);
+    Zeitraumfilter->setObjectName(QStringLiteral("Zeitraumfilter"));
+    Zeitraumlabel->setBuddy(Zeitraumfilter);
+    Zusammenfassung = new QLabel(this);
+    Zusammenfassung->setObjectName(QStringLiteral("Zusammenfassung"));
+    filterzeile->addWidget(Spielartlabel);
+    filterzeile->addWidget(Spielartfilter);
+    filterzeile->addSpacing(16);
+    filterzeile->addWidget(Zeitraumlabel);
+    filterzeile->addWidget(Zeitraumfilter);
+    filterzeile->addSpacing(16);
+    filterzeile->addWidget(Zusammenfassung, 1);
+    spalten->addLayout(filterzeile);
+
+    Seiten = new QStackedWidget(this);
+    Seiten->setObjectName(QStringLiteral("Seiten"));
+    Leerhinweis = new QLabel(Seiten);
+    Leerhinweis->setObjectName(QStringLiteral("Leerhinweis"));
+    Leerhinweis->setAlignment(Qt::AlignCenter);
+    Leerhinweis->setWordWrap(true);
+    Leerhinweis->setMargin(40);
+    Seiten->addWidget(Leerhinweis);
+
+    auto *inhalt = new QWidget(Seiten);
+    auto *raster = new QGridLayout(inhalt);
+    raster->setContentsMargins(0, 0, 0, 0);
+    Laenderdiagramm = diagrammfeld(inhalt, "Laenderdiagramm");
+    Laenderdiagramm->setMinimumSize(380, 420);
+    Wochendiagramm = diagrammfeld(inhalt, "Wochendiagramm");
+    Wochendiagramm->setMinimumSize(420, 240);
+    Verwechslungstitel = new QLabel(inhalt);
+    Verwechslungstitel->setObjectName(QStringLiteral("Verwechslungstitel"));
+    Verwechslungsliste = new QListWidget(inhalt);
+    Verwechslungsliste->setObjectName(QStringLiteral("Verwechslungsliste"));
+    Verwechslungstitel->setBuddy(Verwechslungsliste);
+    Muenzentitel = new QLabel(inhalt);
+    Muenzentitel->setObjectName(QStringLiteral("Muenzentitel"));
+    Muenzliste = new QListWidget(inhalt);
+    Muenzliste->setObjectName(QStringLiteral("Muenzliste"));
+    Muenzliste->setViewMode(QListView::IconMode);
+    Muenzliste->setIconSize(Muenzbildgroesse);
+    Muenzliste->setGridSize(QSize(150, 104));
+    Muenzliste->setResizeMode(QListView::Adjust);
+    Muenzliste->setMovement(QListView::Static);
+    Muenzliste->setWordWrap(true);
+    Muenzentitel->setBuddy(Muenzliste);
+    auto *listen = new QGridLayout;
+    listen->addWidget(Verwechslungstitel, 0, 0);
+    listen->addWidget(Verwechslungsliste, 1, 0);
+    listen->addWidget(Muenzentitel, 0, 1);
+    listen->addWidget(Muenzliste, 1, 1);
+    listen->setColumnStretch(0, 2);
+    listen->setColumnStretch(1, 3);
+    raster->addWidget(Laenderdiagramm, 0, 0, 2, 1);
+    raster->addWidget(Wochendiagramm, 0, 1);
+    raster->addLayout(listen, 1, 1);
+    raster->setColumnStretch(0, 2);
+    raster->setColumnStretch(1, 3);
+    raster->setRowStretch(0, 2);
+    raster->setRowStretch(1, 3);
+    Seiten->addWidget(inhalt);
+    spalten->addWidget(Seiten, 1);
+
+    auto *knoepfe = new QHBoxLayout;
+    auto knopf = [this, knoepfe](const char *name) {
+        auto *k = new QPushButton(this);
+        k->setObjectName(QString::fromLatin1(name));
+        k->setAutoDefault(false);
+        knoepfe->addWidget(k);
+        return k;
+    };
+    Exportieren1 = knopf("Exportieren1");
+    Loeschen1 = knopf("Loeschen1");
+    knoepfe->addStretch(1);
+    Schliessen1 = knopf("Schliessen1");
+    spalten->addLayout(knoepfe);
+
+    connect(Spielartfilter, &QComboBox::currentIndexChanged, this, [this] { aktualisieren(); });
+    connect(Zeitraumfilter, &QComboBox::currentIndexChanged, this, [this] { aktualisieren(); });
+    connect(Exportieren1, &QPushButton::clicked, this, &TForm9::Exportieren1Click);
+    connect(Loeschen1, &QPushButton::clicked, this, &TForm9::Loeschen1Click);
+    connect(Schliessen1, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(1180, 780);
+    Uebersetzen();
+    erzeugt(9);
+}
+
+void TForm9::oeffnen()
+{
+    if (Form1)
+        zeigeAntworten(Form1->leseStatistik().antworten);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm9::zeigeAntworten(QList<statistik::Antwort> antworten)
+{
+    m_antworten = std::move(antworten);
+    aktualisieren();
+}
+
+statistik::Filter TForm9::filter() const
+{
+    statistik::Filter f;
+    const int art = Spielarten[std::clamp(Spielartfilter->currentIndex(), 0, int(std::size(Spielarten)) - 1)];
+    if (art != 0)
+        f.spielarten.insert(art);
+    const int tage = Zeitraeume[std::clamp(Zeitraumfilter->currentIndex(), 0, int(std::size(Zeitraeume)) - 1)];
+    if (tage != 0)
+        f.ab = seams::uhr().jetzt() - tage;
+    return f;
+}
+
+void TForm9::fuelleSpielarten()
+{
+    // The level captions as the menu shows them, so the filter speaks the menu's language.
+    auto levelname = [](int art) {
+        if (!Form1)
+            return QString::number(art);
+        switch (art) {
+        case 0: return sprachtext(statistik::text::AlleSpielarten);
+        case 1: return Form1->klein->text();
+        case 2: return Form1->mittel->text();
+        case 3: return Form1->gross->text();
+        case 4: return Form1->sehrgross->text();
+        case 5: return Form1->Zeitspiel->text();
+        case 6: return Form1->Zeitspiel1->text();
+        case 7: return Form1->Voreuromuenzen1->text();
+        case 10: return Form1->ZweiProLand->text();
+        default: return sprachtext(statistik::text::FehlerUeben);
+        }
+    };
+    const QSignalBlocker still(Spielartfilter);
+    const int gewaehlt = std::max(0, Spielartfilter->currentIndex());
+    Spielartfilter->clear();
+    for (int art : Spielarten)
+        Spielartfilter->addItem(OhneKuerzel(levelname(art)));
+    Spielartfilter->setCurrentIndex(gewaehlt);
+}
+
+void TForm9::Uebersetzen()
+{
+    using namespace statistik;
+    setWindowTitle(sprachtext(text::Statistik));
+    Spielartlabel->setText(sprachtext(text::Spielart));
+    Zeitraumlabel->setText(sprachtext(text::Zeitraum));
+    Spielartfilter->setAccessibleName(OhneKuerzel(sprachtext(text::Spielart)).remove(QLatin1Char(':')));
+    Zeitraumfilter->setAccessibleName(OhneKuerzel(sprachtext(text::Zeitraum)).remove(QLatin1Char(':')));
+    fuelleSpielarten();
+    {
+        const QSignalBlocker still(Zeitraumfilter);
+        const int gewaehlt = std::max(0, Zeitraumfilter->currentIndex());
+        Zeitraumfilter->clear();
+        for (int t : {text::GanzerZeitraum, text::Letzte7Tage, text::Letzte30Tage, text::Letzte365Tage})
+            Zeitraumfilter->addItem(sprachtext(t));
+        Zeitraumfilter->setCurrentIndex(gewaehlt);
+    }
+    Verwechslungstitel->setText(sprachtext(text::Verwechslungen));
+    Verwechslungsliste->setAccessibleName(sprachtext(text::Verwechslungen));
+    Muenzentitel->setText(sprachtext(text::MeistVerfehlt));
+    Muenzliste->setAccessibleName(sprachtext(text::MeistVerfehlt));
+    Laenderdiagramm->setAccessibleName(sprachtext(text::QuoteJeLand));
+    Wochendiagramm->setAccessibleName(sprachtext(text::QuoteJeWoche));
+    Exportieren1->setText(sprachtext(text::Exportieren));
+    Loeschen1->setText(sprachtext(text::Loeschen));
+    Schliessen1->setText(sprachtext(text::Schliessen));
+    aktualisieren();
+}
+
+QString TForm9::landname(const QString &kuerzel) const
+{
+    if (!Form1)
+        return kuerzel;
+    const qsizetype i = Form1->spiel.Laenderkuerzel.indexOf(kuerzel);
+    return i >= 0 ? Form1->spiel.Laendernamen.value(i, kuerzel) : kuerzel;
+}
+
+void TForm9::aktualisieren()
+{
+    using namespace statistik;
+    const Filter f = filter();
+    const QList<Quote> laender = quoteProLand(m_antworten, f);
+    int richtig = 0, gesamt = 0;
+    for (const Quote &q : laender) {
+        richtig += q.richtig;
+        gesamt += q.gesamt;
+    }
+    Exportieren1->setEnabled(gesamt > 0);
+    Loeschen1->setEnabled(!m_antworten.isEmpty());
+    if (gesamt == 0) {
+        Leerhinweis->setText(sprachtext(m_antworten.isEmpty() ? text::Leer : text::AuswahlLeer));
+        Zusammenfassung->clear();
+        Seiten->setCurrentIndex(0);
+        return;
+    }
+    Seiten->setCurrentIndex(1);
+    Zusammenfassung->setText(QStringLiteral("%1 %2 \u00b7 %3 % %4")
+                                 .arg(gesamt)
+                                 .arg(sprachtext(text::Antworten))
+                                 .arg(qRound(100.0 * richtig / gesamt))
+                                 .arg(sprachtext(text::Richtig)));
+
+    // Countries top to bottom in the order of the codes; a horizontal bar chart draws from the bottom.
+    QChart *land = Laenderdiagramm->chart();
+    leereDiagramm(land);
+    land->setTitle(sprachtext(text::QuoteJeLand));
+    auto *balken = new QBarSet(sprachtext(text::QuoteJeLand));
+    QStringList namen;
+    for (auto it = laender.crbegin(); it != laender.crend(); ++it) {
+        namen << landname(it->schluessel);
+        *balken << it->prozent();
+    }
+    auto *reihe = new QHorizontalBarSeries;
+    reihe->append(balken);
+    land->addSeries(reihe);
+    auto *laenderachse = new QBarCategoryAxis;
+    laenderachse->append(namen);
+    land->addAxis(laenderachse, Qt::AlignLeft);
+    reihe->attachAxis(laenderachse);
+    QValueAxis *landprozent = prozentachse();
+    land->addAxis(landprozent, Qt::AlignBottom);
+    reihe->attachAxis(landprozent);
+
+    QChart *woche = Wochendiagramm->chart();
+    leereDiagramm(woche);
+    woche->setTitle(sprachtext(text::QuoteJeWoche));
+    auto *linie = new QLineSeries;
+    linie->setPointsVisible(true);
+    const QList<Quote> wochen = quoteProWoche(m_antworten, f);
+    for (const Quote &q : wochen)
+        linie->append(double(alsDatum(q.schluessel).toMSecsSinceEpoch()), q.prozent());
+    woche->addSeries(linie);
+    auto *zeit = new QDateTimeAxis;
+    zeit->setFormat(QStringLiteral("dd.MM.yy"));
+    const QDateTime erste = alsDatum(wochen.constFirst().schluessel), letzte = alsDatum(wochen.constLast().schluessel);
+    // A single week still gets a span to stand in.
+    zeit->setRange(erste.addDays(-3), std::max(letzte, erste).addDays(3));
+    zeit->setTickCount(std::clamp(int(wochen.size()) + 1, 2, 8));
+    woche->addAxis(zeit, Qt::AlignBottom);
+    linie->attachAxis(zeit);
+    QValueAxis *wochenprozent = prozentachse();
+    woche->addAxis(wochenprozent, Qt::AlignLeft);
+    linie->attachAxis(wochenprozent);
+
+    Verwechslungsliste->clear();
+    for (const Verwechslung &v : verwechslungen(m_antworten, f, Verwechslungsanzahl))
+        Verwechslungsliste->addItem(QStringLiteral("%1 \u2192 %2: %3 \u00d7")
+                                        .arg(landname(v.land), landname(v.antwort))
+                                        .arg(v.anzahl));
+
+    Muenzliste->clear();
+    for (const Quote &q : meistVerfehlt(m_antworten, f, Muenzenanzahl)) {
+        const QString land = q.schluessel.section(QLatin1Char('/'), 0, 0);
+        QString name = q.schluessel.section(QLatin1Char('/'), 1);
+        name = name.left(name.lastIndexOf(QLatin1Char('.'))).replace(QLatin1Char('_'), QLatin1Char(' '));
+        const QString beschriftung = land + QLatin1Char('\n') + name + QLatin1Char('\n') +
+                                     QString::number(q.gesamt - q.richtig) + QStringLiteral(" \u00d7 ") +
+                                     sprachtext(text::Verfehlt);
+        const QString datei = Form1 ? Form1->datenpfad(QStringLiteral("\\Muenzen\\") + q.schluessel) : QString();
+        const QPixmap bild = Bilddienst::instanz().bild(datei, Muenzbildgroesse, {}, devicePixelRatioF());
+        auto *eintrag = new QListWidgetItem(QIcon(bild), beschriftung, Muenzliste);
+        eintrag->setData(Qt::UserRole, q.schluessel);
+        eintrag->setToolTip(q.schluessel);
+    }
+}
+
+void TForm9::Exportieren1Click()
+{
+    const QString titel = OhneKuerzel(sprachtext(statistik::text::Exportieren)).remove(QChar(0x2026));
+    const QString vorschlag =
+        (Form1 ? Form1->Programmordner : QString()) + QLatin1Char('/') + statistik::Dateiname;
+    const QString ziel = speicherdialog ? speicherdialog(this, titel, vorschlag) : QString();
+    if (ziel.isEmpty())
+        return;
+    // What the window shows: the answers under the current filter, in the log's own format.
+    const statistik::Filter f = filter();
+    QByteArray inhalt = statistik::Kopfzeile + '\n';
+    for (const statistik::Antwort &a : std::as_const(m_antworten)) {
+        if (f.passt(a))
+            inhalt += statistik::zeile(a) + '\n';
+    }
+    daten::bytesSchreibenOderMelden(ziel, inhalt);
+}
+
+void TForm9::Loeschen1Click()
+{
+    if (ZeigeMeldung(sprachtext(statistik::text::LoeschenFrage), Meldungsart::Bestaetigung, JaNein) != ergebnis::Ja)
+        return;
+    if (!Form1)
+        return;
+    const QString datei = Form1->statistikdatei();
+    QString grund;
+    if (!daten::dateiEntfernen(datei, &grund)) {
+        daten::meldeDateifehler(datei, sprachtext(statistik::text::LoeschenFehler) + QLatin1Char('\n') + grund);
+        return;
+    }
+    Form1->statistikGeloescht();
+    zeigeAntworten({});
+}
