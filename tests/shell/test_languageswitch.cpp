@@ -15,6 +15,7 @@
 #include "TForm6.h"
 #include "TForm7.h"
 #include "TForm8.h"
+#include "TForm9.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -95,7 +96,8 @@ QStringList alleTexte()
 {
     const QList<QPair<QString, QWidget *>> fenster{{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3},
                                                    {"Form4", Form4}, {"Form5", Form5}, {"Form6", Form6},
-                                                   {"Form7", Form7}, {"Form8", Form8}};
+                                                   {"Form7", Form7}, {"Form8", Form8},
+                                                   {"Form9", Form1 ? Form1->statistikfenster() : nullptr}};
     QStringList z;
     for (const auto &[n, w] : fenster) {
         if (w)
@@ -123,6 +125,8 @@ void vergleicheTitel()
                                              {Form5, 127}, {Form6, 132}, {Form7, 140}};
     for (const auto &[w, n] : titel)
         QCOMPARE(w->windowTitle(), Form1->text(n));
+    if (Form1->statistikfenster())
+        QCOMPARE(Form1->statistikfenster()->windowTitle(), Form1->text(185));
 }
 
 void waehle(const QString &sprache)
@@ -212,6 +216,8 @@ void LanguageSwitchTest::roundTripRestoresEveryWindow()
     kopiereSprachen(ordner);
     SkriptMeldungen meldungen;
     QVERIFY(erzeugeFenster());
+    // The statistics window exists once opened; it has to follow too.
+    Form1->Statistik1Click();
     QVERIFY(Form1->Sprachmenue.size() >= 3);
     const QStringList deutsch = alleTexte();
     QStringList deutscheTexte;
@@ -290,11 +296,13 @@ void LanguageSwitchTest::noCaptionIsClipped()
     kopiereSprachen(ordner);
     SkriptMeldungen meldungen;
     QVERIFY(erzeugeFenster());
+    Form1->Statistik1Click();
     waehle(sprache);
     QStringList abgeschnitten;
     int gemessen = 0;
     const QList<QPair<QString, QWidget *>> fenster{{"Form1", Form1}, {"Form2", Form2}, {"Form4", Form4},
-                                                   {"Form5", Form5}, {"Form6", Form6}, {"Form7", Form7}};
+                                                   {"Form5", Form5}, {"Form6", Form6}, {"Form7", Form7},
+                                                   {"Form9", Form1->statistikfenster()}};
     for (const auto &[n, f] : fenster) {
         const bool sichtbar = f->isVisible();
         // The collection window lays its country out when it is opened.
