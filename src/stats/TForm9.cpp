@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -140,7 +141,7 @@ TForm9::TForm9(QWidget *parent) : Nebenfenster("Form9", QStringLiteral("Statisti
     Muenzliste->setObjectName(QStringLiteral("Muenzliste"));
     Muenzliste->setViewMode(QListView::IconMode);
     Muenzliste->setIconSize(Muenzbildgroesse);
-    Muenzliste->setGridSize(QSize(150, 104));
+    Muenzliste->setGridSize(QSize(128, 104));
     Muenzliste->setResizeMode(QListView::Adjust);
     Muenzliste->setMovement(QListView::Static);
     Muenzliste->setWordWrap(true);
@@ -303,15 +304,25 @@ void TForm9::aktualisieren()
                                  .arg(qRound(100.0 * richtig / gesamt))
                                  .arg(sprachtext(text::Richtig)));
 
-    // Countries top to bottom in the order of the codes; a horizontal bar chart draws from the bottom.
+    // Countries top to bottom as the country buttons stand; a horizontal bar chart draws from the
+    // bottom.
     QChart *land = Laenderdiagramm->chart();
     leereDiagramm(land);
     land->setTitle(sprachtext(text::QuoteJeLand));
+    QList<Quote> geordnet = laender;
+    const QStringList &kuerzel = Form1 ? Form1->spiel.Laenderkuerzel : QStringList();
+    // A code the catalog no longer knows goes last.
+    auto platz = [&kuerzel](const Quote &q) {
+        const qsizetype i = kuerzel.indexOf(q.schluessel);
+        return i < 0 ? kuerzel.size() : i;
+    };
+    std::stable_sort(geordnet.begin(), geordnet.end(),
+                     [&platz](const Quote &x, const Quote &y) { return platz(x) > platz(y); });
     auto *balken = new QBarSet(sprachtext(text::QuoteJeLand));
     QStringList namen;
-    for (auto it = laender.crbegin(); it != laender.crend(); ++it) {
-        namen << landname(it->schluessel);
-        *balken << it->prozent();
+    for (const Quote &q : std::as_const(geordnet)) {
+        namen << landname(q.schluessel);
+        *balken << q.prozent();
     }
     auto *reihe = new QHorizontalBarSeries;
     reihe->append(balken);

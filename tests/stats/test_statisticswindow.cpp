@@ -163,7 +163,7 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
     // The damaged line is skipped and named once in the game's log.
     QCOMPARE(Form1->LogMemo().filter(QStringLiteral("Statistik.csv: 1 ")).size(), 1);
 
-    // Bars from top to bottom in the order of the codes; a horizontal chart lists them bottom-up.
+    // Bars from top to bottom as the country buttons stand; a horizontal chart lists them bottom-up.
     auto *balken = qobject_cast<QHorizontalBarSeries *>(f->Laenderdiagramm->chart()->series().value(0));
     QVERIFY(balken);
     QBarSet *werte = balken->barSets().value(0);
