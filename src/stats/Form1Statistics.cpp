@@ -16,11 +16,6 @@
 #include <QGroupBox>
 #include <QMenu>
 
-namespace {
-// Years of play stay far below this; the general read limit is for files read at start-up.
-constexpr qsizetype Loggrenze = qsizetype(1) << 30;
-} // namespace
-
 QString TForm1::statistikdatei() const
 {
     return datenpfad(statistik::Dateiname);
@@ -32,12 +27,12 @@ statistik::Log TForm1::leseStatistik()
     if (!QFileInfo::exists(datei))
         return {};
     QString grund;
-    const auto inhalt = daten::bytesLesen(datei, &grund, Loggrenze);
-    if (!inhalt) {
+    auto gelesen = statistik::dateiLesen(datei, &grund);
+    if (!gelesen) {
         daten::meldeDateifehler(datei, grund);
         return {};
     }
-    statistik::Log log = statistik::lesen(*inhalt);
+    statistik::Log log = std::move(*gelesen);
     if (log.verworfen > 0)
         Logeintrag(QStringLiteral("%1: %2 besch\u00e4digte Zeilen \u00fcbersprungen").arg(statistik::Dateiname).arg(log.verworfen));
     return log;
