@@ -15,6 +15,7 @@
 #include "TForm6.h"
 #include "TForm7.h"
 #include "TForm8.h"
+#include "StatisticsTexts.h"
 #include "TForm9.h"
 #include "TestSupport.h"
 
@@ -126,7 +127,7 @@ void vergleicheTitel()
     for (const auto &[w, n] : titel)
         QCOMPARE(w->windowTitle(), Form1->text(n));
     if (Form1->statistikfenster())
-        QCOMPARE(Form1->statistikfenster()->windowTitle(), Form1->text(185));
+        QCOMPARE(Form1->statistikfenster()->windowTitle(), Form1->text(statistik::text::Statistik));
 }
 
 void waehle(const QString &sprache)

@@ -51,6 +51,16 @@ QString text(int n)
     return QStringLiteral("Text %1").arg(n);
 }
 
+// "8 answers · 38 % right" in the test language.
+QString zusammenfassung(int antworten, int prozent)
+{
+    return QStringLiteral("%1 %2 \u00b7 %3 % %4")
+        .arg(antworten)
+        .arg(text(statistik::text::Antworten))
+        .arg(prozent)
+        .arg(text(statistik::text::Richtig));
+}
+
 // The i-th of twelve distinct coins of one country (four each of 1, 2 and 5 cent).
 QString muenze(const char *land, int i)
 {
@@ -96,8 +106,8 @@ void StatisticsWindowTest::init()
     m_ordner = std::make_unique<Datenordner>(true);
     // The test language names every text, the window's too.
     QStringList zeilen = sprachzeilen();
-    for (int n = 184; n <= statistik::text::Verfehlt; ++n)
-        zeilen << text(n);
+    while (zeilen.size() <= dialogtexte::Anzahl + statistik::text::Verfehlt)
+        zeilen << text(int(zeilen.size()) - dialogtexte::Anzahl);
     schreibeSprache(m_ordner->datei(QStringLiteral("Sprachen")), QStringLiteral("Deutsch.lan"), zeilen);
     m_meldungen = std::make_unique<SkriptMeldungen>();
     m_modal = 0;
@@ -159,7 +169,7 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
     TForm9 *f = oeffne();
     QVERIFY(f);
     QCOMPARE(f->Seiten->currentIndex(), 1);
-    QCOMPARE(f->Zusammenfassung->text(), QStringLiteral("8 Text 204 \u00b7 38 % Text 205"));
+    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(8, 38));
     // The damaged line is skipped and named once in the game's log.
     QCOMPARE(Form1->LogMemo().filter(QStringLiteral("Statistik.csv: 1 ")).size(), 1);
 
@@ -187,18 +197,18 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
 
     QCOMPARE(f->Muenzliste->count(), 3);
     QCOMPARE(f->Muenzliste->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Deutschland/20c_0.emf"));
-    QVERIFY(f->Muenzliste->item(0)->text().endsWith(QStringLiteral("3 \u00d7 Text 209")));
+    QVERIFY(f->Muenzliste->item(0)->text().endsWith(QStringLiteral("3 \u00d7 ") + text(statistik::text::Verfehlt)));
     for (int i = 0; i < f->Muenzliste->count(); ++i)
         QVERIFY(!f->Muenzliste->item(i)->icon().isNull());
 
     // The filters: only the coin time game, then only the last seven days.
     f->Spielartfilter->setCurrentIndex(FilterZeitspiel);
     QCOMPARE(f->Spielartfilter->currentText(), Form1->Zeitspiel->text());
-    QCOMPARE(f->Zusammenfassung->text(), QStringLiteral("3 Text 204 \u00b7 67 % Text 205"));
+    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(3, 67));
     QCOMPARE(f->Verwechslungsliste->count(), 0);
     f->Spielartfilter->setCurrentIndex(0);
     f->Zeitraumfilter->setCurrentIndex(FilterLetzte7Tage);
-    QCOMPARE(f->Zusammenfassung->text(), QStringLiteral("6 Text 204 \u00b7 50 % Text 205"));
+    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(6, 50));
 
     QTest::keyClick(f, Qt::Key_Escape);
     QVERIFY(!f->isVisible());
@@ -375,7 +385,7 @@ void StatisticsWindowTest::practiceGameMakesNoHighscoreEntryAndNoUnlock()
 
     // The result with the coins learned, no highscore window, no new level.
     QCOMPARE(m_meldungen->gezeigt.size(), 1);
-    QVERIFY2(m_meldungen->gezeigt[0].text.endsWith(QStringLiteral("\nText 207 1")), qPrintable(m_meldungen->gezeigt[0].text));
+    QVERIFY2(m_meldungen->gezeigt[0].text.endsWith(QLatin1Char('\n') + text(statistik::text::UebungErgebnis) + QStringLiteral(" 1")), qPrintable(m_meldungen->gezeigt[0].text));
     QCOMPARE(m_modal, 0);
     QCOMPARE(Form4->tabellen(), vorher);
     QVERIFY(!Form1->mittel->isEnabled());
