@@ -34,7 +34,9 @@ statistik::Log TForm1::leseStatistik()
     }
     statistik::Log log = std::move(*gelesen);
     if (log.verworfen > 0)
-        Logeintrag(QStringLiteral("%1: %2 besch\u00e4digte Zeilen \u00fcbersprungen").arg(statistik::Dateiname).arg(log.verworfen));
+        Logeintrag(QStringLiteral("%1: %2 besch\u00e4digte Zeilen \u00fcbersprungen")
+                       .arg(statistik::Dateiname)
+                       .arg(log.verworfen));
     return log;
 }
 
@@ -118,7 +120,8 @@ void TForm1::starteUebung()
     for (int art = 1; art <= Muenzartanzahl; ++art) {
         const QStringList &dateien = spiel.Muenzdateien[std::size_t(art)];
         for (int i = 0; i < dateien.size(); ++i)
-            katalog.insert(QString(dateien[i]).replace(QLatin1Char('\\'), QLatin1Char('/')), Muenzref{art, i});
+            katalog.insert(QString(dateien[i]).replace(QLatin1Char('\\'), QLatin1Char('/')),
+                           Muenzref{art, i});
     }
     const QList<statistik::Uebungsmuenze> menge = statistik::uebungsmenge(
         log, seams::uhr().jetzt(), [&katalog](const QString &m) { return katalog.contains(m); });

@@ -3,30 +3,30 @@
 
 namespace statistik::text {
 
-inline constexpr int Statistik = 189;          // "?" menu item and window title
-inline constexpr int FehlerUeben = 190;        // "Level" menu item and game-kind filter entry
-inline constexpr int Spielart = 191;           // filter label
-inline constexpr int Zeitraum = 192;           // filter label
+inline constexpr int Statistik = 189;   // "?" menu item and window title
+inline constexpr int FehlerUeben = 190; // "Level" menu item and game-kind filter entry
+inline constexpr int Spielart = 191;    // filter label
+inline constexpr int Zeitraum = 192;    // filter label
 inline constexpr int AlleSpielarten = 193;
 inline constexpr int GanzerZeitraum = 194;
 inline constexpr int Letzte7Tage = 195;
 inline constexpr int Letzte30Tage = 196;
 inline constexpr int Letzte365Tage = 197;
-inline constexpr int QuoteJeLand = 198;        // bar chart title
-inline constexpr int QuoteJeWoche = 199;       // line chart title
-inline constexpr int Verwechslungen = 200;     // list heading
-inline constexpr int MeistVerfehlt = 201;      // list heading
-inline constexpr int Loeschen = 202;           // button
-inline constexpr int Exportieren = 203;        // button; also the save dialog's title
-inline constexpr int Schliessen = 204;         // button
-inline constexpr int Leer = 205;               // no answer stored yet
-inline constexpr int AuswahlLeer = 206;        // the filter leaves no answer
-inline constexpr int LoeschenFrage = 207;      // confirmation
-inline constexpr int Antworten = 208;          // after the number of answers
-inline constexpr int Richtig = 209;            // after the hit rate
-inline constexpr int UebungLeer = 210;         // nothing left to practise
-inline constexpr int UebungErgebnis = 211;     // before the number of coins that left the practice set
-inline constexpr int LoeschenFehler = 212;     // start of the reason when the log cannot be deleted
-inline constexpr int Verfehlt = 213;           // after "N ×" in the missed-coin list
+inline constexpr int QuoteJeLand = 198;    // bar chart title
+inline constexpr int QuoteJeWoche = 199;   // line chart title
+inline constexpr int Verwechslungen = 200; // list heading
+inline constexpr int MeistVerfehlt = 201;  // list heading
+inline constexpr int Loeschen = 202;       // button
+inline constexpr int Exportieren = 203;    // button; also the save dialog's title
+inline constexpr int Schliessen = 204;     // button
+inline constexpr int Leer = 205;           // no answer stored yet
+inline constexpr int AuswahlLeer = 206;    // the filter leaves no answer
+inline constexpr int LoeschenFrage = 207;  // confirmation
+inline constexpr int Antworten = 208;      // after the number of answers
+inline constexpr int Richtig = 209;        // after the hit rate
+inline constexpr int UebungLeer = 210;     // nothing left to practise
+inline constexpr int UebungErgebnis = 211; // before the number of coins that left the practice set
+inline constexpr int LoeschenFehler = 212; // start of the reason when the log cannot be deleted
+inline constexpr int Verfehlt = 213;       // after "N ×" in the missed-coin list
 
 } // namespace statistik::text

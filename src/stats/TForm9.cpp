@@ -86,7 +86,8 @@ QDateTime alsDatum(const QString &tag)
 
 } // namespace
 
-std::function<QString(QWidget *, const QString &, const QString &)> TForm9::speicherdialog = standardSpeicherdialog;
+std::function<QString(QWidget *, const QString &, const QString &)> TForm9::speicherdialog =
+    standardSpeicherdialog;
 
 TForm9::TForm9(QWidget *parent) : Nebenfenster("Form9", QStringLiteral("Statistik"), parent)
 {
@@ -209,7 +210,8 @@ statistik::Filter TForm9::filter() const
     const int art = Spielarten[std::clamp(Spielartfilter->currentIndex(), 0, int(std::size(Spielarten)) - 1)];
     if (art != 0)
         f.spielarten.insert(art);
-    const int tage = Zeitraeume[std::clamp(Zeitraumfilter->currentIndex(), 0, int(std::size(Zeitraeume)) - 1)];
+    const int tage =
+        Zeitraeume[std::clamp(Zeitraumfilter->currentIndex(), 0, int(std::size(Zeitraeume)) - 1)];
     if (tage != 0)
         f.ab = seams::uhr().jetzt() - tage;
     return f;
@@ -222,16 +224,26 @@ void TForm9::fuelleSpielarten()
         if (!Form1)
             return QString::number(art);
         switch (art) {
-        case 0: return sprachtext(statistik::text::AlleSpielarten);
-        case 1: return Form1->klein->text();
-        case 2: return Form1->mittel->text();
-        case 3: return Form1->gross->text();
-        case 4: return Form1->sehrgross->text();
-        case 5: return Form1->Zeitspiel->text();
-        case 6: return Form1->Zeitspiel1->text();
-        case 7: return Form1->Voreuromuenzen1->text();
-        case 10: return Form1->ZweiProLand->text();
-        default: return sprachtext(statistik::text::FehlerUeben);
+        case 0:
+            return sprachtext(statistik::text::AlleSpielarten);
+        case 1:
+            return Form1->klein->text();
+        case 2:
+            return Form1->mittel->text();
+        case 3:
+            return Form1->gross->text();
+        case 4:
+            return Form1->sehrgross->text();
+        case 5:
+            return Form1->Zeitspiel->text();
+        case 6:
+            return Form1->Zeitspiel1->text();
+        case 7:
+            return Form1->Voreuromuenzen1->text();
+        case 10:
+            return Form1->ZweiProLand->text();
+        default:
+            return sprachtext(statistik::text::FehlerUeben);
         }
     };
     const QSignalBlocker still(Spielartfilter);
@@ -346,7 +358,8 @@ void TForm9::aktualisieren()
     woche->addSeries(linie);
     auto *zeit = new QDateTimeAxis;
     zeit->setFormat(QStringLiteral("dd.MM.yy"));
-    const QDateTime erste = alsDatum(wochen.constFirst().schluessel), letzte = alsDatum(wochen.constLast().schluessel);
+    const QDateTime erste = alsDatum(wochen.constFirst().schluessel),
+                    letzte = alsDatum(wochen.constLast().schluessel);
     // A single week still gets a span to stand in.
     zeit->setRange(erste.addDays(-3), std::max(letzte, erste).addDays(3));
     zeit->setTickCount(std::clamp(int(wochen.size()) + 1, 2, 8));
@@ -370,7 +383,8 @@ void TForm9::aktualisieren()
         const QString beschriftung = land + QLatin1Char('\n') + name + QLatin1Char('\n') +
                                      QString::number(q.gesamt - q.richtig) + QStringLiteral(" \u00d7 ") +
                                      sprachtext(text::Verfehlt);
-        const QString datei = Form1 ? Form1->datenpfad(QStringLiteral("\\Muenzen\\") + q.schluessel) : QString();
+        const QString datei =
+            Form1 ? Form1->datenpfad(QStringLiteral("\\Muenzen\\") + q.schluessel) : QString();
         const QPixmap bild = Bilddienst::instanz().bild(datei, Muenzbildgroesse, {}, devicePixelRatioF());
         auto *eintrag = new QListWidgetItem(QIcon(bild), beschriftung, Muenzliste);
         eintrag->setData(Qt::UserRole, q.schluessel);
@@ -398,14 +412,16 @@ void TForm9::Exportieren1Click()
 
 void TForm9::Loeschen1Click()
 {
-    if (ZeigeMeldung(sprachtext(statistik::text::LoeschenFrage), Meldungsart::Bestaetigung, JaNein) != ergebnis::Ja)
+    if (ZeigeMeldung(sprachtext(statistik::text::LoeschenFrage), Meldungsart::Bestaetigung, JaNein) !=
+        ergebnis::Ja)
         return;
     if (!Form1)
         return;
     const QString datei = Form1->statistikdatei();
     QString grund;
     if (!daten::dateiEntfernen(datei, &grund)) {
-        daten::meldeDateifehler(datei, sprachtext(statistik::text::LoeschenFehler) + QLatin1Char('\n') + grund);
+        daten::meldeDateifehler(datei,
+                                sprachtext(statistik::text::LoeschenFehler) + QLatin1Char('\n') + grund);
         return;
     }
     Form1->statistikGeloescht();

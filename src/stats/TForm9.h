@@ -33,10 +33,12 @@ public:
     void Loeschen1Click();
 
     // The save dialog, replaced by tests: the chosen file or an empty text when cancelled.
-    static std::function<QString(QWidget *parent, const QString &titel, const QString &vorschlag)> speicherdialog;
+    static std::function<QString(QWidget *parent, const QString &titel, const QString &vorschlag)>
+        speicherdialog;
 
     QComboBox *Spielartfilter = nullptr, *Zeitraumfilter = nullptr;
-    QLabel *Spielartlabel = nullptr, *Zeitraumlabel = nullptr, *Zusammenfassung = nullptr, *Leerhinweis = nullptr;
+    QLabel *Spielartlabel = nullptr, *Zeitraumlabel = nullptr, *Zusammenfassung = nullptr,
+           *Leerhinweis = nullptr;
     QStackedWidget *Seiten = nullptr;
     QChartView *Laenderdiagramm = nullptr, *Wochendiagramm = nullptr;
     QLabel *Verwechslungstitel = nullptr, *Muenzentitel = nullptr;

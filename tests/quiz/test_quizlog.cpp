@@ -56,7 +56,8 @@ void QuizLogTest::everyJudgedCoinIsLogged()
     Spielzustand s = katalog(15, [](int art, int) { return art == 5 ? 4 : 0; });
     waehle(s, {5});
     // Coin counts that grant the jokers: 50 coins give a free shot.
-    setzeSpiel(s, spielart, spielart == 10 ? 30 : (quiz::istZeitspiel(spielart) ? 0 : (spielart == 3 ? 50 : 25)));
+    setzeSpiel(s, spielart,
+               spielart == 10 ? 30 : (quiz::istZeitspiel(spielart) ? 0 : (spielart == 3 ? 50 : 25)));
     Quiz q(s, textquelle());
     QVERIFY(q.neuesSpiel(false).gestartet);
     const QString muenze = quiz::muenzdatei(s, aktuelleMuenze(s));
@@ -83,7 +84,8 @@ void QuizLogTest::everyJudgedCoinIsLogged()
         int knopf = 0;
         while (knopf == s.Richtigerknopf || !q.anzeige().muenzknopfAktiv[std::size_t(knopf)])
             ++knopf;
-        antwort = s.Laenderkuerzel[s.Laendernamen.indexOf(landDesBilds(q.anzeige().muenzknoepfe[std::size_t(knopf)]))];
+        antwort = s.Laenderkuerzel[s.Laendernamen.indexOf(
+            landDesBilds(q.anzeige().muenzknoepfe[std::size_t(knopf)]))];
         b = q.antwortMuenze(knopf);
     } else {
         const int index = richtig ? richtigesLand(s) : falschesLand(s);
@@ -120,7 +122,8 @@ void QuizLogTest::practiceGameHasNoJokersNoHighscoreAndCountsWhatWasLearned()
     s.Spielart = 1;
     Quiz q(s, textquelle());
     // Right once before: a second right answer takes the coin out; wrong ones stay.
-    const QList<Quiz::Uebungsmuenze> muenzen{{{5, 0}, true}, {{5, 4}, true}, {{11, 7}, false}, {{5, 9}, true}};
+    const QList<Quiz::Uebungsmuenze> muenzen{
+        {{5, 0}, true}, {{5, 4}, true}, {{11, 7}, false}, {{5, 9}, true}};
     const quiz::Befehle start = q.uebungsspiel(muenzen);
     QVERIFY(start.gestartet);
     QCOMPARE(s.Spielart, quiz::Uebungsspiel);
@@ -144,8 +147,9 @@ void QuizLogTest::practiceGameHasNoJokersNoHighscoreAndCountsWhatWasLearned()
     QVERIFY(!b.highscore);
     QCOMPARE(b.meldungen.size(), 1);
     // Coins 0 and 3 were right for the second time in a row.
-    QVERIFY2(b.meldungen.first().text.endsWith(QStringLiteral("\nT%1 2").arg(statistik::text::UebungErgebnis)),
-             qPrintable(b.meldungen.first().text));
+    QVERIFY2(
+        b.meldungen.first().text.endsWith(QStringLiteral("\nT%1 2").arg(statistik::text::UebungErgebnis)),
+        qPrintable(b.meldungen.first().text));
     QVERIFY(b.meldungen.first().text.startsWith(QStringLiteral("T68 3 T69 4")));
 }
 

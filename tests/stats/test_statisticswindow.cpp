@@ -181,7 +181,8 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
     QCOMPARE(werte->at(0), 0.0);
     QCOMPARE(qRound(werte->at(1)), 67);
     QCOMPARE(werte->at(2), 25.0);
-    auto *laender = qobject_cast<QBarCategoryAxis *>(f->Laenderdiagramm->chart()->axes(Qt::Vertical).value(0));
+    auto *laender =
+        qobject_cast<QBarCategoryAxis *>(f->Laenderdiagramm->chart()->axes(Qt::Vertical).value(0));
     QVERIFY(laender);
     QCOMPARE(laender->categories(), (QStringList{"San Marino", "Malta", "Deutschland"}));
 
@@ -197,7 +198,8 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
 
     QCOMPARE(f->Muenzliste->count(), 3);
     QCOMPARE(f->Muenzliste->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Deutschland/20c_0.emf"));
-    QVERIFY(f->Muenzliste->item(0)->text().endsWith(QStringLiteral("3 \u00d7 ") + text(statistik::text::Verfehlt)));
+    QVERIFY(f->Muenzliste->item(0)->text().endsWith(QStringLiteral("3 \u00d7 ") +
+                                                    text(statistik::text::Verfehlt)));
     for (int i = 0; i < f->Muenzliste->count(); ++i)
         QVERIFY(!f->Muenzliste->item(i)->icon().isNull());
 
@@ -293,7 +295,8 @@ void StatisticsWindowTest::exportWritesTheShownAnswers()
     f->Exportieren1->click();
     const auto inhalt = daten::bytesLesen(antwort);
     QVERIFY(inhalt);
-    QCOMPARE(*inhalt, statistik::Kopfzeile + '\n' + statistik::zeile(log[0]) + '\n' + statistik::zeile(log[2]) + '\n');
+    QCOMPARE(*inhalt,
+             statistik::Kopfzeile + '\n' + statistik::zeile(log[0]) + '\n' + statistik::zeile(log[2]) + '\n');
     QVERIFY(m_meldungen->gezeigt.isEmpty());
 }
 
@@ -385,7 +388,9 @@ void StatisticsWindowTest::practiceGameMakesNoHighscoreEntryAndNoUnlock()
 
     // The result with the coins learned, no highscore window, no new level.
     QCOMPARE(m_meldungen->gezeigt.size(), 1);
-    QVERIFY2(m_meldungen->gezeigt[0].text.endsWith(QLatin1Char('\n') + text(statistik::text::UebungErgebnis) + QStringLiteral(" 1")), qPrintable(m_meldungen->gezeigt[0].text));
+    QVERIFY2(m_meldungen->gezeigt[0].text.endsWith(QLatin1Char('\n') + text(statistik::text::UebungErgebnis) +
+                                                   QStringLiteral(" 1")),
+             qPrintable(m_meldungen->gezeigt[0].text));
     QCOMPARE(m_modal, 0);
     QCOMPARE(Form4->tabellen(), vorher);
     QVERIFY(!Form1->mittel->isEnabled());
