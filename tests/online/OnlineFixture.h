@@ -74,8 +74,9 @@ public:
                       "<p><a href=\"artikel.html\">Zum Artikel</a> <a href=\"file:///etc/passwd\">Datei</a></p></body></html>"});
         server.setze("/news/bild.png", {200, "image/png", pngBytes(QSize(40, 30))});
         online::Grenzen &g = online::grenzen();
-        // Short enough for a quick suite, long enough for a loaded machine under the sanitizers.
-        g.stilleMs = 2500;
+        // Short enough for a quick suite; 2.5 s was too short for a TLS handshake on a machine
+        // loaded with parallel sanitizer builds (the check stalled and the download button stayed off).
+        g.stilleMs = 6000;
         g.kurzMs = 20000;
         g.langMs = 20000;
         g.installerBytes = 4096;
