@@ -30,6 +30,8 @@ long spitzeKb()
     return spitze;
 }
 
+} // namespace
+
 // A reply from the server means every request sent before it, the picture too, has been carried out.
 void serverAbgleich()
 {
@@ -40,8 +42,6 @@ void serverAbgleich()
     }
 #endif
 }
-
-} // namespace
 
 PaintedProbe::PaintedProbe(std::function<QWidget *()> fenster) : m_fenster(std::move(fenster))
 {

@@ -28,3 +28,7 @@ private:
     bool m_laeuftWeiter = false;
     bool m_stelltZu = false;
 };
+
+// A reply from the X server means every request sent before it, a window's picture too, has been
+// carried out; without the X client library, nothing.
+void serverAbgleich();

@@ -4,6 +4,7 @@
 // load in a fresh process (each one a child process here); repeated loads in one process come after.
 // Also reports how much a load raises the peak memory.
 
+#include "AntwortlogErzeugen.h"
 #include "HighscoreFile.h"
 #include "MessageDialog.h"
 #include "Statistics.h"
@@ -28,32 +29,15 @@ public:
     int anzeigen(const QString &, Meldungsart, Knoepfe) override { return ergebnis::OK; }
 };
 
-// Written in blocks, so making the file does not already set the peak that the load is measured by.
 bool logSchreiben(const QString &datei, int zeilen)
 {
-    static const char *laender[] = {"DE", "AT", "FR", "IT", "SK", "SI", "MT", "SM", "ES", "PT"};
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Kopfzeile + "\r\n") < 0)
-        return false;
-    QByteArray b;
-    for (int i = 0; i < zeilen; ++i) {
-        const QString land = QString::fromLatin1(laender[i % 10]);
-        const QString gegeben = QString::fromLatin1(laender[(i * 7 / 3) % 10]);
-        const Antwort a{45000.0 + i / 300.0,
-                        1 + i % 9,
-                        QStringLiteral("Land%1/%2.emf").arg(i % 10).arg(i % 1500),
-                        land,
-                        i % 13 ? gegeben : QString(),
-                        gegeben == land && i % 13,
-                        i % 30000};
-        b += zeile(a) + "\r\n";
-        if (b.size() > (1 << 20) || i + 1 == zeilen) {
-            if (f.write(b) != b.size())
-                return false;
-            b.clear();
-        }
-    }
-    return true;
+    static const QStringList laender = {QStringLiteral("DE"), QStringLiteral("AT"), QStringLiteral("FR"),
+                                        QStringLiteral("IT"), QStringLiteral("SK"), QStringLiteral("SI"),
+                                        QStringLiteral("MT"), QStringLiteral("SM"), QStringLiteral("ES"),
+                                        QStringLiteral("PT")};
+    return bench::antwortlogSchreiben(datei, zeilen, laender, [](int land, int i) {
+        return QStringLiteral("Land%1/%2.emf").arg(land).arg(i % 1500);
+    });
 }
 
 // A run's figures; the window benchmarks' shared helpers would pull in the whole game.
