@@ -47,6 +47,8 @@ public:
     // comes into view during an animation is not decoded in the middle of it.
     void vorbereiten();
     void leeren();
+    // Shows nothing at all: no file, no picture or canvas, no frame.
+    bool leer() const { return m_datei.isEmpty() && m_bild.isNull() && !m_rahmen; }
 
     void setzeTransparentfarbe(std::optional<QColor> farbe);
     // Shows only a rectangle outline along the control's edges (frames around pictures); drawn

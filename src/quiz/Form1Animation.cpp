@@ -17,6 +17,10 @@ namespace {
 
 void leere(Bildfeld *bild)
 {
+    // An overlay that never held a canvas shows nothing already: its canvas is made by the first
+    // stroke, not at start-up (14 window-sized canvases, each also painted once at the first show).
+    if (bild->leer())
+        return;
     bild->pixelleinwand().fill(Qt::transparent);
     bild->aktualisieren();
 }
