@@ -226,6 +226,21 @@ QString systemgrund(int fehler)
     }
 }
 
+// The whole of `inhalt`, through short writes and interruptions; 0 or the errno that stopped it (a
+// write that takes nothing counts as a full disk).
+int allesSchreiben(int fd, const QByteArray &inhalt)
+{
+    for (qsizetype ab = 0; ab < inhalt.size();) {
+        const ssize_t n = ::write(fd, inhalt.constData() + ab, size_t(inhalt.size() - ab));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        ab += n;
+    }
+    return 0;
+}
+
 // Unbuffered, so every failing byte shows in a return value: a buffered writer can lose its last
 // flush error and rename an empty file over the good one.
 bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *grund)
@@ -259,15 +274,8 @@ bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *
     int fehler = 0;
     if (vorhanden)
         ::fchmod(fd, modus); // the umask must not narrow what the player had
-    for (qsizetype ab = 0; ab < inhalt.size() && !fehler;) {
-        const ssize_t n = ::write(fd, inhalt.constData() + ab, size_t(inhalt.size() - ab));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fehler = n < 0 ? errno : ENOSPC;
-        else
-            ab += n;
-    }
+    if (!fehler)
+        fehler = allesSchreiben(fd, inhalt);
     if (!fehler && ::fsync(fd) != 0)
         fehler = errno;
     struct stat neu;
@@ -477,21 +485,15 @@ bool anEndeSchreiben(const QString &ziel, const QByteArray &kopfzeile, QByteArra
     if (::fstat(fd, &info) != 0) {
         fehler = errno;
     } else if (info.st_size == 0) {
-        inhalt.prepend(kopfzeile + '\n');
+        if (!kopfzeile.isEmpty())
+            inhalt.prepend(kopfzeile + '\n');
     } else {
         char letztes = '\n';
         if (::pread(fd, &letztes, 1, info.st_size - 1) == 1 && letztes != '\n')
             inhalt.prepend('\n');
     }
-    for (qsizetype ab = 0; ab < inhalt.size() && !fehler;) {
-        const ssize_t n = ::write(fd, inhalt.constData() + ab, size_t(inhalt.size() - ab));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fehler = n < 0 ? errno : ENOSPC;
-        else
-            ab += n;
-    }
+    if (!fehler)
+        fehler = allesSchreiben(fd, inhalt);
     if (::close(fd) != 0 && !fehler)
         fehler = errno;
     if (fehler)
@@ -507,7 +509,8 @@ bool anEndeSchreiben(const QString &ziel, const QByteArray &kopfzeile, QByteArra
         return false;
     }
     if (f.size() == 0) {
-        inhalt.prepend(kopfzeile + '\n');
+        if (!kopfzeile.isEmpty())
+            inhalt.prepend(kopfzeile + '\n');
     } else {
         char letztes = '\n';
         if (f.seek(f.size() - 1) && f.getChar(&letztes) && letztes != '\n')

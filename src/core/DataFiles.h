@@ -93,11 +93,12 @@ enum class Schreibschritt
 using Schreibeingriff = std::function<QString(const QString &datei, Schreibschritt schritt)>;
 void setzeSchreibeingriff(Schreibeingriff eingriff);
 
-// Adds lines to the end of a file the game only ever appends to (the answer log), without rewriting
-// it: the header goes first when the file is new or empty, a last line cut short by a crash is ended
-// before the new ones, every write is checked. Lines are taken as they are and end in LF. A link is
-// followed only into the data folder, as with the whole-file writes. No sync: a power cut may lose
-// the last answers, never the ones before.
+// Adds lines to the end of a file the game only ever appends to (the answer log, the event log),
+// without rewriting it: the header (if not empty) goes first when the file is new or empty, a last
+// line cut short by a crash is ended before the new ones, every write is checked. Lines are taken as
+// they are and end in LF (one that ends in CR gets CRLF). A link is followed only into the data
+// folder, as with the whole-file writes. No sync: a power cut may lose the last lines, never the
+// ones before.
 bool zeilenAnhaengen(const QString &datei, const QByteArray &kopfzeile, const QList<QByteArray> &zeilen,
                      QString *grund = nullptr);
 // Removes a file; one that does not exist counts as removed. A link is removed, not its target.

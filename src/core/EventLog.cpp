@@ -2,7 +2,6 @@
 
 #include "DataFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 EventLog::EventLog(QString datei) : m_datei(std::move(datei)) {}
@@ -36,12 +35,9 @@ void EventLog::melde(const QString &grund)
 void EventLog::logeintrag(const QString &text)
 {
     const QFileInfo info(m_datei);
-    QByteArray bisher;
     if (info.isFile()) {
-        if (auto bytes = daten::bytesLesen(m_datei)) {
-            bisher = *bytes;
-            m_zeilen = daten::zeilenTrennen(daten::vonCp1252(bisher));
-        }
+        if (auto bytes = daten::bytesLesen(m_datei))
+            m_zeilen = daten::zeilenTrennen(daten::vonCp1252(*bytes));
     }
     m_zeilen.append(text);
     if (m_datei.isEmpty())
@@ -52,13 +48,7 @@ void EventLog::logeintrag(const QString &text)
         speichern();
         return;
     }
-    QByteArray zeile;
-    // A last line without its end (written by hand, or cut short) is ended first.
-    if (!bisher.isEmpty() && !bisher.endsWith('\n') && !bisher.endsWith('\r'))
-        zeile = "\r\n";
-    zeile += daten::nachCp1252(text) + "\r\n";
-    QFile f(m_datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) ||
-        f.write(zeile) != zeile.size())
-        melde(f.errorString());
+    QString grund;
+    if (!daten::zeilenAnhaengen(m_datei, {}, {daten::nachCp1252(text) + '\r'}, &grund))
+        melde(grund);
 }
