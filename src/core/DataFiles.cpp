@@ -120,8 +120,19 @@ std::optional<QByteArray> bytesLesen(const QString &datei, QString *grund, qsize
             *grund = f.errorString();
         return std::nullopt;
     }
-    // One byte more than allowed tells a file at the limit from a longer one.
-    QByteArray inhalt = f.read(hoechstens + 1);
+    // One byte more than allowed tells a file at the limit from a longer one. A read asks for a
+    // buffer of the size it may return: sized from the file, not from the limit, so reading a small
+    // file does not map and unmap the whole limit's worth of memory.
+    const qint64 erwartet = f.isSequential() ? -1 : f.size();
+    QByteArray inhalt;
+    if (erwartet >= 0 && erwartet < hoechstens) {
+        inhalt = f.read(erwartet + 1);
+        // Grown since it was opened (or a file that tells no size): the rest up to the limit.
+        if (inhalt.size() > erwartet && f.error() == QFileDevice::NoError)
+            inhalt += f.read(hoechstens + 1 - inhalt.size());
+    } else {
+        inhalt = f.read(hoechstens + 1);
+    }
     if (f.error() != QFileDevice::NoError) {
         if (grund)
             *grund = f.errorString();

@@ -90,8 +90,15 @@ Spaltenmenue::Spaltenmenue(QMenu *menue, const QList<QList<QAction *>> &spalten)
         for (QAction *a : spalte) {
             if (a)
                 connect(a, &QAction::changed, this, [this] {
-                    anordnen();
-                    update();
+                    // Start-up and a language switch change every item many times while the menu is
+                    // closed: lay out once, when the page is next shown or asked for its places.
+                    m_veraltet = true;
+                    if (isVisible()) {
+                        anordnen();
+                        update();
+                    } else {
+                        updateGeometry();
+                    }
                 });
         }
     }
@@ -119,8 +126,15 @@ void Spaltenmenue::einsetzen(QMenu *menue, const QList<QList<QAction *>> &spalte
     });
 }
 
+void Spaltenmenue::bereit() const
+{
+    if (m_veraltet)
+        const_cast<Spaltenmenue *>(this)->anordnen();
+}
+
 void Spaltenmenue::anordnen()
 {
+    m_veraltet = false;
     m_plaetze.clear();
     int links = 0, hoehe = 0;
     const QFontMetrics fm(font());
@@ -168,11 +182,13 @@ QList<int> Spaltenmenue::eintraege() const
 
 QSize Spaltenmenue::sizeHint() const
 {
+    bereit();
     return m_groesse;
 }
 
 QStyleOptionMenuItem Spaltenmenue::stiloption(int i) const
 {
+    bereit();
     QStyleOptionMenuItem o = option(this, m_plaetze.value(i).action, i == m_aktiv, m_tabbreiten.value(m_plaetze.value(i).spalte));
     o.rect = m_plaetze.value(i).rect;
     return o;
@@ -180,6 +196,7 @@ QStyleOptionMenuItem Spaltenmenue::stiloption(int i) const
 
 void Spaltenmenue::paintEvent(QPaintEvent *)
 {
+    bereit();
     QPainter p(this);
     const int bildgroesse = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     for (int i = 0; i < m_plaetze.size(); ++i) {
@@ -199,6 +216,7 @@ void Spaltenmenue::paintEvent(QPaintEvent *)
 
 int Spaltenmenue::platzBei(QPoint p) const
 {
+    bereit();
     for (int i = 0; i < m_plaetze.size(); ++i) {
         if (m_plaetze[i].rect.contains(p))
             return i;
@@ -277,6 +295,7 @@ void Spaltenmenue::wechsleSpalte(int richtung)
         gehe(1);
         return;
     }
+    bereit();
     const int ziel = m_plaetze[m_aktiv].spalte + richtung;
     const int hoehe = m_plaetze[m_aktiv].rect.center().y();
     int beste = -1;

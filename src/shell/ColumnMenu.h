@@ -25,7 +25,11 @@ public:
     // The live items with their places, for the screen reader's view of the page.
     int anzahl() const { return int(m_plaetze.size()); }
     QAction *action(int i) const { return m_plaetze.value(i).action; }
-    QRect platz(int i) const { return m_plaetze.value(i).rect; }
+    QRect platz(int i) const
+    {
+        bereit();
+        return m_plaetze.value(i).rect;
+    }
     int aktiv() const { return m_aktiv; }
     void ausloesen(int i);
     // The places that hold an item (not separators), in reading order, and the number of a place
@@ -55,6 +59,8 @@ private:
         int spalte;
     };
     void anordnen();
+    // Lays the page out again if an item changed since.
+    void bereit() const;
     int platzBei(QPoint p) const;
     bool waehlbar(int i) const;
     void setzeAktiv(int i);
@@ -67,6 +73,7 @@ private:
     QList<Platz> m_plaetze;
     QList<int> m_tabbreiten; // per column: the widest text after a tab
     QSize m_groesse;
+    bool m_veraltet = false;
     int m_aktiv = -1;
     int m_zuletzt = -1; // the item just run, highlighted again when its handler reopens the menu
 };

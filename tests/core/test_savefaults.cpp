@@ -279,6 +279,16 @@ void SaveFaultsTest::readsAreBounded()
     QVERIFY(abgeschnitten);
     QCOMPARE(daten::bytesLesen(datei, nullptr, 108, &abgeschnitten)->size(), 108);
     QVERIFY(!abgeschnitten);
+    QCOMPARE(daten::bytesLesen(datei, nullptr, 109, &abgeschnitten)->size(), 108);
+    QVERIFY(!abgeschnitten);
+    // A file that tells no size in advance is still read to its end, and still within the limit.
+    const QString ohneGroesse = QStringLiteral("/proc/self/status");
+    if (QFileInfo(ohneGroesse).exists() && QFileInfo(ohneGroesse).size() == 0) {
+        const auto ganz = daten::bytesLesen(ohneGroesse);
+        QVERIFY(ganz && ganz->endsWith('\n') && ganz->contains("VmRSS"));
+        QCOMPARE(daten::bytesLesen(ohneGroesse, nullptr, 10, &abgeschnitten)->size(), 10);
+        QVERIFY(abgeschnitten);
+    }
 }
 
 int main(int argc, char **argv)
