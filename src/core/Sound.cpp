@@ -1,6 +1,7 @@
 #include "Sound.h"
 
 #include "DataFiles.h"
+#include "SdlLibrary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,8 +9,6 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QSet>
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <array>
 #include <atomic>
 #include <future>
@@ -18,6 +17,12 @@
 namespace ton {
 
 namespace {
+
+// Only called where the libraries are known to be loaded (a sound exists or the device is open).
+const sdl::Bibliothek &mixer()
+{
+    return *sdl::bibliothek();
+}
 
 QElapsedTimer &uhr()
 {
@@ -32,7 +37,7 @@ QElapsedTimer &uhr()
 struct SdlKlang : Klang
 {
     explicit SdlKlang(Mix_Chunk *c, qint64 ms) : chunk(c), ms(ms) {}
-    ~SdlKlang() override { Mix_FreeChunk(chunk); }
+    ~SdlKlang() override { mixer().FreeChunk(chunk); }
     qint64 laengeMs() const override { return ms; }
     Mix_Chunk *chunk;
     qint64 ms;
@@ -46,15 +51,19 @@ SdlTonsystem *aktivesSdl = nullptr;
 bool geraetOeffnen()
 {
     // The game ends on SIGTERM and SIGINT itself, saving first; SDL's handlers would swallow them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    // Without the libraries the game plays as without a sound card.
+    const sdl::Bibliothek *b = sdl::bibliothek();
+    if (!b)
         return false;
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    b->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (b->InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    b->Init(MIX_INIT_MP3);
+    if (b->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        b->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(4);
+    b->AllocateChannels(4);
     return true;
 }
 
@@ -74,28 +83,28 @@ public:
             meldeKeinGeraet();
             return;
         }
-        Mix_QuerySpec(&m_frequenz, &m_format, &m_kanaele);
+        mixer().QuerySpec(&m_frequenz, &m_format, &m_kanaele);
         m_bereit = true;
         aktivesSdl = this;
-        Mix_ChannelFinished(&SdlTonsystem::kanalFertig);
+        mixer().ChannelFinished(&SdlTonsystem::kanalFertig);
     }
 
     ~SdlTonsystem() override
     {
         if (!m_bereit)
             return;
-        Mix_ChannelFinished(nullptr);
-        Mix_HaltChannel(-1);
+        mixer().ChannelFinished(nullptr);
+        mixer().HaltChannel(-1);
         aktivesSdl = nullptr;
         for (auto &[datei, vorgang] : m_vorgaenge) {
             if (Mix_Chunk *chunk = vorgang.get())
-                Mix_FreeChunk(chunk);
+                mixer().FreeChunk(chunk);
         }
         m_vorgaenge.clear();
         m_cache.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixer().CloseAudio();
+        mixer().Quit();
+        mixer().QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     std::shared_ptr<Klang> laden(const QString &datei, QString *grund) override
@@ -121,7 +130,7 @@ public:
         }
         if (!chunk) {
             if (grund)
-                *grund = QString::fromUtf8(Mix_GetError());
+                *grund = QString::fromUtf8(mixer().GetError());
             return nullptr;
         }
         const int bytesProFrame = (SDL_AUDIO_BITSIZE(m_format) / 8) * m_kanaele;
@@ -150,26 +159,26 @@ public:
             return;
         // Playing on the same channel cuts off what played there before; the notice of the sound cut
         // off carries the old generation and is dropped.
-        Mix_HaltChannel(kanal);
+        mixer().HaltChannel(kanal);
         if (kanal >= 0 && kanal < int(m_generation.size()))
             ++m_generation[std::size_t(kanal)];
-        Mix_PlayChannel(kanal, sdl->chunk, 0);
+        mixer().PlayChannel(kanal, sdl->chunk, 0);
     }
 
     void stoppen(int kanal) override
     {
         if (m_bereit)
-            Mix_HaltChannel(kanal);
+            mixer().HaltChannel(kanal);
     }
 
-    bool spielt(int kanal) const override { return m_bereit && Mix_Playing(kanal) != 0; }
+    bool spielt(int kanal) const override { return m_bereit && mixer().Playing(kanal) != 0; }
 
 private:
     // Decoding touches no state of the mixer but its output format, so it may run on any thread.
     static Mix_Chunk *dekodieren(const QByteArray &bytes)
     {
-        SDL_RWops *rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
-        return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        SDL_RWops *rw = mixer().RWFromConstMem(bytes.constData(), int(bytes.size()));
+        return rw ? mixer().LoadWAV_RW(rw, 1) : nullptr;
     }
 
     struct StummerKlang : Klang
@@ -248,7 +257,10 @@ void setzeHinweis(std::function<void()> hinweis)
 
 QString bibliotheksversion()
 {
-    const SDL_version *v = Mix_Linked_Version();
+    const sdl::Bibliothek *b = sdl::bibliothek();
+    if (!b)
+        return QStringLiteral("SDL_mixer \u2013");
+    const SDL_version *v = b->Linked_Version();
     return QStringLiteral("SDL_mixer %1.%2.%3").arg(v->major).arg(v->minor).arg(v->patch);
 }
 

@@ -43,9 +43,6 @@ bool erzeugeFenster()
 {
     // The splash window is on screen first; it is built completely in its own turn, third.
     Form3 = new TForm3;
-    // Opens while the windows are built; started only now, so it does not compete with the splash
-    // for the loader while that loads its own libraries.
-    ton::oeffneGeraetImVoraus();
     Form1 = new TForm1;
     if (!Form1->installationVollstaendig()) {
         delete Form3;

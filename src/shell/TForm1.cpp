@@ -33,6 +33,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     m_medienspieler = new Medienspieler(0, this);
     m_quiz = std::make_unique<quiz::Quiz>(spiel, [this](int n) { return text(n); });
     erzeugeMenue();
+    // The sound libraries load and the device opens on a helper thread while the windows are built.
+    // Started only now: the splash and the menu bar load Qt's plugins first, which would otherwise
+    // wait for the loader while it binds the sound libraries.
+    ton::oeffneGeraetImVoraus();
     erzeugeGruppen();
     FormCreate();
 }
