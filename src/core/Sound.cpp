@@ -9,10 +9,13 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <array>
 #include <atomic>
 #include <future>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace ton {
 
@@ -71,6 +74,29 @@ std::future<bool> &geraetVorgang()
 {
     static std::future<bool> f;
     return f;
+}
+
+// What waits for the device (UI thread only).
+struct Warten
+{
+    bool vorgemerkt = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> auftraege;
+};
+
+Warten &warten()
+{
+    static Warten w;
+    return w;
+}
+
+void fuehreWartendeAus()
+{
+    warten().vorgemerkt = false;
+    const auto auftraege = std::exchange(warten().auftraege, {});
+    for (const auto &[kontext, auftrag] : auftraege) {
+        if (kontext)
+            auftrag();
+    }
 }
 
 class SdlTonsystem : public Tonsystem
@@ -234,15 +260,44 @@ std::unique_ptr<Tonsystem> sdlTonsystem()
 
 Tonsystem &system()
 {
-    if (!slot())
+    if (!slot()) {
         slot() = sdlTonsystem();
+        // Asked for before its time: what waited need not wait any longer.
+        if (warten().vorgemerkt || !warten().auftraege.empty())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &fuehreWartendeAus, Qt::QueuedConnection);
+    }
     return *slot();
 }
 
 void oeffneGeraetImVoraus()
 {
-    if (!slot() && !geraetVorgang().valid())
-        geraetVorgang() = std::async(std::launch::async, geraetOeffnen);
+    if (slot() || geraetVorgang().valid())
+        return;
+    geraetVorgang() = std::async(std::launch::async, [] {
+        const bool offen = geraetOeffnen();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &fuehreWartendeAus, Qt::QueuedConnection);
+        return offen;
+    });
+}
+
+void oeffneGeraetSpaeter()
+{
+    if (slot() || geraetVorgang().valid() || warten().vorgemerkt)
+        return;
+    warten().vorgemerkt = true;
+    // Should the main window never be painted, the device still opens.
+    QTimer::singleShot(2000, QCoreApplication::instance(), &oeffneGeraetImVoraus);
+}
+
+void wennBereit(QObject *kontext, std::function<void()> auftrag)
+{
+    const bool oeffnet = geraetVorgang().valid() &&
+                         geraetVorgang().wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (slot() || (!warten().vorgemerkt && !oeffnet)) {
+        auftrag();
+        return;
+    }
+    warten().auftraege.emplace_back(kontext, std::move(auftrag));
 }
 
 void setzeSystem(std::unique_ptr<Tonsystem> s)

@@ -38,6 +38,13 @@ Tonsystem &system();
 // Starts opening the audio device on a helper thread, so start-up does not wait for it; the real
 // system takes the device over when it is first used. Nothing happens once a system exists.
 void oeffneGeraetImVoraus();
+// Start-up: the device is to open only once the main window stands (oeffneGeraetImVoraus() then),
+// since loading the sound libraries beside the window's construction slows it down. Until then,
+// and while the device opens, wennBereit() holds back what needs it.
+void oeffneGeraetSpaeter();
+// Runs `auftrag` now, or, while the device is still to open, on the UI thread once it has opened
+// (or failed to); dropped when `kontext` is gone by then.
+void wennBereit(QObject *kontext, std::function<void()> auftrag);
 // Tests install their own; nullptr restores the real one (created on first use).
 void setzeSystem(std::unique_ptr<Tonsystem> s);
 // Where the one-time "no audio device" notice goes.

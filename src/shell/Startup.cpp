@@ -41,6 +41,8 @@ void richteAnwendungEin()
 
 bool erzeugeFenster()
 {
+    // The sound waits for the main window: its libraries would load beside the windows' construction.
+    ton::oeffneGeraetSpaeter();
     // The splash window is on screen first; it is built completely in its own turn, third.
     Form3 = new TForm3;
     Form1 = new TForm1;

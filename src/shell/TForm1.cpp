@@ -33,10 +33,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     m_medienspieler = new Medienspieler(0, this);
     m_quiz = std::make_unique<quiz::Quiz>(spiel, [this](int n) { return text(n); });
     erzeugeMenue();
-    // The sound libraries load and the device opens on a helper thread while the windows are built.
-    // Started only now: the splash and the menu bar load Qt's plugins first, which would otherwise
-    // wait for the loader while it binds the sound libraries.
-    ton::oeffneGeraetImVoraus();
     erzeugeGruppen();
     FormCreate();
 }
@@ -141,7 +137,7 @@ void TForm1::FormCreate()
         m_tonHinweis = true;
         zeigeTonHinweis();
     });
-    BereiteSoundVor(*m_medienspieler, Programmordner, 12);
+    ton::wennBereit(this, [this] { BereiteSoundVor(*m_medienspieler, Programmordner, 12); });
 
     ordneTabfolge();
     Logeintrag(QStringLiteral("Fenster1 erzeugt"));
@@ -198,6 +194,16 @@ void TForm1::SpracheClick(QAction *item)
 {
     item->setChecked(true);
     Uebersetzen();
+}
+
+void TForm1::paintEvent(QPaintEvent *e)
+{
+    QMainWindow::paintEvent(e);
+    // The window stands: now the sound libraries may load and the device open, on their thread.
+    if (!m_erstesBild) {
+        m_erstesBild = true;
+        QTimer::singleShot(0, this, [] { ton::oeffneGeraetImVoraus(); });
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent *e)

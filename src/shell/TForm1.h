@@ -266,6 +266,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
@@ -345,6 +346,7 @@ private:
     QAction *m_aktiveSprache = nullptr; // the language whose texts are shown
     QWidget *Ueberblickabdeckung = nullptr; // covers the coin overview during a pause
     bool m_tonHinweis = false; // "no audio device" still to be said
+    bool m_erstesBild = false; // painted once: the sound device may open
     void zeigeTonHinweis();
 
     // Answer log (stats/): appends each judged answer, reports a failed append once, after the game.

@@ -58,7 +58,12 @@ TForm2::TForm2(QWidget *parent) : Nebenfenster("Form2", QStringLiteral("Talerjag
     Bibliotheken = beschriftung(this, "Bibliotheken", schrift(QStringLiteral("Arial"), 10), false);
     Bibliotheken->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Bibliotheken->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Bibliotheken->setText(bibliotheksversionen());
+    // The sound library's version is known once it has loaded, after the start.
+    ton::wennBereit(this, [this] {
+        Bibliotheken->setText(bibliotheksversionen());
+        if (isVisible())
+            ResizeForm();
+    });
     Bibliotheken->setForegroundRole(QPalette::PlaceholderText);
 
     Image2 = new Bildfeld(this);

@@ -179,10 +179,13 @@ void TForm3::FormShow()
     if (Form1 && !Form1->Sound1->isChecked() && Form1->Startabgeschlossen)
         return;
     MediaPlayer1->schliessen();
-    // Decoded while the other windows are built; played once the event loop runs.
-    ton::system().vorladen(introdatei());
     m_introWartet = true;
-    QMetaObject::invokeMethod(this, &TForm3::MediaPlayer1Notify, Qt::QueuedConnection);
+    // At start-up the device opens once the main window stands; the intro starts when it is open.
+    ton::wennBereit(this, [this] {
+        // Decoded while the other windows are built; played once the event loop runs.
+        ton::system().vorladen(introdatei());
+        QMetaObject::invokeMethod(this, &TForm3::MediaPlayer1Notify, Qt::QueuedConnection);
+    });
 }
 
 void TForm3::MediaPlayer1Notify()

@@ -29,6 +29,7 @@ private slots:
     void aNewSoundCutsOffTheOneBefore();
     void brokenSoundIsReported();
     void noAudioDeviceRunsSilently();
+    void soundWorkWaitsForTheDeviceAtStartUp();
 };
 
 void AssetsTest::disguisedPicturesLoadWithoutRenaming()
@@ -208,6 +209,30 @@ void AssetsTest::noAudioDeviceRunsSilently()
     QCOMPARE(hinweise, 1);
     ton::setzeSystem(nullptr);
     ton::setzeHinweis(nullptr);
+}
+
+void AssetsTest::soundWorkWaitsForTheDeviceAtStartUp()
+{
+    ton::setzeSystem(nullptr);
+    ton::oeffneGeraetSpaeter();
+    QStringList gelaufen;
+    QObject kontext;
+    auto *weg = new QObject;
+    ton::wennBereit(&kontext, [&] { gelaufen << QStringLiteral("erster"); });
+    ton::wennBereit(weg, [&] { gelaufen << QStringLiteral("ohne Kontext"); });
+    ton::wennBereit(&kontext, [&] { gelaufen << QStringLiteral("zweiter"); });
+    delete weg;
+    // Nothing opens the device before the main window asks for it.
+    QTest::qWait(50);
+    QVERIFY(gelaufen.isEmpty());
+    ton::oeffneGeraetImVoraus();
+    QTRY_COMPARE(gelaufen, QStringList({QStringLiteral("erster"), QStringLiteral("zweiter")}));
+    // Once it is open, work runs at once, and the device is the one opened.
+    ton::wennBereit(&kontext, [&] { gelaufen << QStringLiteral("sofort"); });
+    QCOMPARE(gelaufen.last(), QStringLiteral("sofort"));
+    QVERIFY(ton::bibliotheksversion().startsWith(QStringLiteral("SDL_mixer 2.")));
+    ton::system();
+    ton::setzeSystem(nullptr);
 }
 
 QTEST_MAIN(AssetsTest)

@@ -84,7 +84,8 @@ void AboutWindowTest::captionsFollowTheLanguageAndTheSettings()
     QCOMPARE(Form2->Label2->text(), QStringLiteral("Text 102\nIda Ramm"));
     QCOMPARE(Form2->Label3->text(), QStringLiteral("Text 103\n") + einstellungen::StandardProgrammierername);
     QCOMPARE(Form2->Label4->text(), QStringLiteral("Text 104"));
-    QVERIFY(Form2->Bibliotheken->text().startsWith(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
+    // The sound library's version follows once the main window stands and the library has loaded.
+    QTRY_VERIFY(Form2->Bibliotheken->text().startsWith(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
     QVERIFY(Form2->Bibliotheken->text().contains(QStringLiteral("SDL_mixer ")));
     QVERIFY(Form2->Bibliotheken->textInteractionFlags() & Qt::TextSelectableByMouse);
     // The designed fonts come out as their nearest free ones.
