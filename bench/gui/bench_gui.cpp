@@ -3,7 +3,8 @@
 //   against one full repaint of the main window;
 // - opening the highscore window (F4, painted) on tables of 1 000 to 100 000 entries with distinct
 //   names, against reading the file.
-// Usage: bench_gui DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
+// Usage: bench_gui DATA_DIR [RUNS] [--nur-antwort | --gemalt | --nur-highscore]
+//   (QT_QPA_PLATFORM=offscreen works)
 
 #include "DataFiles.h"
 #include "Forms.h"
@@ -11,8 +12,8 @@
 #include "InstallCheck.h"
 #include "Pictures.h"
 #include "Settings.h"
-#include "StilleMeldungen.h"
 #include "Startup.h"
+#include "StilleMeldungen.h"
 #include "TForm1.h"
 #include "TForm4.h"
 
@@ -48,7 +49,8 @@ struct Malzaehler : QObject
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (aktiv && e->type() == QEvent::Paint)
-            ++anzahl[o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName()];
+            ++anzahl[o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                               : o->objectName()];
         return false;
     }
 };
@@ -59,7 +61,8 @@ double antworte()
 {
     QApplication::processEvents();
     return ms([] {
-        nurRegel << ms([] { Form1->ImageFlaggenClick(int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung))); });
+        nurRegel << ms(
+            [] { Form1->ImageFlaggenClick(int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung))); });
         if (zaehler)
             zaehler->aktiv = true;
         QApplication::processEvents();
@@ -91,8 +94,9 @@ int main(int argc, char **argv)
     Form1->mittel->setEnabled(true);
     Form1->sehrgross->setEnabled(true);
 
+    const QString modus = args.value(3);
     QList<double> warm, kalt, neuZeichnen;
-    for (int r = 0; r < runs; ++r) {
+    for (int r = 0; r < runs && modus != QLatin1String("--nur-highscore"); ++r) {
         Form1->spiel.Muenzanzahl = 10;
         Form1->NeuesSpiel1Click();
         // Warm: the coin before was shown already once in this game's first round.
@@ -107,14 +111,17 @@ int main(int argc, char **argv)
         Bilddienst::instanz().leeren();
     }
     const double w = median(warm), k = median(kalt), g = median(neuZeichnen);
-    std::printf("answer until the next coin is drawn (median)\n");
-    std::printf("  warm cache: %7.2f ms\n  cold cache: %7.2f ms\n  full repaint (grab): %7.2f ms\n", w, k, g);
-    std::printf("  of which the handler alone: %7.2f ms\n", median(nurRegel));
-    std::printf("  ratio answer / repaint: warm %.2f, cold %.2f\n\n", w / g, k / g);
+    if (modus != QLatin1String("--nur-highscore")) {
+        std::printf("answer until the next coin is drawn (median)\n");
+        std::printf("  warm cache: %7.2f ms\n  cold cache: %7.2f ms\n  full repaint (grab): %7.2f ms\n", w, k,
+                    g);
+        std::printf("  of which the handler alone: %7.2f ms\n", median(nurRegel));
+        std::printf("  ratio answer / repaint: warm %.2f, cold %.2f\n\n", w / g, k / g);
+    }
 
-    if (args.size() > 3 && args[3] == QLatin1String("--nur-antwort"))
+    if (modus == QLatin1String("--nur-antwort"))
         return 0;
-    if (args.size() > 3 && args[3] == QLatin1String("--gemalt")) {
+    if (modus == QLatin1String("--gemalt")) {
         Malzaehler z;
         zaehler = &z;
         app.installEventFilter(&z);
@@ -125,14 +132,23 @@ int main(int argc, char **argv)
             std::printf("  painted %-28s %d\n", qPrintable(it.key()), it.value());
         return 0;
     }
-    std::printf("highscore window on large tables (median of 3)\n");
-    std::printf("  %8s %12s %14s %12s %8s\n", "entries", "read file", "build window", "F4 painted", "ratio");
+    // Rounds alternate reading and opening, so both see the same machine load; the ratio is of the
+    // medians, with min/max of each beside it.
+    const int runden = 7;
+    std::printf("highscore window on large tables (%d rounds; median, min-max in ms)\n", runden);
+    std::printf("  %8s %22s %22s %22s %7s\n", "entries", "read file", "build window", "F4 painted", "ratio");
     const auto text = [](int n) { return QStringLiteral("T%1").arg(n); };
+    const auto spalte = [](const bench::Werte &w) {
+        return QStringLiteral("%1 (%2-%3)")
+            .arg(w.median(), 0, 'f', 1)
+            .arg(w.min(), 0, 'f', 1)
+            .arg(w.max(), 0, 'f', 1);
+    };
     for (int n : {1000, 10000, 100000}) {
         const QString datei = dir.filePath(QStringLiteral("euro.hgs"));
         bench::highscoreDatei(datei, n);
-        QList<double> lesen, bauen, oeffnen;
-        for (int i = 0; i < 3; ++i) {
+        bench::Werte lesen, bauen, oeffnen;
+        for (int i = 0; i < runden; ++i) {
             lesen << ms([&] { (void)highscore::HSeinlesen(datei, text); });
             // Built once at start-up (reading the file), opened with F4 as often as the player likes.
             bauen << ms([] {
@@ -149,8 +165,8 @@ int main(int argc, char **argv)
             };
             oeffnen << ms([] { Form1->Highscore1Click(); });
         }
-        std::printf("  %8d %9.1f ms %11.1f ms %9.1f ms %8.2f\n", n, median(lesen), median(bauen), median(oeffnen),
-                    median(oeffnen) / median(lesen));
+        std::printf("  %8d %22s %22s %22s %7.2f\n", n, qPrintable(spalte(lesen)), qPrintable(spalte(bauen)),
+                    qPrintable(spalte(oeffnen)), oeffnen.median() / lesen.median());
     }
     Nebenfenster::modalHook = nullptr;
     zerstoereFenster();

@@ -4,7 +4,6 @@
 #include "MessageDialog.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -12,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace highscore {
 
@@ -34,19 +34,22 @@ public:
         return m_decoder.decode(bytes);
     }
 
-    // The number fields of long tables repeat the same few short texts ("0", "99", "100"); they share
-    // one string each instead of one allocation per cell.
+    // The fields of long tables repeat the same short texts ("0", "99", "100", scores and times that
+    // recur); they share one string each instead of one allocation per cell. A fixed table where a
+    // newcomer takes the slot of what was there, so a file of distinct values costs no more memory.
     QString kurztext(QByteArrayView bytes)
     {
-        if (bytes.size() > 4)
+        if (bytes.size() > 7)
             return text(bytes);
-        quint64 schluessel = quint64(bytes.size()) << 32;
+        quint64 schluessel = quint64(bytes.size()) << 56;
         for (qsizetype i = 0; i < bytes.size(); ++i)
             schluessel |= quint64(uchar(bytes[i])) << (8 * i);
-        auto it = m_kurz.constFind(schluessel);
-        if (it == m_kurz.constEnd())
-            it = m_kurz.insert(schluessel, text(bytes));
-        return *it;
+        if (m_kurz.empty())
+            m_kurz.resize(Kurzplaetze);
+        Kurzplatz &platz = m_kurz[std::size_t((schluessel * 0x9E3779B97F4A7C15ull) >> (64 - Kurzbits))];
+        if (!platz.belegt || platz.schluessel != schluessel)
+            platz = {schluessel, text(bytes), true};
+        return platz.text;
     }
 
     QByteArray bytes(const QString &text)
@@ -62,12 +65,26 @@ public:
     {
         if (codepunkt < 0x80)
             return true;
+        // Names repeat their letters: each character of the basic plane is asked once per file.
+        if (codepunkt <= 0xFFFF) {
+            if (m_darstellbar.empty())
+                m_darstellbar.resize(0x10000);
+            qint8 &bekannt = m_darstellbar[codepunkt];
+            if (bekannt == 0)
+                bekannt = umwandelbar(codepunkt) ? 1 : -1;
+            return bekannt > 0;
+        }
+        return umwandelbar(codepunkt);
+    }
+
+private:
+    bool umwandelbar(char32_t codepunkt)
+    {
         const QString zeichen = QString::fromUcs4(&codepunkt, 1);
         const QByteArray b = bytes(zeichen);
         return b.size() == 1 && text(b) == zeichen;
     }
 
-private:
     static bool istAscii(QByteArrayView bytes)
     {
         for (const char c : bytes) {
@@ -77,9 +94,19 @@ private:
         return true;
     }
 
+    struct Kurzplatz
+    {
+        quint64 schluessel = 0;
+        QString text;
+        bool belegt = false;
+    };
+    static constexpr int Kurzbits = 12;
+    static constexpr std::size_t Kurzplaetze = std::size_t(1) << Kurzbits;
+
     QStringDecoder m_decoder;
     QStringEncoder m_encoder;
-    QHash<quint64, QString> m_kurz;
+    std::vector<Kurzplatz> m_kurz;
+    std::vector<qint8> m_darstellbar; // per code of the basic plane: 0 not yet asked, 1 yes, -1 no
 };
 
 bool passtUnveraendert(const QString &text)
@@ -96,6 +123,19 @@ QString bereinigen(const QString &text, Codepage &cp)
 {
     if (passtUnveraendert(text))
         return text;
+    const bool paare = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
+    if (!paare) {
+        // One character each way: changed in place in one copy.
+        QString ergebnis = text;
+        for (QChar &c : ergebnis) {
+            const char16_t u = c.unicode();
+            if (u == char16_t(Trenner) || QChar::category(char32_t(u)) == QChar::Other_Control)
+                c = QLatin1Char(' ');
+            else if (!cp.darstellbar(u))
+                c = QLatin1Char('?');
+        }
+        return ergebnis;
+    }
     QString ergebnis;
     ergebnis.reserve(text.size());
     for (const char32_t u : text.toUcs4()) {
@@ -129,7 +169,7 @@ std::optional<qint32> ganzzahl(const QString &text)
 
 qint64 gerundet(long double x)
 {
-    return qint64(std::nearbyintl(x)); // the default rounding mode: half to even
+    return qint64(std::rintl(x)); // the default rounding mode: half to even
 }
 
 void verschieben(QList<QByteArray> &zeilen, int um)
@@ -140,26 +180,61 @@ void verschieben(QList<QByteArray> &zeilen, int um)
     }
 }
 
-QList<QByteArray> zeilenTrennen(const QByteArray &inhalt)
+// The time syntax on Windows-1252 bytes: every code from 0x80 up is a letter to it, as every character
+// beyond ASCII is to the text form.
+std::optional<double> zeitAusBytes(QByteArrayView s, int *fehlerstelle)
 {
-    QList<QByteArray> zeilen;
-    qsizetype anfang = 0;
-    const qsizetype n = inhalt.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = inhalt.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        zeilen.append(inhalt.mid(anfang, i - anfang));
-        if (c == '\r' && i + 1 < n && inhalt.at(i + 1) == '\n')
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    auto ist = [&](char c) { return i < n && s[i] == c; };
+    auto ziffern = [&] {
+        const qsizetype von = i;
+        while (i < n && s[i] >= '0' && s[i] <= '9')
             ++i;
-        anfang = i + 1;
+        return i - von;
+    };
+    bool gueltig = true;
+    if (ist('+') || ist('-'))
+        ++i;
+    qsizetype stellen = ziffern();
+    if (ist('.') || ist(',')) {
+        ++i;
+        stellen += ziffern();
     }
-    if (anfang < n)
-        zeilen.append(inhalt.mid(anfang));
-    return zeilen;
+    if (stellen == 0) {
+        gueltig = false;
+    } else if (ist('e') || ist('E')) {
+        ++i;
+        if (ist('+') || ist('-'))
+            ++i;
+        gueltig = ziffern() > 0;
+    }
+    if (!gueltig || i != n) {
+        if (fehlerstelle)
+            *fehlerstelle = int(i + 1);
+        return std::nullopt;
+    }
+    // Short times, the only kind the game writes, convert here; anything else, and whatever lies
+    // beyond the range of a double, as the C locale reads it.
+    char puffer[32];
+    qsizetype von = s.startsWith('+') ? 1 : 0;
+    if (n - von <= qsizetype(sizeof puffer)) {
+        const qsizetype laenge = n - von;
+        for (qsizetype k = 0; k < laenge; ++k)
+            puffer[k] = s[von + k] == ',' ? '.' : s[von + k];
+        double wert = 0;
+        const auto [ptr, ec] = std::from_chars(puffer, puffer + laenge, wert);
+        if (ec == std::errc() && ptr == puffer + laenge)
+            return wert;
+    }
+    // Out of range gives an infinity or 0 here, which then simply fails the score check.
+    bool ok = false;
+    QString t = QString::fromLatin1(s);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QLocale::c().toDouble(t, &ok);
 }
 
-Befund eintragLesen(const QByteArray &zeile, int tabelle, Eintrag &e, Codepage &cp, const Textquelle &text,
+Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag &e, Codepage &cp, const Textquelle &text,
                     bool &zeitGemeldet)
 {
     const int anzahl = mitSpielzeit(tabelle) ? 7 : 6;
@@ -169,7 +244,7 @@ Befund eintragLesen(const QByteArray &zeile, int tabelle, Eintrag &e, Codepage &
         const qsizetype ende = zeile.indexOf(Trenner, pos);
         if (ende < 0)
             return Befund::Beschaedigt;
-        f[std::size_t(k)] = QByteArrayView(zeile).sliced(pos, ende - pos);
+        f[std::size_t(k)] = zeile.sliced(pos, ende - pos);
         pos = ende + 1;
     }
 
@@ -182,14 +257,16 @@ Befund eintragLesen(const QByteArray &zeile, int tabelle, Eintrag &e, Codepage &
         return Befund::Beschaedigt;
 
     // Texts are taken as the next save will store them, so what the grid shows is what stays.
-    e = Eintrag{bereinigen(cp.text(f[0]), cp), cp.kurztext(f[1]), cp.kurztext(f[2]), cp.kurztext(f[3]),
+    e = Eintrag{bereinigen(cp.kurztext(f[0]), cp), cp.kurztext(f[1]), cp.kurztext(f[2]), cp.kurztext(f[3]),
                 cp.kurztext(f[4]), cp.kurztext(f[5]), {}};
 
     std::optional<qint64> neu = grundwert(*r, *n, *j);
     if (mitSpielzeit(tabelle)) {
-        e.spielzeit = bereinigen(cp.text(f[6]), cp);
+        e.spielzeit = bereinigen(cp.kurztext(f[6]), cp);
+        // Cleaning keeps the length and never makes a character of the time syntax, so the bytes
+        // tell what the stored text would.
         int stelle = 0;
-        const auto zeit = zeitLesen(e.spielzeit, &stelle);
+        const auto zeit = zeitAusBytes(f[6], &stelle);
         if (zeit) {
             neu = punkte(tabelle, *r, *n, *j, *zeit);
         } else if (!zeitGemeldet) {
@@ -292,7 +369,7 @@ std::optional<qint64> zeitterm(double t)
     const long double hundertstel = std::truncl(static_cast<long double>(t) * 100.0L);
     if (!std::isfinite(hundertstel) || hundertstel < 0)
         return std::nullopt;
-    const long double wurzel = std::nearbyintl(std::sqrt(hundertstel));
+    const long double wurzel = std::rintl(std::sqrt(hundertstel));
     // Beyond this no 32-bit score can equal base*100 - term anyway.
     if (wurzel > 0x1p62L)
         return std::nullopt;
@@ -322,40 +399,13 @@ QString KommaZuPunkt(QString text)
 
 std::optional<double> zeitLesen(const QString &text, int *fehlerstelle)
 {
-    const QString s = KommaZuPunkt(text);
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    auto ist = [&](char c) { return i < n && s.at(i) == QLatin1Char(c); };
-    auto ziffern = [&] {
-        const qsizetype von = i;
-        while (i < n && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9'))
-            ++i;
-        return i - von;
-    };
-    bool gueltig = true;
-    if (ist('+') || ist('-'))
-        ++i;
-    qsizetype stellen = ziffern();
-    if (ist('.')) {
-        ++i;
-        stellen += ziffern();
+    // One byte per character, and none of the time syntax for a character beyond ASCII.
+    QByteArray bytes(text.size(), '\x80');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).unicode() < 0x80)
+            bytes[i] = char(text.at(i).unicode());
     }
-    if (stellen == 0) {
-        gueltig = false;
-    } else if (ist('e') || ist('E')) {
-        ++i;
-        if (ist('+') || ist('-'))
-            ++i;
-        gueltig = ziffern() > 0;
-    }
-    if (!gueltig || i != n) {
-        if (fehlerstelle)
-            *fehlerstelle = int(i + 1);
-        return std::nullopt;
-    }
-    // Out of range gives an infinity or 0 here, which then simply fails the score check.
-    bool ok = false;
-    return QLocale::c().toDouble(s, &ok);
+    return zeitAusBytes(bytes, fehlerstelle);
 }
 
 QString nameBereinigen(const QString &name)
@@ -483,7 +533,78 @@ QByteArray dateiinhalt(const Tabellen &tabellen)
     return inhalt;
 }
 
-Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const Textquelle &text)
+namespace {
+
+// The lines of a file as stored, unscrambled one at a time into the same buffer, so a long file
+// needs neither a copy per line nor a second pass.
+class Dateizeilen
+{
+public:
+    explicit Dateizeilen(const QByteArray &inhalt) : m_inhalt(inhalt)
+    {
+        qsizetype anfang = 0;
+        const qsizetype n = inhalt.size();
+        const char *d = inhalt.constData();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = d[i];
+            if (c != '\r' && c != '\n')
+                continue;
+            m_zeilen.push_back({anfang, i - anfang});
+            if (c == '\r' && i + 1 < n && d[i + 1] == '\n')
+                ++i;
+            anfang = i + 1;
+        }
+        if (anfang < n)
+            m_zeilen.push_back({anfang, n - anfang});
+    }
+    qsizetype size() const { return qsizetype(m_zeilen.size()); }
+    qsizetype laenge(qsizetype z) const { return m_zeilen[std::size_t(z)].laenge; }
+    bool istTabellenende(qsizetype z) const
+    {
+        const Zeile &l = m_zeilen[std::size_t(z)];
+        return l.laenge == 1 && char((uchar(m_inhalt.at(l.anfang)) + 256 - Versatz) & 0xFF) == Tabellenende;
+    }
+    QByteArrayView at(qsizetype z)
+    {
+        const Zeile &l = m_zeilen[std::size_t(z)];
+        m_klar.resize(l.laenge);
+        const char *von = m_inhalt.constData() + l.anfang + l.laenge;
+        char *nach = m_klar.data();
+        for (qsizetype k = 0; k < l.laenge; ++k)
+            nach[k] = char((uchar(*--von) + 256 - Versatz) & 0xFF);
+        return m_klar;
+    }
+
+private:
+    struct Zeile
+    {
+        qsizetype anfang, laenge;
+    };
+    const QByteArray &m_inhalt;
+    std::vector<Zeile> m_zeilen;
+    QByteArray m_klar;
+};
+
+class Klarzeilen
+{
+public:
+    explicit Klarzeilen(const QList<QByteArray> &zeilen) : m_zeilen(zeilen) {}
+    qsizetype size() const { return m_zeilen.size(); }
+    qsizetype laenge(qsizetype z) const { return m_zeilen.at(z).size(); }
+    bool istTabellenende(qsizetype z) const
+    {
+        return m_zeilen.at(z).size() == 1 && m_zeilen.at(z).at(0) == Tabellenende;
+    }
+    QByteArrayView at(qsizetype z) const { return m_zeilen.at(z); }
+
+private:
+    const QList<QByteArray> &m_zeilen;
+};
+
+// An entry's line holds at least five one-digit numbers and six separators.
+constexpr qsizetype Kuerzester = 11;
+
+template <typename Zeilen> Befund pruefen(Zeilen &&klar, Tabellen &tabellen, const Textquelle &text)
 {
     Codepage cp;
     const qsizetype n = klar.size();
@@ -492,6 +613,11 @@ Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const 
     for (int t = 0; t < Tabellenanzahl; ++t) {
         Tabelle &tabelle = tabellen[std::size_t(t)];
         tabelle.clear();
+        // Room for the lines up to the table's end that are long enough to be entries.
+        qsizetype platz = 0;
+        for (qsizetype k = z; k < n && (k == z || !klar.istTabellenende(k)); ++k)
+            platz += klar.laenge(k) >= Kuerzester;
+        tabelle.reserve(platz);
         for (;;) {
             if (z >= n)
                 return Befund::Beschaedigt;
@@ -501,7 +627,7 @@ Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const 
                 return b;
             tabelle.append(std::move(e));
             // The last two lines of a file always close a table: the next table starts past them.
-            if (z >= n - 2 || (klar.at(z + 1).size() == 1 && klar.at(z + 1).at(0) == Tabellenende)) {
+            if (z >= n - 2 || klar.istTabellenende(z + 1)) {
                 z += 2;
                 break;
             }
@@ -511,11 +637,16 @@ Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const 
     return Befund::InOrdnung;
 }
 
+} // namespace
+
+Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const Textquelle &text)
+{
+    return pruefen(Klarzeilen(klar), tabellen, text);
+}
+
 Befund inhaltPruefen(const QByteArray &inhalt, Tabellen &tabellen, const Textquelle &text)
 {
-    QList<QByteArray> zeilen = zeilenTrennen(inhalt);
-    entschluesseln(zeilen);
-    return tabellenPruefen(zeilen, tabellen, text);
+    return pruefen(Dateizeilen(inhalt), tabellen, text);
 }
 
 bool HSschreiben(const QString &datei, const Tabellen &tabellen)

@@ -55,6 +55,10 @@ struct Eintrag
     QString name, punkte, prozent, richtige, gespielt, jokeranzahl, spielzeit;
     bool operator==(const Eintrag &) const = default;
 };
+} // namespace highscore
+// Moved by memory when a table grows, like the strings it is made of.
+Q_DECLARE_TYPEINFO(highscore::Eintrag, Q_RELOCATABLE_TYPE);
+namespace highscore {
 using Tabelle = QList<Eintrag>; // best first
 using Tabellen = std::array<Tabelle, Tabellenanzahl>;
 

@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "MessageDialog.h"
 #include "TForm1.h"
+#include "Spaltenbreite.h"
 #include "TForm5.h"
 
 #include <QAction>
@@ -22,7 +23,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QAbstractTableModel>
-#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -34,55 +34,6 @@ QString sprachtext(int n)
 }
 
 } // namespace
-
-// Numbers (digits, separators, signs) are summed from the advances of their characters, each digit
-// counted as the widest digit, so they need no text layout. Of the other texts only the distinct
-// ones are kept, and measured longest first: none can be wider than its length times the font's
-// widest character, so the measuring stops as soon as the rest cannot beat the widest so far.
-int highscoreSpaltenbreite(const QFont &schrift, const QStringList &texte)
-{
-    const QFontMetrics fm(schrift);
-    int ziffer = 0;
-    for (char c = '0'; c <= '9'; ++c)
-        ziffer = std::max(ziffer, fm.horizontalAdvance(QLatin1Char(c)));
-    const int komma = fm.horizontalAdvance(QLatin1Char(',')), punkt = fm.horizontalAdvance(QLatin1Char('.')),
-              minus = fm.horizontalAdvance(QLatin1Char('-'));
-    QSet<QString> woerter;
-    int breite = 0;
-    for (const QString &t : texte) {
-        int zahl = 0;
-        bool nurZahl = true;
-        for (QChar c : t) {
-            if (c.isDigit())
-                zahl += ziffer;
-            else if (c == QLatin1Char(','))
-                zahl += komma;
-            else if (c == QLatin1Char('.'))
-                zahl += punkt;
-            else if (c == QLatin1Char('-'))
-                zahl += minus;
-            else {
-                nurZahl = false;
-                break;
-            }
-        }
-        if (nurZahl)
-            breite = std::max(breite, zahl);
-        else
-            woerter.insert(t);
-    }
-    QStringList kandidaten(woerter.cbegin(), woerter.cend());
-    std::sort(kandidaten.begin(), kandidaten.end(),
-              [](const QString &x, const QString &y) { return x.size() > y.size(); });
-    const qint64 breitesterBuchstabe = std::max(1, fm.maxWidth());
-    for (const QString &t : kandidaten) {
-        if (qint64(t.size()) * breitesterBuchstabe <= breite)
-            break;
-        breite = std::max(breite, fm.horizontalAdvance(t));
-    }
-    return breite;
-}
-
 
 // Shows one table as it is; the rank column is drawn like a header.
 class Highscoremodell : public QAbstractTableModel
@@ -202,6 +153,32 @@ QString TForm4::datei() const
 void TForm4::fuelleGrid(int t)
 {
     m_modelle[std::size_t(t)]->neu();
+    m_textbreiten[std::size_t(t)].clear();
+}
+
+const std::vector<int> &TForm4::textbreiten(int t)
+{
+    std::vector<int> &breiten = m_textbreiten[std::size_t(t)];
+    const QFont schrift = StringGrid[std::size_t(t)]->font();
+    if (!breiten.empty() && m_breitenSchrift[std::size_t(t)] == schrift)
+        return breiten;
+    const highscore::Tabelle &tabelle = m_tabellen[std::size_t(t)];
+    Schriftmass mass(schrift);
+    std::vector<Spaltenbreite> spalten(std::size_t(highscore::spaltenanzahl(t)), Spaltenbreite(mass));
+    // The rank column counts up to the number of rows: the last rank has the most digits.
+    if (!tabelle.isEmpty())
+        spalten[0].nimm(QString::number(tabelle.size()) + QLatin1Char('.'));
+    for (const highscore::Eintrag &e : tabelle) {
+        const QString *felder[] = {&e.name,     &e.punkte,      &e.prozent,  &e.richtige,
+                                   &e.gespielt, &e.jokeranzahl, &e.spielzeit};
+        for (std::size_t s = 1; s < spalten.size(); ++s)
+            spalten[s].nimm(*felder[s - 1]);
+    }
+    breiten.clear();
+    for (const Spaltenbreite &s : spalten)
+        breiten.push_back(s.breite());
+    m_breitenSchrift[std::size_t(t)] = schrift;
+    return breiten;
 }
 
 int TForm4::aktuelleTabelle() const
@@ -354,20 +331,10 @@ void TForm4::ResizeForm()
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
         QTableView *grid = StringGrid[std::size_t(t)];
         const Highscoremodell *modell = m_modelle[std::size_t(t)];
-        // Column by column, from one pass over the rows.
-        std::vector<QStringList> spalten(std::size_t(modell->columnCount()));
-        for (auto &sp : spalten)
-            sp.reserve(modell->rowCount());
-        const highscore::Tabelle &tabelle = m_tabellen[std::size_t(t)];
-        for (int z = 0; z < tabelle.size(); ++z) {
-            spalten[0].append(modell->zelle(z, 0));
-            const QStringList felder = highscore::felder(tabelle[z], t);
-            for (std::size_t s = 1; s < spalten.size(); ++s)
-                spalten[s].append(felder.value(qsizetype(s - 1)));
-        }
+        const std::vector<int> &texte = textbreiten(t);
         int summe = 15;
         for (int s = 0; s < modell->columnCount(); ++s) {
-            int breite = std::max(highscoreSpaltenbreite(grid->font(), spalten[std::size_t(s)]),
+            int breite = std::max(texte[std::size_t(s)],
                                   layout::Textbreite(grid->horizontalHeader()->font(), modell->koepfe().value(s)));
             // Over-long names (also from old files) are elided rather than widening the window.
             if (s == 1)

@@ -5,17 +5,15 @@
 #include "HighscoreFile.h"
 #include "Nebenfenster.h"
 
+#include <QFont>
 #include <array>
+#include <vector>
 
 class QAction;
-class QFont;
 class QMenuBar;
 class QTableView;
 class QTabWidget;
 class Highscoremodell;
-
-// The widest of a grid column's texts in `schrift`, as the window sizes its columns.
-int highscoreSpaltenbreite(const QFont &schrift, const QStringList &texte);
 
 class TForm4 : public Nebenfenster
 {
@@ -50,6 +48,8 @@ protected:
 private:
     QString datei() const;
     void fuelleGrid(int t);
+    // The widest text of each column of table t, measured when the table or the font changed.
+    const std::vector<int> &textbreiten(int t);
     void zeigeTabelle(int t);
     void schalteFrei(int tabelle, int r);
 
@@ -62,6 +62,8 @@ private:
     // look leaves the file and its date alone.
     bool m_geaendert = false;
     bool m_layoutLaeuft = false;
+    std::array<std::vector<int>, highscore::Tabellenanzahl> m_textbreiten;
+    std::array<QFont, highscore::Tabellenanzahl> m_breitenSchrift;
     // The layout measures every entry: a hidden window has it done when it next shows.
     bool m_layoutFaellig = false;
 };

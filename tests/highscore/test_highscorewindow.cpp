@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "HighscoreFile.h"
 #include "Settings.h"
+#include "Spaltenbreite.h"
 #include "Startup.h"
 #include "TForm1.h"
 #include "TForm4.h"
@@ -311,6 +312,18 @@ void HighscoreWindowTest::columnWidthsAsIfEveryCellWereMeasured_data()
     QTest::newRow("zahlen siegen") << l({"ii", "-1234567890", "9999,99", "1."});
     QTest::newRow("nur kurze") << l({"M", "i", "W", "."});
     QTest::newRow("leer") << QStringList();
+    // Long tables: more texts than are laid out one by one, the widest short among long narrow ones,
+    // and many of one width with kerned pairs and ligatures among them.
+    QStringList schmal, gleich{"AVAWAY To", "office flow", "Ätzel Müller"};
+    for (int i = 0; i < 300; ++i) {
+        QString n = QStringLiteral("i%1").arg(i, 12, 2, QLatin1Char('0'));
+        schmal << n.replace(QLatin1Char('0'), QLatin1Char('l')).replace(QLatin1Char('1'), QLatin1Char('i'))
+               << QStringLiteral("Anna");
+        gleich << QStringLiteral("Spieler %1").arg(1000 + i) << QStringLiteral("Tom%1 Yva").arg(i);
+    }
+    schmal << QStringLiteral("WWWWW");
+    QTest::newRow("viele schmale") << schmal;
+    QTest::newRow("viele gleich breite") << gleich;
 }
 
 void HighscoreWindowTest::columnWidthsAsIfEveryCellWereMeasured()
