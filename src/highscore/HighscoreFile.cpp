@@ -234,8 +234,9 @@ std::optional<double> zeitAusBytes(QByteArrayView s, int *fehlerstelle)
     return QLocale::c().toDouble(t, &ok);
 }
 
-Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag &e, Codepage &cp, const Textquelle &text,
-                    bool &zeitGemeldet)
+// Checks one line; with `e`, also takes its texts.
+Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag *e, Codepage &cp,
+                    std::optional<Zeitfehler> &zeitfehler)
 {
     const int anzahl = mitSpielzeit(tabelle) ? 7 : 6;
     std::array<QByteArrayView, 7> f;
@@ -257,23 +258,29 @@ Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag &e, Codepage &cp,
         return Befund::Beschaedigt;
 
     // Texts are taken as the next save will store them, so what the grid shows is what stays.
-    e = Eintrag{bereinigen(cp.kurztext(f[0]), cp), cp.kurztext(f[1]), cp.kurztext(f[2]), cp.kurztext(f[3]),
-                cp.kurztext(f[4]), cp.kurztext(f[5]), {}};
+    if (e) {
+        *e = Eintrag{bereinigen(cp.kurztext(f[0]), cp),
+                     cp.kurztext(f[1]),
+                     cp.kurztext(f[2]),
+                     cp.kurztext(f[3]),
+                     cp.kurztext(f[4]),
+                     cp.kurztext(f[5]),
+                     {}};
+    }
 
     std::optional<qint64> neu = grundwert(*r, *n, *j);
     if (mitSpielzeit(tabelle)) {
-        e.spielzeit = bereinigen(cp.kurztext(f[6]), cp);
+        const auto spielzeit = [&] { return bereinigen(cp.kurztext(f[6]), cp); };
+        if (e)
+            e->spielzeit = spielzeit();
         // Cleaning keeps the length and never makes a character of the time syntax, so the bytes
         // tell what the stored text would.
         int stelle = 0;
         const auto zeit = zeitAusBytes(f[6], &stelle);
         if (zeit) {
             neu = punkte(tabelle, *r, *n, *j, *zeit);
-        } else if (!zeitGemeldet) {
-            zeitGemeldet = true;
-            ZeigeMeldung(text(text::ZeitUnlesbar) + QLatin1Char('\n') + QString::number(stelle) +
-                             QLatin1Char('\n') + KommaZuPunkt(e.spielzeit),
-                         Meldungsart::Fehler, NurOK);
+        } else if (!zeitfehler) {
+            zeitfehler = Zeitfehler{stelle, KommaZuPunkt(spielzeit())};
         }
     }
 
@@ -604,28 +611,32 @@ private:
 // An entry's line holds at least five one-digit numbers and six separators.
 constexpr qsizetype Kuerzester = 11;
 
-template <typename Zeilen> Befund pruefen(Zeilen &&klar, Tabellen &tabellen, const Textquelle &text)
+// Checks every line; with `tabellen`, also fills them as far as they go.
+template <typename Zeilen>
+Befund pruefen(Zeilen &&klar, Tabellen *tabellen, std::optional<Zeitfehler> &zeitfehler)
 {
     Codepage cp;
     const qsizetype n = klar.size();
     qsizetype z = 0;
-    bool zeitGemeldet = false;
     for (int t = 0; t < Tabellenanzahl; ++t) {
-        Tabelle &tabelle = tabellen[std::size_t(t)];
-        tabelle.clear();
-        // Room for the lines up to the table's end that are long enough to be entries.
-        qsizetype platz = 0;
-        for (qsizetype k = z; k < n && (k == z || !klar.istTabellenende(k)); ++k)
-            platz += klar.laenge(k) >= Kuerzester;
-        tabelle.reserve(platz);
+        Tabelle *tabelle = tabellen ? &(*tabellen)[std::size_t(t)] : nullptr;
+        if (tabelle) {
+            tabelle->clear();
+            // Room for the lines up to the table's end that are long enough to be entries.
+            qsizetype platz = 0;
+            for (qsizetype k = z; k < n && (k == z || !klar.istTabellenende(k)); ++k)
+                platz += klar.laenge(k) >= Kuerzester;
+            tabelle->reserve(platz);
+        }
         for (;;) {
             if (z >= n)
                 return Befund::Beschaedigt;
             Eintrag e;
-            const Befund b = eintragLesen(klar.at(z), t, e, cp, text, zeitGemeldet);
+            const Befund b = eintragLesen(klar.at(z), t, tabelle ? &e : nullptr, cp, zeitfehler);
             if (b != Befund::InOrdnung)
                 return b;
-            tabelle.append(std::move(e));
+            if (tabelle)
+                tabelle->append(std::move(e));
             // The last two lines of a file always close a table: the next table starts past them.
             if (z >= n - 2 || klar.istTabellenende(z + 1)) {
                 z += 2;
@@ -637,16 +648,31 @@ template <typename Zeilen> Befund pruefen(Zeilen &&klar, Tabellen &tabellen, con
     return Befund::InOrdnung;
 }
 
+// Once per file however many rows carry one: the first unreadable time.
+void zeitfehlerMelden(const std::optional<Zeitfehler> &zeitfehler, const Textquelle &text)
+{
+    if (zeitfehler)
+        ZeigeMeldung(text(text::ZeitUnlesbar) + QLatin1Char('\n') + QString::number(zeitfehler->stelle) +
+                         QLatin1Char('\n') + zeitfehler->zeit,
+                     Meldungsart::Fehler, NurOK);
+}
+
 } // namespace
 
 Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const Textquelle &text)
 {
-    return pruefen(Klarzeilen(klar), tabellen, text);
+    std::optional<Zeitfehler> zeitfehler;
+    const Befund b = pruefen(Klarzeilen(klar), &tabellen, zeitfehler);
+    zeitfehlerMelden(zeitfehler, text);
+    return b;
 }
 
 Befund inhaltPruefen(const QByteArray &inhalt, Tabellen &tabellen, const Textquelle &text)
 {
-    return pruefen(Dateizeilen(inhalt), tabellen, text);
+    std::optional<Zeitfehler> zeitfehler;
+    const Befund b = pruefen(Dateizeilen(inhalt), &tabellen, zeitfehler);
+    zeitfehlerMelden(zeitfehler, text);
+    return b;
 }
 
 bool HSschreiben(const QString &datei, const Tabellen &tabellen)
@@ -663,26 +689,89 @@ Tabellen HSloeschen(const QString &datei, const Textquelle &text, bool *geschrie
     return t;
 }
 
+Tabellen tabellenAus(const QByteArray &inhalt)
+{
+    Tabellen t;
+    std::optional<Zeitfehler> zeitfehler;
+    pruefen(Dateizeilen(inhalt), &t, zeitfehler);
+    return t;
+}
+
+Vorlesung vorlesen(const QString &datei)
+{
+    Vorlesung v;
+    v.datei = datei;
+    const QFileInfo info(datei);
+    if (!info.exists())
+        return v;
+    v.groesse = info.size();
+    v.geaendert = info.lastModified();
+    // Without a reason: a failure is read again where it can be reported in the player's language.
+    const auto bytes = daten::bytesLesen(datei);
+    if (!bytes)
+        return v;
+    v.gelesen = true;
+    v.inhalt = *bytes;
+    v.befund = pruefen(Dateizeilen(v.inhalt), nullptr, v.zeitfehler);
+    return v;
+}
+
+bool Vorlesung::gilt(const QString &pfad) const
+{
+    if (!gelesen || pfad != datei)
+        return false;
+    const QFileInfo info(pfad);
+    return info.exists() && info.size() == groesse && info.lastModified() == geaendert;
+}
+
 Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text)
 {
-    if (!QFileInfo::exists(datei)) {
+    return HSeinlesen(datei, text, Vorlesung{}, Tabellenbau::Sofort);
+}
+
+Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text, Vorlesung vorgelesen, Tabellenbau bau)
+{
+    const bool vorab = vorgelesen.gilt(datei);
+    if (!vorab && !QFileInfo::exists(datei)) {
         bool geschrieben = false;
         Tabellen t = HSloeschen(datei, text, &geschrieben);
         if (!geschrieben)
-            return {std::move(t), false};
+            return {std::move(t), false, {}};
     }
     // Read again after a reset, as the reset file must; a second failure would only repeat itself.
     for (int versuch = 0;; ++versuch) {
-        QString grund;
-        const auto bytes = daten::bytesLesen(datei, &grund);
-        if (!bytes) {
-            daten::meldeDateifehler(datei, grund);
-            return {standardTabellen(text(text::Standardname)), true};
-        }
         Leseergebnis ergebnis;
-        const Befund b = inhaltPruefen(*bytes, ergebnis.tabellen, text);
-        if (b == Befund::InOrdnung)
+        Befund b = Befund::InOrdnung;
+        std::optional<Zeitfehler> zeitfehler;
+        if (versuch == 0 && vorab) {
+            ergebnis.inhalt = std::move(vorgelesen.inhalt);
+            b = vorgelesen.befund;
+            zeitfehler = vorgelesen.zeitfehler;
+        } else {
+            QString grund;
+            auto bytes = daten::bytesLesen(datei, &grund);
+            if (!bytes) {
+                daten::meldeDateifehler(datei, grund);
+                return {standardTabellen(text(text::Standardname)), true, {}};
+            }
+            ergebnis.inhalt = std::move(*bytes);
+            // Checked and taken in one pass when the tables are wanted now.
+            if (bau == Tabellenbau::Sofort) {
+                b = pruefen(Dateizeilen(ergebnis.inhalt), &ergebnis.tabellen, zeitfehler);
+                ergebnis.inhalt.clear();
+            } else {
+                b = pruefen(Dateizeilen(ergebnis.inhalt), nullptr, zeitfehler);
+            }
+        }
+        zeitfehlerMelden(zeitfehler, text);
+        if (b == Befund::InOrdnung) {
+            if (bau == Tabellenbau::Sofort && !ergebnis.inhalt.isEmpty()) {
+                ergebnis.tabellen = tabellenAus(ergebnis.inhalt);
+                ergebnis.inhalt.clear();
+            }
             return ergebnis;
+        }
+        ergebnis.inhalt.clear();
         // The only copy of the player's results is not reset away: it stays beside the new file.
         const QString hinweis = versuch == 0 ? daten::beschaedigtAblegenMitHinweis(datei) : QString();
         bool geschrieben = false;

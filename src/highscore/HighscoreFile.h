@@ -3,9 +3,12 @@
 // reading with its damage and consistency checks, writing, the reset and the place of a new result.
 //
 // How the highscore window uses it:
-// - construction: HSeinlesen() fills the four grids (columns from spaltenanzahl(), headers from
-//   spaltenkoepfe(), cells from felder()); when `unlesbar` is set the file could not be read and is
-//   kept: closing the window then skips the write unless the player has reset the tables since.
+// - start-up: vorlesen() on a worker while the main window is built; the window's construction then
+//   goes on with HSeinlesen(..., Tabellenbau::Aufgeschoben), which shows the file's messages in their
+//   turn, and makes the tables (tabellenAus()) when they are first shown or changed. The grids take
+//   columns from spaltenanzahl(), headers from spaltenkoepfe(), cells from felder(). When `unlesbar`
+//   is set the file could not be read and is kept: closing the window then skips the write unless
+//   the player has reset the tables since.
 // - closing: HSschreiben() with the grids' entries (eintragAusFeldern() per row), only when a new
 //   entry or a reset whose write failed changed them since the file was read or written.
 // - "Löschen" answered Yes: HSloeschen().
@@ -17,6 +20,7 @@
 // are stored as raw bytes, never as text: only CR LF between lines is added.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -148,11 +152,47 @@ struct Leseergebnis
 {
     Tabellen tabellen;
     bool unlesbar = false; // the file exists but could not be read; it was left as it is
+    // Only when the tables were left for later (Tabellenbau::Aufgeschoben): the checked file's bytes,
+    // which tabellenAus() makes them from; `tabellen` is empty then.
+    QByteArray inhalt;
 };
 // Reads and checks the file. A missing file is reset silently; a damaged one is kept beside it
 // (daten::beschaedigtAblegen) and reset with error 114, an inconsistent one likewise with warning 116,
 // and then read again. A read failure goes to the general error
 // report and leaves the file alone; the tables are then the defaults.
 Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text);
+
+// The first unreadable time of a file: where (from 1) and what, as error message 115 shows it.
+struct Zeitfehler
+{
+    int stelle = 0;
+    QString zeit;
+};
+// The file read and checked, with nothing shown, written or reset yet: safe on any thread.
+struct Vorlesung
+{
+    QString datei;
+    bool gelesen = false; // false: the file is missing or its bytes could not be read
+    qint64 groesse = -1;
+    QDateTime geaendert;
+    QByteArray inhalt;
+    Befund befund = Befund::InOrdnung;
+    std::optional<Zeitfehler> zeitfehler;
+    // Read from `pfad`, and the file unchanged since.
+    bool gilt(const QString &pfad) const;
+};
+Vorlesung vorlesen(const QString &datei);
+
+// Long tables cost their strings: a window that shows them later can take the checked bytes instead.
+enum class Tabellenbau
+{
+    Sofort,
+    Aufgeschoben
+};
+// HSeinlesen() going on from what vorlesen() found (what no longer matches the file is read again),
+// with the same messages in the same order.
+Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text, Vorlesung vorgelesen, Tabellenbau bau);
+// The tables of bytes that passed the check.
+Tabellen tabellenAus(const QByteArray &inhalt);
 
 } // namespace highscore

@@ -2,29 +2,32 @@
 
 #include "DataFiles.h"
 #include "Forms.h"
-#include "MenuAccelerators.h"
 #include "Layout.h"
+#include "MenuAccelerators.h"
 #include "MessageDialog.h"
-#include "TForm1.h"
 #include "Spaltenbreite.h"
+#include "TForm1.h"
 #include "TForm5.h"
 
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QAbstractTableModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <future>
+#include <system_error>
 
 namespace {
 
@@ -33,7 +36,30 @@ QString sprachtext(int n)
     return Form1 ? Form1->text(n) : FehlerText;
 }
 
+std::future<highscore::Vorlesung> &vorlesung()
+{
+    static std::future<highscore::Vorlesung> v;
+    return v;
+}
+
 } // namespace
+
+void TForm4::vorlesen()
+{
+    const QString datei = daten::pfad(QDir::currentPath(), QLatin1Char('\\') + highscore::Dateiname);
+    try {
+        vorlesung() = std::async(std::launch::async, [datei] { return highscore::vorlesen(datei); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the window reads the file itself.
+        vorlesung() = {};
+    }
+}
+
+highscore::Vorlesung TForm4::vorgelesen()
+{
+    std::future<highscore::Vorlesung> &v = vorlesung();
+    return v.valid() ? v.get() : highscore::Vorlesung{};
+}
 
 // Shows one table as it is; the rank column is drawn like a header.
 class Highscoremodell : public QAbstractTableModel
@@ -133,8 +159,11 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
     box->setMenuBar(MainMenu1);
     box->addWidget(TabControl1);
 
-    const highscore::Leseergebnis gelesen = highscore::HSeinlesen(datei(), sprachtext);
+    // Checked now, so its messages come at start; the strings of long tables wait for the window.
+    highscore::Leseergebnis gelesen =
+        highscore::HSeinlesen(datei(), sprachtext, vorgelesen(), highscore::Tabellenbau::Aufgeschoben);
     m_tabellen = gelesen.tabellen;
+    m_ausstehend = std::move(gelesen.inhalt);
     m_nichtSchreiben = gelesen.unlesbar;
     // A missing file whose reset could not be written is still owed its tables.
     m_geaendert = !gelesen.unlesbar && !QFileInfo::exists(datei());
@@ -203,21 +232,44 @@ void TForm4::Uebersetzen()
         TabControl1->setTabText(2, OhneKuerzel(Form1->Zeitspiel1->text()));
         TabControl1->setTabText(3, OhneKuerzel(Form1->Voreuromuenzen1->text()));
     }
+    if (m_ausstehend.isEmpty())
+        standardnamenSetzen();
+    else
+        m_standardnamenFaellig = true;
+    for (int t = 0; t < highscore::Tabellenanzahl; ++t)
+        fuelleGrid(t);
+    // Start-up applies the language to the hidden window; long tables must not slow that down.
+    if (isVisible())
+        ResizeForm();
+    else
+        m_layoutFaellig = true;
+}
+
+void TForm4::standardnamenSetzen()
+{
     // The default entries carry the language's name for nobody; a real result keeps its name, even
     // one that scored below them.
+    m_standardnamenFaellig = false;
     const QString niemand = highscore::nameBereinigen(sprachtext(highscore::text::Standardname));
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
         for (highscore::Eintrag &e : m_tabellen[std::size_t(t)]) {
             if (highscore::istStandardeintrag(e, t))
                 e.name = niemand;
         }
-        fuelleGrid(t);
     }
-    // Start-up applies the language to the hidden window; long tables must not slow that down.
-    if (isVisible())
-        ResizeForm();
-    else
-        m_layoutFaellig = true;
+}
+
+const highscore::Tabellen &TForm4::tabellen()
+{
+    if (!m_ausstehend.isEmpty()) {
+        m_tabellen = highscore::tabellenAus(m_ausstehend);
+        m_ausstehend.clear();
+        if (m_standardnamenFaellig)
+            standardnamenSetzen();
+        for (int t = 0; t < highscore::Tabellenanzahl; ++t)
+            fuelleGrid(t);
+    }
+    return m_tabellen;
 }
 
 void TForm4::setVisible(bool sichtbar)
@@ -229,6 +281,7 @@ void TForm4::setVisible(bool sichtbar)
 
 void TForm4::HSoeffnen(int r, int n, int j, double t)
 {
+    tabellen();
     if (r <= 0 || j < 0) {
         if (r == 0) {
             ZeigeMeldung(sprachtext(112), Meldungsart::Information, NurOK);
@@ -297,6 +350,8 @@ void TForm4::Lschen1Click()
         return;
     bool geschrieben = false;
     m_tabellen = highscore::HSloeschen(datei(), sprachtext, &geschrieben);
+    m_ausstehend.clear();
+    m_standardnamenFaellig = false;
     m_nichtSchreiben = false;
     m_geaendert = !geschrieben;
     for (int t = 0; t < highscore::Tabellenanzahl; ++t)
@@ -328,14 +383,15 @@ void TForm4::ResizeForm()
         return;
     m_layoutLaeuft = true;
     m_layoutFaellig = false;
+    tabellen();
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
         QTableView *grid = StringGrid[std::size_t(t)];
         const Highscoremodell *modell = m_modelle[std::size_t(t)];
         const std::vector<int> &texte = textbreiten(t);
         int summe = 15;
         for (int s = 0; s < modell->columnCount(); ++s) {
-            int breite = std::max(texte[std::size_t(s)],
-                                  layout::Textbreite(grid->horizontalHeader()->font(), modell->koepfe().value(s)));
+            int breite = std::max(texte[std::size_t(s)], layout::Textbreite(grid->horizontalHeader()->font(),
+                                                                            modell->koepfe().value(s)));
             // Over-long names (also from old files) are elided rather than widening the window.
             if (s == 1)
                 breite = std::min(breite, layout::Textbreite(grid->font(), QString(20, QLatin1Char('M'))));

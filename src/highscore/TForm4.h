@@ -20,6 +20,9 @@ class TForm4 : public Nebenfenster
     Q_OBJECT
 public:
     explicit TForm4(QWidget *parent = nullptr);
+    // Starts reading the highscore file of the current folder on a worker thread; the next window
+    // built takes what it found instead of reading the file itself, if the file is still the same.
+    static void vorlesen();
 
     // Opens the window, with the result of a game (R right answers of N coins, J jokers, T seconds)
     // or, with -1 everywhere, just to look.
@@ -28,7 +31,8 @@ public:
     void ResizeForm() override;
     void Lschen1Click();
 
-    const highscore::Tabellen &tabellen() const { return m_tabellen; }
+    // Made from the checked file when first asked for.
+    const highscore::Tabellen &tabellen();
     int aktuelleTabelle() const;
 
     QMenuBar *MainMenu1 = nullptr;
@@ -47,13 +51,18 @@ protected:
 
 private:
     QString datei() const;
+    static highscore::Vorlesung vorgelesen();
     void fuelleGrid(int t);
     // The widest text of each column of table t, measured when the table or the font changed.
     const std::vector<int> &textbreiten(int t);
     void zeigeTabelle(int t);
     void schalteFrei(int tabelle, int r);
+    void standardnamenSetzen();
 
     highscore::Tabellen m_tabellen;
+    // The checked file's bytes while its tables have not been made yet.
+    QByteArray m_ausstehend;
+    bool m_standardnamenFaellig = false; // a language came while the tables were waiting
     std::array<Highscoremodell *, highscore::Tabellenanzahl> m_modelle{};
     // The file could not be read: it is not overwritten unless the player resets the tables.
     bool m_nichtSchreiben = false;

@@ -45,6 +45,8 @@ bool erzeugeFenster()
     ton::oeffneGeraetSpaeter();
     // The splash window is on screen first; it is built completely in its own turn, third.
     Form3 = new TForm3;
+    // Highscores: the file is read and checked on a worker while the main window is built.
+    TForm4::vorlesen();
     Form1 = new TForm1;
     if (!Form1->installationVollstaendig()) {
         delete Form3;

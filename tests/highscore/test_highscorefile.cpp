@@ -85,6 +85,7 @@ private slots:
     void genuineEntriesAlwaysPassTheCheck();
     void readsAndChecks_data();
     void readsAndChecks();
+    void readAheadOfAChangedFileReadsItAgain();
     void placement_data();
     void placement();
     void eintragenInsertsAtThePlace();
@@ -298,34 +299,66 @@ void HighscoreFileTest::readsAndChecks()
     QFETCH(QStringList, zeilen);
     QFETCH(QStringList, meldungen);
     QFETCH(QStringList, gespeichert);
+    // Read at once, and read ahead with the tables made later: the same messages, tables and file.
+    for (const bool vorab : {false, true}) {
+        QTemporaryDir dir;
+        const QString datei = dir.filePath(Dateiname);
+        QVERIFY(daten::bytesSchreiben(datei, verwuerfelt(zeilen)));
+
+        testsupport::SkriptMeldungen skript;
+        Leseergebnis r;
+        if (vorab) {
+            r = HSeinlesen(datei, texte, vorlesen(datei), Tabellenbau::Aufgeschoben);
+            if (!r.inhalt.isEmpty())
+                r.tabellen = tabellenAus(r.inhalt);
+        } else {
+            r = HSeinlesen(datei, texte);
+        }
+        // A reset file is first kept beside it, and the message says where.
+        const QString kopie = datei + QStringLiteral(".beschaedigt");
+        const QString hinweis = QStringLiteral("\n\n") + daten::meldungstext(daten::Meldung::KopieAbgelegt) +
+                                QLatin1Char('\n') + QDir::toNativeSeparators(kopie);
+        const bool zurueckgesetzt =
+            meldungen.contains(QStringLiteral("F:T114")) || meldungen.contains(QStringLiteral("W:T116"));
+        QStringList gezeigt = meldungstexte(skript);
+        if (zurueckgesetzt) {
+            QVERIFY(gezeigt.last().endsWith(hinweis));
+            gezeigt.last().chop(hinweis.size());
+            QCOMPARE(dateiBytes(kopie), verwuerfelt(zeilen));
+        } else {
+            QVERIFY(!QFile::exists(kopie));
+        }
+        QCOMPARE(gezeigt, meldungen);
+        QVERIFY(!r.unlesbar);
+        if (gespeichert.isEmpty()) {
+            QCOMPARE(r.tabellen, standardTabellen(QStringLiteral("T118")));
+            QCOMPARE(dateiBytes(datei), verwuerfelt(standardzeilen()));
+        } else {
+            QCOMPARE(klarzeilen(r.tabellen), gespeichert);
+            QCOMPARE(dateiBytes(datei), verwuerfelt(zeilen)); // reading alone never rewrites
+        }
+    }
+}
+
+void HighscoreFileTest::readAheadOfAChangedFileReadsItAgain()
+{
     QTemporaryDir dir;
     const QString datei = dir.filePath(Dateiname);
-    QVERIFY(daten::bytesSchreiben(datei, verwuerfelt(zeilen)));
-
+    QVERIFY(daten::bytesSchreiben(datei, verwuerfelt(mitTabelle0(Echt))));
+    Vorlesung v = vorlesen(datei);
+    QVERIFY(v.gilt(datei));
+    // Replaced since, or gone: what was read ahead no longer counts.
+    QVERIFY(daten::bytesSchreiben(datei, verwuerfelt(standardzeilen())));
+    QVERIFY(!v.gilt(datei));
+    QCOMPARE(HSeinlesen(datei, texte, v, Tabellenbau::Sofort).tabellen,
+             standardTabellen(QStringLiteral("T118")));
+    v = vorlesen(datei);
+    QFile::remove(datei);
     testsupport::SkriptMeldungen skript;
-    const Leseergebnis r = HSeinlesen(datei, texte);
-    // A reset file is first kept beside it, and the message says where.
-    const QString kopie = datei + QStringLiteral(".beschaedigt");
-    const QString hinweis = QStringLiteral("\n\n") + daten::meldungstext(daten::Meldung::KopieAbgelegt) +
-                            QLatin1Char('\n') + QDir::toNativeSeparators(kopie);
-    const bool zurueckgesetzt = meldungen.contains(QStringLiteral("F:T114")) || meldungen.contains(QStringLiteral("W:T116"));
-    QStringList gezeigt = meldungstexte(skript);
-    if (zurueckgesetzt) {
-        QVERIFY(gezeigt.last().endsWith(hinweis));
-        gezeigt.last().chop(hinweis.size());
-        QCOMPARE(dateiBytes(kopie), verwuerfelt(zeilen));
-    } else {
-        QVERIFY(!QFile::exists(kopie));
-    }
-    QCOMPARE(gezeigt, meldungen);
-    QVERIFY(!r.unlesbar);
-    if (gespeichert.isEmpty()) {
-        QCOMPARE(r.tabellen, standardTabellen(QStringLiteral("T118")));
-        QCOMPARE(dateiBytes(datei), verwuerfelt(standardzeilen()));
-    } else {
-        QCOMPARE(klarzeilen(r.tabellen), gespeichert);
-        QCOMPARE(dateiBytes(datei), verwuerfelt(zeilen)); // reading alone never rewrites
-    }
+    QCOMPARE(HSeinlesen(datei, texte, v, Tabellenbau::Sofort).tabellen,
+             standardTabellen(QStringLiteral("T118")));
+    QVERIFY(skript.gezeigt.isEmpty());
+    QCOMPARE(dateiBytes(datei), verwuerfelt(standardzeilen()));
 }
 
 void HighscoreFileTest::placement_data()

@@ -42,6 +42,8 @@ private slots:
     void closingWritesOnlyWhatChanged();
     void columnWidthsAsIfEveryCellWereMeasured_data();
     void columnWidthsAsIfEveryCellWereMeasured();
+    void startupChecksTheFileInItsTurn_data();
+    void startupChecksTheFileInItsTurn();
 
 private:
     std::unique_ptr<Datenordner> m_ordner;
@@ -347,6 +349,53 @@ void HighscoreWindowTest::columnWidthsAsIfEveryCellWereMeasured()
         }
         QCOMPARE(highscoreSpaltenbreite(schrift, texte), erwartet);
     }
+}
+
+void HighscoreWindowTest::startupChecksTheFileInItsTurn_data()
+{
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QStringList>("meldungen");
+    QTest::addColumn<int>("eintraege"); // of the first table, after start
+    const QString s = QStringLiteral("\u00a7");
+    const QStringList standard{"N$0$0$0$0$99$9999,99$", s, "N$0$0$0$0$99$",         s,
+                               "N$0$0$0$0$99$",         s, "N$0$0$0$0$99$9999,99$", s};
+    QStringList lang = standard;
+    for (int i = 0; i < 3000; ++i)
+        lang.insert(0, QStringLiteral("Spieler %1$80924$80$8$10$1$57,31$").arg(i));
+    QTest::newRow("long genuine file") << lang << QStringList() << 3001;
+    QTest::newRow("unreadable time, inconsistent")
+        << QStringList{"A$80924$80$8$10$1$57,3x$"} + standard.mid(1)
+        << QStringList{"Text 115\n5\n57.3x", "Text 116"} << 1;
+    QTest::newRow("damaged") << QStringList{"A$1$"} + standard.mid(1) << QStringList{"Text 114"} << 1;
+}
+
+void HighscoreWindowTest::startupChecksTheFileInItsTurn()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(QStringList, meldungen);
+    QFETCH(int, eintraege);
+    zerstoereFenster();
+    QList<QByteArray> z;
+    for (const QString &zeile : zeilen)
+        z << daten::nachCp1252(zeile);
+    highscore::verschluesseln(z);
+    QByteArray inhalt;
+    for (const QByteArray &b : z)
+        inhalt += b + "\r\n";
+    QVERIFY(daten::bytesSchreiben(m_ordner->datei(QStringLiteral("euro.hgs")), inhalt));
+    // A first start: its notice comes while the main window is built, before the highscores'.
+    const QString einstellungen = m_ordner->datei(QStringLiteral("Einstellungen.set"));
+    QFile::remove(einstellungen);
+    m_meldungen->gezeigt.clear();
+    QVERIFY(erzeugeFenster());
+    QStringList gezeigt;
+    for (const Meldung &m : std::as_const(m_meldungen->gezeigt))
+        gezeigt << m.text.section(QStringLiteral("\n\n"), 0, 0);
+    QCOMPARE(gezeigt, QStringList{QStringLiteral("Text 97") + einstellungen} + meldungen);
+    QCOMPARE(Form4->tabellen()[0].size(), eintraege);
+    QCOMPARE(Form4->StringGrid[0]->model()->rowCount(), eintraege);
+    QCOMPARE(Form4->StringGrid[0]->model()->index(0, 1).data().toString(),
+             eintraege > 1 ? QStringLiteral("Spieler 2999") : QStringLiteral("Text 118"));
 }
 
 QTEST_MAIN(HighscoreWindowTest)
