@@ -28,6 +28,7 @@ Bildfeld::Bildfeld(QWidget *parent) : QWidget(parent)
 void Bildfeld::ladeBild(const QString &datei, const QString &format)
 {
     m_rahmen.reset();
+    m_maler = nullptr;
     m_datei = datei;
     m_format = format;
     m_bild = QImage();
@@ -39,6 +40,7 @@ void Bildfeld::ladeBild(const QString &datei, const QString &format)
 void Bildfeld::setzeBild(const QImage &bild)
 {
     m_rahmen.reset();
+    m_maler = nullptr;
     m_maskiert = QImage();
     m_datei.clear();
     m_gerendert = QImage();
@@ -48,6 +50,7 @@ void Bildfeld::setzeBild(const QImage &bild)
 
 QImage &Bildfeld::leinwand()
 {
+    maleLeinwand();
     m_rahmen.reset();
     m_maskiert = QImage();
     m_datei.clear();
@@ -63,8 +66,33 @@ QImage &Bildfeld::leinwand()
     return m_bild;
 }
 
+void Bildfeld::leinwandBeimZeigen(std::function<void(QImage &)> maler)
+{
+    m_rahmen.reset();
+    m_maskiert = QImage();
+    m_datei.clear();
+    m_bild = QImage();
+    m_maler = std::move(maler);
+    m_malergroesse = size();
+    update();
+}
+
+void Bildfeld::maleLeinwand()
+{
+    if (!m_maler)
+        return;
+    const std::function<void(QImage &)> maler = std::move(m_maler);
+    m_maler = nullptr;
+    QImage neu(m_malergroesse.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    neu.fill(Qt::transparent);
+    maler(neu);
+    m_bild = neu;
+    m_maskiert = QImage();
+}
+
 QImage &Bildfeld::pixelleinwand()
 {
+    maleLeinwand();
     m_rahmen.reset();
     m_maskiert = QImage();
     m_datei.clear();
@@ -108,6 +136,7 @@ void Bildfeld::rendere()
 
 void Bildfeld::leeren()
 {
+    m_maler = nullptr;
     m_datei.clear();
     m_gerendert = QImage();
     m_bild = QImage();
@@ -123,6 +152,7 @@ void Bildfeld::setzeTransparentfarbe(std::optional<QColor> farbe)
 
 void Bildfeld::setzeRahmen(const QColor &farbe, int stiftbreite)
 {
+    m_maler = nullptr;
     m_datei.clear();
     m_bild = QImage();
     m_rahmen = QPen(farbe, stiftbreite);
@@ -150,6 +180,7 @@ void zeichne(QPainter &p, const QWidget &w, const QRegion &freigelegt, const QIm
 
 void Bildfeld::paintEvent(QPaintEvent *e)
 {
+    maleLeinwand();
     QPainter p(this);
     if (m_rahmen) {
         const int h = m_rahmen->width() / 2;
@@ -211,8 +242,46 @@ Bildknopf::Bildknopf(QWidget *parent) : QPushButton(parent)
 
 void Bildknopf::setzeBild(const QImage &bild, bool zweiBilder)
 {
+    m_macher = nullptr;
+    m_looksFehlen = false;
     m_bild = bild;
+    m_pixel = bild.size();
+    m_pixelverhaeltnis = bild.devicePixelRatio();
     m_zweiBilder = zweiBilder && bild.width() >= 2;
+    setzeLooks(bild);
+}
+
+void Bildknopf::setzeBildBeimZeigen(QSize pixel, qreal pixelverhaeltnis, bool zweiBilder,
+                                    std::function<QImage()> macher)
+{
+    m_bild = QImage();
+    m_macher = std::move(macher);
+    m_pixel = pixel;
+    m_pixelverhaeltnis = pixelverhaeltnis > 0 ? pixelverhaeltnis : 1.0;
+    m_zweiBilder = zweiBilder && pixel.width() >= 2;
+    m_looksFehlen = true;
+    setIcon(QIcon());
+    setIconSize(bildgroesse());
+    if (isVisible())
+        macheLooks();
+}
+
+void Bildknopf::macheLooks()
+{
+    if (!m_looksFehlen)
+        return;
+    m_looksFehlen = false;
+    setzeLooks(m_macher ? m_macher() : QImage());
+}
+
+void Bildknopf::showEvent(QShowEvent *e)
+{
+    macheLooks();
+    QPushButton::showEvent(e);
+}
+
+void Bildknopf::setzeLooks(const QImage &bild)
+{
     QIcon icon;
     // Pictures drawn for a high-DPI screen carry their ratio; the halves are cut in device pixels.
     const QSize teil = m_zweiBilder ? QSize(bild.width() / 2, bild.height()) : bild.size();
@@ -232,6 +301,6 @@ void Bildknopf::setzeBild(const QImage &bild, bool zweiBilder)
 
 QSize Bildknopf::bildgroesse() const
 {
-    const QSize pixel = m_zweiBilder ? QSize(m_bild.width() / 2, m_bild.height()) : m_bild.size();
-    return (QSizeF(pixel) / m_bild.devicePixelRatio()).toSize();
+    const QSize pixel = m_zweiBilder ? QSize(m_pixel.width() / 2, m_pixel.height()) : m_pixel;
+    return (QSizeF(pixel) / m_pixelverhaeltnis).toSize();
 }

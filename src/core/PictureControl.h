@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -29,6 +30,9 @@ public:
     void setzeBild(const QImage &bild);
     // The off-screen canvas, sized to the control; call aktualisieren() after drawing.
     QImage &leinwand();
+    // A canvas of the control's present size that maler fills when the control is first painted (or
+    // the canvas is asked for): a control hidden at start costs no canvas until it shows.
+    void leinwandBeimZeigen(std::function<void(QImage &)> maler);
     void aktualisieren()
     {
         m_maskiert = QImage();
@@ -48,7 +52,7 @@ public:
     void vorbereiten();
     void leeren();
     // Shows nothing at all: no file, no picture or canvas, no frame.
-    bool leer() const { return m_datei.isEmpty() && m_bild.isNull() && !m_rahmen; }
+    bool leer() const { return m_datei.isEmpty() && m_bild.isNull() && !m_rahmen && !m_maler; }
 
     void setzeTransparentfarbe(std::optional<QColor> farbe);
     // Shows only a rectangle outline along the control's edges (frames around pictures); drawn
@@ -68,12 +72,15 @@ protected:
 
 private:
     void rendere();
+    void maleLeinwand();
 
     QString m_datei;
     QString m_format;
     QImage m_bild;
     std::optional<QColor> m_transparent;
     std::optional<QPen> m_rahmen;
+    std::function<void(QImage &)> m_maler; // draws the canvas at its first paint
+    QSize m_malergroesse;
     QImage m_gerendert; // the file rendered for the size and ratio below
     QString m_gerendertDatei, m_gerendertFormat;
     QSize m_gerendertGroesse;
@@ -92,13 +99,27 @@ public:
 
     // zweiBilder: the left half is the normal look, the right half the disabled one.
     void setzeBild(const QImage &bild, bool zweiBilder);
-    const QImage &bild() const { return m_bild; }
+    // The same for a picture of this size (device pixels, at that ratio) that macher draws when the
+    // button first shows: a button hidden at start costs no picture until then.
+    void setzeBildBeimZeigen(QSize pixel, qreal pixelverhaeltnis, bool zweiBilder,
+                             std::function<QImage()> macher);
+    QImage bild() const { return m_macher ? m_macher() : m_bild; }
     // Size of one look, in the control's units (a picture for a high-DPI screen holds more pixels).
     QSize bildgroesse() const;
 
     int Tag = 0;
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
+    void setzeLooks(const QImage &bild);
+    void macheLooks();
+
     QImage m_bild;
+    std::function<QImage()> m_macher; // until the button shows, or for bild()
+    bool m_looksFehlen = false;
+    QSize m_pixel;
+    qreal m_pixelverhaeltnis = 1.0;
     bool m_zweiBilder = false;
 };

@@ -8,6 +8,53 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Draws the part ausschnitt (control coordinates) of the control's face into bild, which holds just
+// that part: what the parent shows there (its background and frame), then the control's own look.
+void zeichneTeil(QImage &bild, QWidget &w, const QRect &ausschnitt,
+                 const std::function<void(QPainter &)> &male)
+{
+    bild.fill(w.palette().color(QPalette::Window));
+    if (QWidget *unter = w.parentWidget())
+        unter->render(&bild, QPoint(), QRegion(ausschnitt.translated(w.pos())),
+                      QWidget::DrawWindowBackground);
+    // As a painter on the control itself starts: its font, text colour and background.
+    QPainter p(&bild);
+    p.translate(-ausschnitt.topLeft());
+    p.setFont(w.font());
+    p.setPen(QPen(w.palette().brush(w.foregroundRole()), 1));
+    p.setBackground(w.palette().brush(w.backgroundRole()));
+    male(p);
+}
+
+} // namespace
+
+void Gesicht::zeige(QWidget &w, const QPaintEvent &e, const QStyleOption &opt, const QString &eigenes,
+                    const std::function<void(QPainter &)> &male)
+{
+    if (!m_erstFuerTeile || vorhanden() || !QRegion(w.rect()).subtracted(e.region()).isEmpty()) {
+        const QImage &bild = fuer(w, opt, eigenes, male);
+        QPainter p(&w);
+        kopiereBild(p, e.region() & w.rect(), bild);
+        return;
+    }
+    QPainter p(&w);
+    // Band by band through a small picture, pixel for pixel as the face would show.
+    const qreal dpr = w.devicePixelRatioF();
+    const QRect r = w.rect();
+    const int hoehe = dpr == std::floor(dpr) ? 32 : r.height();
+    for (int y = r.top(); y <= r.bottom(); y += hoehe) {
+        const QRect teil(r.left(), y, r.width(), std::min(hoehe, r.bottom() + 1 - y));
+        QImage streifen((QSizeF(teil.size()) * dpr).toSize(), QImage::Format_RGB32);
+        streifen.setDevicePixelRatio(dpr);
+        zeichneTeil(streifen, w, teil, male);
+        p.drawImage(QRectF(teil), streifen);
+    }
+}
 
 const QImage &Gesicht::fuer(QWidget &w, const QStyleOption &opt, const QString &eigenes,
                             const std::function<void(QPainter &)> &male)
@@ -24,25 +71,19 @@ const QImage &Gesicht::fuer(QWidget &w, const QStyleOption &opt, const QString &
     if (m_bild.isNull() || !(s == m_schluessel)) {
         m_bild = QImage((QSizeF(w.size()) * s.dpr).toSize(), QImage::Format_RGB32);
         m_bild.setDevicePixelRatio(s.dpr);
-        m_bild.fill(w.palette().color(QPalette::Window));
-        // What the parent shows here (its background and frame), then the control's own look.
-        if (unter)
-            unter->render(&m_bild, QPoint(), QRegion(w.geometry()), QWidget::DrawWindowBackground);
-        // As a painter on the control itself starts: its font, text colour and background.
-        QPainter p(&m_bild);
-        p.setFont(w.font());
-        p.setPen(QPen(w.palette().brush(w.foregroundRole()), 1));
-        p.setBackground(w.palette().brush(w.backgroundRole()));
-        male(p);
+        zeichneTeil(m_bild, w, w.rect(), male);
         m_schluessel = s;
         ++m_gezeichnet;
+        // Nothing below needs painting any more.
+        w.setAttribute(Qt::WA_OpaquePaintEvent);
     }
     return m_bild;
 }
 
-void Gesicht::bleibtDeckend(QWidget &w, const QEvent *e)
+void Gesicht::bleibtDeckend(QWidget &w, const QEvent *e) const
 {
-    if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
+    if ((e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) &&
+        (!m_erstFuerTeile || vorhanden()))
         w.setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -56,11 +97,8 @@ void Muenzknopf::paintEvent(QPaintEvent *e)
                                 .arg(opt.icon.cacheKey())
                                 .arg(opt.iconSize.width())
                                 .arg(opt.iconSize.height());
-    const QImage &bild = m_gesicht.fuer(*this, opt, eigenes, [&](QPainter &p) {
-        style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
-    });
-    QPainter p(this);
-    kopiereBild(p, e->region() & rect(), bild);
+    m_gesicht.zeige(*this, *e, opt, eigenes,
+                    [&](QPainter &p) { style()->drawControl(QStyle::CE_PushButton, &opt, &p, this); });
 }
 
 void Zeilengruppe::paintEvent(QPaintEvent *e)
@@ -72,9 +110,6 @@ void Zeilengruppe::paintEvent(QPaintEvent *e)
                                 .arg(int(opt.subControls))
                                 .arg(int(opt.features))
                                 .arg(int(opt.textAlignment));
-    const QImage &bild = m_gesicht.fuer(*this, opt, eigenes, [&](QPainter &p) {
-        style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &p, this);
-    });
-    QPainter p(this);
-    kopiereBild(p, e->region() & rect(), bild);
+    m_gesicht.zeige(*this, *e, opt, eigenes,
+                    [&](QPainter &p) { style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &p, this); });
 }

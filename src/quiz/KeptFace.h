@@ -17,14 +17,22 @@ class QStyleOption;
 class Gesicht
 {
 public:
+    // Paints the control for this paint event, from the face; a face made only for parts is not
+    // made for a whole paint, which draws band by band through a small picture, the same pixels.
+    void zeige(QWidget &w, const QPaintEvent &e, const QStyleOption &opt, const QString &eigenes,
+               const std::function<void(QPainter &)> &male);
     // eigenes: what else of the control's look the style option does not carry (text, font ...).
     const QImage &fuer(QWidget &w, const QStyleOption &opt, const QString &eigenes,
                        const std::function<void(QPainter &)> &male);
     // How often the face was drawn by the style (a new size, place, state, palette or style).
     int gezeichnet() const { return m_gezeichnet; }
-    // Opaque from its polish on (before it is first painted); styles may clear the attribute when
-    // they polish a widget, so it is set after them.
-    static void bleibtDeckend(QWidget &w, const QEvent *e);
+    bool vorhanden() const { return !m_bild.isNull(); }
+    // The face is made at the first repaint of a part of the control only (an animation's tick);
+    // whole paints draw the control plainly until then, so a control that stands still costs no face.
+    void erstFuerTeile() { m_erstFuerTeile = true; }
+    // Opaque from its polish on (before it is first painted), or once the face is made; styles may
+    // clear the attribute when they polish a widget, so it is set after them.
+    void bleibtDeckend(QWidget &w, const QEvent *e) const;
 
 private:
     struct Schluessel
@@ -42,6 +50,7 @@ private:
     QImage m_bild;
     Schluessel m_schluessel;
     int m_gezeichnet = 0;
+    bool m_erstFuerTeile = false;
 };
 
 // A control of the given kind with a kept face; the kind's paintEvent draws through m_gesicht.
@@ -55,7 +64,7 @@ protected:
     bool event(QEvent *e) override
     {
         const bool r = Art::event(e);
-        Gesicht::bleibtDeckend(*this, e);
+        m_gesicht.bleibtDeckend(*this, e);
         return r;
     }
     Gesicht m_gesicht;
@@ -72,12 +81,16 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 };
 
-// The group box of the current-coin row.
+// The group box of the current-coin row. It stands on the first screen, still until a game moves
+// its coins, so its face waits for the first tick.
 class Zeilengruppe : public MitGesicht<QGroupBox>
 {
     Q_OBJECT
 public:
-    explicit Zeilengruppe(const QString &titel, QWidget *parent = nullptr) : MitGesicht(titel, parent) {}
+    explicit Zeilengruppe(const QString &titel, QWidget *parent = nullptr) : MitGesicht(titel, parent)
+    {
+        m_gesicht.erstFuerTeile();
+    }
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -24,6 +24,12 @@
 
 namespace {
 
+// The size in device pixels of a flag picture captioned for a screen of that ratio.
+QSize beschriftetGroesse(QSize logisch, qreal pixelverhaeltnis)
+{
+    return pixelverhaeltnis > 1.0 ? (QSizeF(logisch) * pixelverhaeltnis).toSize() : logisch;
+}
+
 // Writes a label at the bottom-left of each half of a flag picture, on the colour the button treats
 // as transparent, so the text shows without a box.
 // The caption is drawn at the screen's device pixels over the smoothly enlarged flag, so it stays sharp.
@@ -34,7 +40,7 @@ QImage beschriftet(QImage bild, const QString &text, qreal pixelverhaeltnis)
     const QSize logisch = bild.size();
     bild = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (pixelverhaeltnis > 1.0) {
-        bild = bild.scaled((QSizeF(logisch) * pixelverhaeltnis).toSize(), Qt::IgnoreAspectRatio,
+        bild = bild.scaled(beschriftetGroesse(logisch, pixelverhaeltnis), Qt::IgnoreAspectRatio,
                            Qt::SmoothTransformation);
         bild.setDevicePixelRatio(pixelverhaeltnis);
     }
@@ -139,7 +145,12 @@ void TForm1::AddFlagge(int i, const QString &datei)
         auto *knopf = new Bildknopf(s.gruppe);
         knopf->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(s.name)).arg(i));
         knopf->Tag = i;
-        knopf->setzeBild(beschriftet(flagge, s.beschriftung, devicePixelRatioF()), true);
+        // Captioned as the button first shows: the second player's row is hidden until a game for two.
+        // Both rows share the one decoded flag.
+        const qreal dpr = devicePixelRatioF();
+        knopf->setzeBildBeimZeigen(
+            beschriftetGroesse(flagge.size(), dpr), dpr > 1.0 ? dpr : flagge.devicePixelRatio(), true,
+            [flagge, text = s.beschriftung, dpr] { return beschriftet(flagge, text, dpr); });
         knopf->resize(katalog::laenderknopfgroesse(flagge.size()));
         knopf->setToolTip(katalog::knopfhinweis(spiel, i));
         // A screen reader says the country, not the group around the button.

@@ -48,8 +48,7 @@ void TForm1::erzeugeDeckblaetter()
         bild->ladeBild(ordner + QLatin1Char('/') + datei);
         Deckblattimages.append(bild);
     }
-    QImage &rahmen = Deckblattrahmen->leinwand();
-    rahmen.fill(Qt::green);
+    Deckblattrahmen->leinwandBeimZeigen([](QImage &leinwand) { leinwand.fill(Qt::green); });
     Deckblattrahmen->lower();
     if (!dateien.isEmpty()) {
         spiel.Deckblattdatei = ordner + QLatin1Char('/') + dateien.first();

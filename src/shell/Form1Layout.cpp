@@ -163,8 +163,7 @@ void TForm1::layoutDeckblaetter()
         Deckblattimages[i]->setGeometry(deck.bilder[i]);
     if (!deck.rahmen.isNull()) {
         Deckblattrahmen->setGeometry(deck.rahmen);
-        Deckblattrahmen->leinwand().fill(Qt::green);
-        Deckblattrahmen->aktualisieren();
+        Deckblattrahmen->leinwandBeimZeigen([](QImage &leinwand) { leinwand.fill(Qt::green); });
     }
 }
 
@@ -224,18 +223,18 @@ int TForm1::deckblattIndex() const
 
 void TForm1::malePausentext()
 {
-    QImage &leinwand = Pausentextbild->leinwand();
-    leinwand.fill(Qt::white);
-    QPainter p(&leinwand);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(leinwand.rect().adjusted(0, 0, -1, -1));
-    QFont f(QStringLiteral("MS Reference Sans Serif"), 30, QFont::Bold);
-    f.setStyleHint(QFont::SansSerif);
-    p.setFont(f);
-    const QString pause = text(52);
-    const QSize groesse(p.fontMetrics().horizontalAdvance(pause), p.fontMetrics().height());
-    p.drawText(QRect(layout::zentriert(leinwand.size(), groesse), groesse), Qt::AlignCenter, pause);
-    Pausentextbild->aktualisieren();
+    // Drawn as the card first shows, at a pause.
+    Pausentextbild->leinwandBeimZeigen([pause = text(52)](QImage &leinwand) {
+        leinwand.fill(Qt::white);
+        QPainter p(&leinwand);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(leinwand.rect().adjusted(0, 0, -1, -1));
+        QFont f(QStringLiteral("MS Reference Sans Serif"), 30, QFont::Bold);
+        f.setStyleHint(QFont::SansSerif);
+        p.setFont(f);
+        const QSize groesse(p.fontMetrics().horizontalAdvance(pause), p.fontMetrics().height());
+        p.drawText(QRect(layout::zentriert(leinwand.size(), groesse), groesse), Qt::AlignCenter, pause);
+    });
 }
 
 void TForm1::zeigeRing(const layout::Muenzbuttonring &ring)
@@ -248,18 +247,18 @@ void TForm1::zeigeRing(const layout::Muenzbuttonring &ring)
     Flaggenbild->setGeometry(ring.flagge);
     Flaggenrahmen->setGeometry(ring.rahmen);
     Pausenbild->setGeometry(ring.rahmen);
-    {
-        QImage &leinwand = Flaggenrahmen->leinwand();
-        leinwand.fill(QColor(160, 176, 192));
-        QPainter p(&leinwand);
-        p.setPen(QPen(Qt::black, 4));
-        p.drawRect(ring.flaggenrand);
-        QFont f = font();
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(ring.text + QPoint(0, p.fontMetrics().ascent()), Flaggentext);
-        Flaggenrahmen->aktualisieren();
-    }
+    // Drawn as the ring first shows: it is hidden until a flag game.
+    QFont f = font();
+    f.setBold(true);
+    Flaggenrahmen->leinwandBeimZeigen(
+        [rand = ring.flaggenrand, ort = ring.text, f, text = Flaggentext](QImage &leinwand) {
+            leinwand.fill(QColor(160, 176, 192));
+            QPainter p(&leinwand);
+            p.setPen(QPen(Qt::black, 4));
+            p.drawRect(rand);
+            p.setFont(f);
+            p.drawText(ort + QPoint(0, p.fontMetrics().ascent()), text);
+        });
     Flaggenrahmen->lower();
 
 }

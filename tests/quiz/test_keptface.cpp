@@ -108,7 +108,8 @@ void KeptFaceTest::looksLikeThePlainControl()
     fenster.move(100, 100);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-    (void)links.grab(); // the face as first painted
+    // The face as an animation's tick makes it, repainting a part.
+    gehalten->repaint(QRect(0, 0, 10, 10));
     QVERIFY(gezeichnet() >= 1);
 
     aenderung(*gehalten);

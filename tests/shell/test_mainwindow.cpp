@@ -38,6 +38,7 @@ private slots:
     void controlsCarryTheirNames();
     void menusAsBuilt();
     void countryButtonsFromTheFlags();
+    void secondPlayersFlagsShowWithTheirRow();
     void noneSelectedWarnsAndDisablesStart();
     void quickSelectionsDoNotWarn();
     void layoutFollowsTheWindowSize();
@@ -102,6 +103,32 @@ void MainWindowTest::countryButtonsFromTheFlags()
         QCOMPARE(Form1->Laenderbuttons2[i]->geometry(), Form1->Laenderbuttons[i]->geometry());
         // Half of the 60 x 20 two-look picture, plus the border.
         QCOMPARE(Form1->Laenderbuttons[i]->size(), QSize(34, 24));
+    }
+}
+
+void MainWindowTest::secondPlayersFlagsShowWithTheirRow()
+{
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    Form1->ZweiSpieler1->trigger();
+    QVERIFY(Form1->GroupBox7->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        const Bildknopf *eins = Form1->Laenderbuttons[i], *zwei = Form1->Laenderbuttons2[i];
+        // Each look is its half of the captioned flag.
+        for (const Bildknopf *k : {eins, zwei}) {
+            const QImage bild = k->bild().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(bild.size(), QSize(60, 20));
+            for (auto [modus, links] : {std::pair{QIcon::Normal, 0}, std::pair{QIcon::Disabled, 30}})
+                QCOMPARE(k->icon()
+                             .pixmap(QSize(30, 20), 1.0, modus)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32),
+                         bild.copy(links, 0, 30, 20));
+        }
+        // The same flag, each row with its own caption at the bottom.
+        const QImage a = eins->bild(), b = zwei->bild();
+        QCOMPARE(a.copy(0, 0, 60, 2), b.copy(0, 0, 60, 2));
+        QVERIFY(a.copy(0, 8, 30, 12) != b.copy(0, 8, 30, 12));
     }
 }
 
