@@ -234,8 +234,16 @@ std::optional<double> zeitAusBytes(QByteArrayView s, int *fehlerstelle)
     return QLocale::c().toDouble(t, &ok);
 }
 
-// Checks one line; with `e`, also takes its texts.
-Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag *e, Codepage &cp,
+// Whether a line is checked, its texts taken, or both.
+enum class Lesart
+{
+    Pruefen,
+    PruefenUndNehmen,
+    Nehmen // a line that passed the check before
+};
+
+// Checks one line and/or takes its texts into e.
+Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag &e, Lesart art, Codepage &cp,
                     std::optional<Zeitfehler> &zeitfehler)
 {
     const int anzahl = mitSpielzeit(tabelle) ? 7 : 6;
@@ -249,6 +257,20 @@ Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag *e, Codepage &cp,
         pos = ende + 1;
     }
 
+    // Texts are taken as the next save will store them, so what the grid shows is what stays.
+    const auto spielzeit = [&] { return bereinigen(cp.kurztext(f[6]), cp); };
+    if (art != Lesart::Pruefen) {
+        e = Eintrag{bereinigen(cp.kurztext(f[0]), cp),
+                    cp.kurztext(f[1]),
+                    cp.kurztext(f[2]),
+                    cp.kurztext(f[3]),
+                    cp.kurztext(f[4]),
+                    cp.kurztext(f[5]),
+                    mitSpielzeit(tabelle) ? spielzeit() : QString()};
+        if (art == Lesart::Nehmen)
+            return Befund::InOrdnung;
+    }
+
     const auto gespeichert = ganzzahl(f[1]);
     const auto proz = ganzzahl(f[2]);
     const auto r = ganzzahl(f[3]);
@@ -257,22 +279,8 @@ Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag *e, Codepage &cp,
     if (!gespeichert || !proz || !r || !n || !j)
         return Befund::Beschaedigt;
 
-    // Texts are taken as the next save will store them, so what the grid shows is what stays.
-    if (e) {
-        *e = Eintrag{bereinigen(cp.kurztext(f[0]), cp),
-                     cp.kurztext(f[1]),
-                     cp.kurztext(f[2]),
-                     cp.kurztext(f[3]),
-                     cp.kurztext(f[4]),
-                     cp.kurztext(f[5]),
-                     {}};
-    }
-
     std::optional<qint64> neu = grundwert(*r, *n, *j);
     if (mitSpielzeit(tabelle)) {
-        const auto spielzeit = [&] { return bereinigen(cp.kurztext(f[6]), cp); };
-        if (e)
-            e->spielzeit = spielzeit();
         // Cleaning keeps the length and never makes a character of the time syntax, so the bytes
         // tell what the stored text would.
         int stelle = 0;
@@ -612,15 +620,19 @@ private:
 constexpr qsizetype Kuerzester = 11;
 
 // Checks every line; with `tabellen`, also fills them as far as they go.
+// Checks every line, and/or fills `tabellen` as far as they go.
+// Taking lines that passed the check before, `nurTabelle` passes over the lines of the other tables.
 template <typename Zeilen>
-Befund pruefen(Zeilen &&klar, Tabellen *tabellen, std::optional<Zeitfehler> &zeitfehler)
+Befund pruefen(Zeilen &&klar, Tabellen *tabellen, std::optional<Zeitfehler> &zeitfehler,
+               bool nurNehmen = false, int nurTabelle = -1)
 {
+    const Lesart art = !tabellen ? Lesart::Pruefen : nurNehmen ? Lesart::Nehmen : Lesart::PruefenUndNehmen;
     Codepage cp;
     const qsizetype n = klar.size();
     qsizetype z = 0;
     for (int t = 0; t < Tabellenanzahl; ++t) {
         Tabelle *tabelle = tabellen ? &(*tabellen)[std::size_t(t)] : nullptr;
-        if (tabelle) {
+        if (tabelle && (nurTabelle < 0 || t == nurTabelle)) {
             tabelle->clear();
             // Room for the lines up to the table's end that are long enough to be entries.
             qsizetype platz = 0;
@@ -628,15 +640,18 @@ Befund pruefen(Zeilen &&klar, Tabellen *tabellen, std::optional<Zeitfehler> &zei
                 platz += klar.laenge(k) >= Kuerzester;
             tabelle->reserve(platz);
         }
+        const bool uebergehen = art == Lesart::Nehmen && nurTabelle >= 0 && t != nurTabelle;
         for (;;) {
             if (z >= n)
                 return Befund::Beschaedigt;
-            Eintrag e;
-            const Befund b = eintragLesen(klar.at(z), t, tabelle ? &e : nullptr, cp, zeitfehler);
-            if (b != Befund::InOrdnung)
-                return b;
-            if (tabelle)
-                tabelle->append(std::move(e));
+            if (!uebergehen) {
+                Eintrag e;
+                const Befund b = eintragLesen(klar.at(z), t, e, art, cp, zeitfehler);
+                if (b != Befund::InOrdnung)
+                    return b;
+                if (tabelle)
+                    tabelle->append(std::move(e));
+            }
             // The last two lines of a file always close a table: the next table starts past them.
             if (z >= n - 2 || klar.istTabellenende(z + 1)) {
                 z += 2;
@@ -689,11 +704,11 @@ Tabellen HSloeschen(const QString &datei, const Textquelle &text, bool *geschrie
     return t;
 }
 
-Tabellen tabellenAus(const QByteArray &inhalt)
+Tabellen tabellenAus(const QByteArray &inhalt, std::optional<int> nur)
 {
     Tabellen t;
     std::optional<Zeitfehler> zeitfehler;
-    pruefen(Dateizeilen(inhalt), &t, zeitfehler);
+    pruefen(Dateizeilen(inhalt), &t, zeitfehler, true, nur.value_or(-1));
     return t;
 }
 

@@ -192,7 +192,7 @@ enum class Tabellenbau
 // HSeinlesen() going on from what vorlesen() found (what no longer matches the file is read again),
 // with the same messages in the same order.
 Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text, Vorlesung vorgelesen, Tabellenbau bau);
-// The tables of bytes that passed the check.
-Tabellen tabellenAus(const QByteArray &inhalt);
+// The tables of bytes that passed the check; with `nur`, only that table (the others stay empty).
+Tabellen tabellenAus(const QByteArray &inhalt, std::optional<int> nur = std::nullopt);
 
 } // namespace highscore

@@ -164,6 +164,7 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
         highscore::HSeinlesen(datei(), sprachtext, vorgelesen(), highscore::Tabellenbau::Aufgeschoben);
     m_tabellen = gelesen.tabellen;
     m_ausstehend = std::move(gelesen.inhalt);
+    m_offen.fill(!m_ausstehend.isEmpty());
     m_nichtSchreiben = gelesen.unlesbar;
     // A missing file whose reset could not be written is still owed its tables.
     m_geaendert = !gelesen.unlesbar && !QFileInfo::exists(datei());
@@ -232,12 +233,13 @@ void TForm4::Uebersetzen()
         TabControl1->setTabText(2, OhneKuerzel(Form1->Zeitspiel1->text()));
         TabControl1->setTabText(3, OhneKuerzel(Form1->Voreuromuenzen1->text()));
     }
-    if (m_ausstehend.isEmpty())
-        standardnamenSetzen();
-    else
-        m_standardnamenFaellig = true;
-    for (int t = 0; t < highscore::Tabellenanzahl; ++t)
+    for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
+        if (m_offen[std::size_t(t)])
+            m_standardnamenFaellig[std::size_t(t)] = true;
+        else
+            standardnamenSetzen(t);
         fuelleGrid(t);
+    }
     // Start-up applies the language to the hidden window; long tables must not slow that down.
     if (isVisible())
         ResizeForm();
@@ -245,30 +247,36 @@ void TForm4::Uebersetzen()
         m_layoutFaellig = true;
 }
 
-void TForm4::standardnamenSetzen()
+void TForm4::standardnamenSetzen(int t)
 {
     // The default entries carry the language's name for nobody; a real result keeps its name, even
     // one that scored below them.
-    m_standardnamenFaellig = false;
+    m_standardnamenFaellig[std::size_t(t)] = false;
     const QString niemand = highscore::nameBereinigen(sprachtext(highscore::text::Standardname));
-    for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
-        for (highscore::Eintrag &e : m_tabellen[std::size_t(t)]) {
-            if (highscore::istStandardeintrag(e, t))
-                e.name = niemand;
-        }
+    for (highscore::Eintrag &e : m_tabellen[std::size_t(t)]) {
+        if (highscore::istStandardeintrag(e, t))
+            e.name = niemand;
     }
+}
+
+highscore::Tabelle &TForm4::tabelle(int t)
+{
+    if (m_offen[std::size_t(t)]) {
+        m_tabellen[std::size_t(t)] = std::move(highscore::tabellenAus(m_ausstehend, t)[std::size_t(t)]);
+        m_offen[std::size_t(t)] = false;
+        if (m_standardnamenFaellig[std::size_t(t)])
+            standardnamenSetzen(t);
+        fuelleGrid(t);
+        if (std::none_of(m_offen.cbegin(), m_offen.cend(), [](bool o) { return o; }))
+            m_ausstehend.clear();
+    }
+    return m_tabellen[std::size_t(t)];
 }
 
 const highscore::Tabellen &TForm4::tabellen()
 {
-    if (!m_ausstehend.isEmpty()) {
-        m_tabellen = highscore::tabellenAus(m_ausstehend);
-        m_ausstehend.clear();
-        if (m_standardnamenFaellig)
-            standardnamenSetzen();
-        for (int t = 0; t < highscore::Tabellenanzahl; ++t)
-            fuelleGrid(t);
-    }
+    for (int t = 0; t < highscore::Tabellenanzahl; ++t)
+        tabelle(t);
     return m_tabellen;
 }
 
@@ -281,7 +289,6 @@ void TForm4::setVisible(bool sichtbar)
 
 void TForm4::HSoeffnen(int r, int n, int j, double t)
 {
-    tabellen();
     if (r <= 0 || j < 0) {
         if (r == 0) {
             ZeigeMeldung(sprachtext(112), Meldungsart::Information, NurOK);
@@ -291,7 +298,7 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
         }
     } else {
         const int tabelle = highscore::HSTabelle(Form1->spiel.Spielart, sprachtext);
-        highscore::Tabelle &eintraege = m_tabellen[std::size_t(tabelle)];
+        highscore::Tabelle &eintraege = TForm4::tabelle(tabelle);
         const QChar trenner = QLocale::system().decimalPoint().at(0);
         highscore::Eintrag neu = highscore::neuerEintrag(tabelle, r, n, j, t, QString(), trenner);
         const int platz = highscore::eintragen(eintraege, tabelle, neu);
@@ -351,7 +358,8 @@ void TForm4::Lschen1Click()
     bool geschrieben = false;
     m_tabellen = highscore::HSloeschen(datei(), sprachtext, &geschrieben);
     m_ausstehend.clear();
-    m_standardnamenFaellig = false;
+    m_offen.fill(false);
+    m_standardnamenFaellig.fill(false);
     m_nichtSchreiben = false;
     m_geaendert = !geschrieben;
     for (int t = 0; t < highscore::Tabellenanzahl; ++t)
@@ -363,7 +371,7 @@ void TForm4::done(int r)
 {
     Nebenfenster::done(r);
     if (!m_nichtSchreiben) {
-        if (m_geaendert && highscore::HSschreiben(datei(), m_tabellen))
+        if (m_geaendert && highscore::HSschreiben(datei(), tabellen()))
             m_geaendert = false;
     } else if (m_neuerEintrag)
         // The unreadable file is kept; the player hears that the new entry could not go into it.
@@ -383,8 +391,11 @@ void TForm4::ResizeForm()
         return;
     m_layoutLaeuft = true;
     m_layoutFaellig = false;
-    tabellen();
+    tabelle(std::max(0, aktuelleTabelle()));
+    // Only the table in view: another tab's columns are sized when it is chosen, which lays out again.
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
+        if (t != aktuelleTabelle())
+            continue;
         QTableView *grid = StringGrid[std::size_t(t)];
         const Highscoremodell *modell = m_modelle[std::size_t(t)];
         const std::vector<int> &texte = textbreiten(t);

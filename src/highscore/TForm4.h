@@ -57,12 +57,16 @@ private:
     const std::vector<int> &textbreiten(int t);
     void zeigeTabelle(int t);
     void schalteFrei(int tabelle, int r);
-    void standardnamenSetzen();
+    void standardnamenSetzen(int t);
+    // Table t, made from the checked file when first needed: a tab shown, a result, a save.
+    highscore::Tabelle &tabelle(int t);
 
     highscore::Tabellen m_tabellen;
-    // The checked file's bytes while its tables have not been made yet.
+    // The checked file's bytes while some of its tables have not been made yet.
     QByteArray m_ausstehend;
-    bool m_standardnamenFaellig = false; // a language came while the tables were waiting
+    std::array<bool, highscore::Tabellenanzahl> m_offen{};
+    // A language came while the table was waiting.
+    std::array<bool, highscore::Tabellenanzahl> m_standardnamenFaellig{};
     std::array<Highscoremodell *, highscore::Tabellenanzahl> m_modelle{};
     // The file could not be read: it is not overwritten unless the player resets the tables.
     bool m_nichtSchreiben = false;

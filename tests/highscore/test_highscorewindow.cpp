@@ -44,14 +44,30 @@ private slots:
     void columnWidthsAsIfEveryCellWereMeasured();
     void startupChecksTheFileInItsTurn_data();
     void startupChecksTheFileInItsTurn();
+    void aResultKeepsTheTablesNotYetShown();
 
 private:
+    // The data folder's highscore file with these plain lines.
+    void schreibeHighscores(const QStringList &zeilen) const;
+
     std::unique_ptr<Datenordner> m_ordner;
     std::unique_ptr<SkriptMeldungen> m_meldungen;
     QString m_name = QStringLiteral("Anna");
     int m_dialoge = 0;
     int m_fenster = 0;
 };
+
+void HighscoreWindowTest::schreibeHighscores(const QStringList &zeilen) const
+{
+    QList<QByteArray> z;
+    for (const QString &zeile : zeilen)
+        z << daten::nachCp1252(zeile);
+    highscore::verschluesseln(z);
+    QByteArray inhalt;
+    for (const QByteArray &b : z)
+        inhalt += b + "\r\n";
+    QVERIFY(daten::bytesSchreiben(m_ordner->datei(QStringLiteral("euro.hgs")), inhalt));
+}
 
 void HighscoreWindowTest::init()
 {
@@ -375,14 +391,7 @@ void HighscoreWindowTest::startupChecksTheFileInItsTurn()
     QFETCH(QStringList, meldungen);
     QFETCH(int, eintraege);
     zerstoereFenster();
-    QList<QByteArray> z;
-    for (const QString &zeile : zeilen)
-        z << daten::nachCp1252(zeile);
-    highscore::verschluesseln(z);
-    QByteArray inhalt;
-    for (const QByteArray &b : z)
-        inhalt += b + "\r\n";
-    QVERIFY(daten::bytesSchreiben(m_ordner->datei(QStringLiteral("euro.hgs")), inhalt));
+    schreibeHighscores(zeilen);
     // A first start: its notice comes while the main window is built, before the highscores'.
     const QString einstellungen = m_ordner->datei(QStringLiteral("Einstellungen.set"));
     QFile::remove(einstellungen);
@@ -396,6 +405,39 @@ void HighscoreWindowTest::startupChecksTheFileInItsTurn()
     QCOMPARE(Form4->StringGrid[0]->model()->rowCount(), eintraege);
     QCOMPARE(Form4->StringGrid[0]->model()->index(0, 1).data().toString(),
              eintraege > 1 ? QStringLiteral("Spieler 2999") : QStringLiteral("Text 118"));
+    // The default entry takes the language's name, also when its table was made after the language came.
+    QCOMPARE(Form4->tabellen()[0].last().name, QStringLiteral("Text 118"));
+}
+
+void HighscoreWindowTest::aResultKeepsTheTablesNotYetShown()
+{
+    zerstoereFenster();
+    QStringList zeilen;
+    for (const char *zeile :
+         {"A$80924$80$8$10$1$57,31$", "B$810$80$8$10$1$", "C$810$80$8$10$1$", "D$80924$80$8$10$1$57,31$"})
+        zeilen << QString::fromLatin1(zeile) << QStringLiteral("\u00a7");
+    schreibeHighscores(zeilen);
+    QVERIFY(erzeugeFenster());
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
+    // A look, then the next tab: each table fills when it is shown.
+    Form4->HSoeffnen(-1, -1, -1, -1);
+    QCOMPARE(Form4->StringGrid[0]->model()->index(0, 1).data().toString(), QStringLiteral("A"));
+    QTest::keyClick(Form4, Qt::Key_N);
+    QCOMPARE(Form4->StringGrid[1]->model()->index(0, 1).data().toString(), QStringLiteral("B"));
+    // A time game's result: its table is made and shown, and the save holds every table.
+    Form1->spiel.Spielart = 6;
+    m_name = QStringLiteral("Eva");
+    Form4->HSoeffnen(9, 10, 0, 30.0);
+    QCOMPARE(Form4->aktuelleTabelle(), 2);
+    QCOMPARE(Form4->StringGrid[2]->model()->rowCount(), 2);
+    const auto gelesen = highscore::HSeinlesen(m_ordner->datei(QStringLiteral("euro.hgs")),
+                                               [](int n) { return QStringLiteral("T%1").arg(n); });
+    QCOMPARE(gelesen.tabellen[2].size(), 2);
+    QCOMPARE(gelesen.tabellen[2][0].name, m_name);
+    for (int t : {0, 1, 3}) {
+        QCOMPARE(gelesen.tabellen[std::size_t(t)].size(), 1);
+        QCOMPARE(gelesen.tabellen[std::size_t(t)][0].name, QString(QChar('A' + t)));
+    }
 }
 
 QTEST_MAIN(HighscoreWindowTest)
