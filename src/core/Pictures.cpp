@@ -123,7 +123,7 @@ QImage Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString
 }
 
 QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString &format,
-                             qreal pixelverhaeltnis)
+                             qreal pixelverhaeltnis, bool merken)
 {
     const QString fmt = format.isEmpty() ? bildformat(datei) : format;
     if (!(pixelverhaeltnis > 0) || pixelverhaeltnis > 16)
@@ -147,7 +147,8 @@ QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString 
         }
         return {};
     }
-    aufnehmen(schluessel, bild);
+    if (merken)
+        aufnehmen(schluessel, bild);
     return bild;
 }
 
@@ -158,8 +159,9 @@ QPixmap Bilddienst::bild(const QString &datei, QSize groesse, const QString &for
 }
 
 bool LadeGetarntesBild(const QString &programmordner, const QString &gespeichert, const QString &echt,
-                       QImage &ziel)
+                       QImage &ziel, bool merken)
 {
-    ziel = Bilddienst::instanz().bildImage(daten::pfad(programmordner, gespeichert), {}, bildformat(echt));
+    ziel = Bilddienst::instanz().bildImage(daten::pfad(programmordner, gespeichert), {}, bildformat(echt),
+                                           1.0, merken);
     return !ziel.isNull();
 }

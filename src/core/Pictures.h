@@ -26,8 +26,9 @@ public:
     // ratio, so it shows at size, sharp. Bitmaps at their natural size stay as they are.
     QPixmap bild(const QString &datei, QSize groesse = {}, const QString &format = {},
                  qreal pixelverhaeltnis = 1.0);
+    // merken false: a picture needed once is not kept for the next control.
     QImage bildImage(const QString &datei, QSize groesse = {}, const QString &format = {},
-                     qreal pixelverhaeltnis = 1.0);
+                     qreal pixelverhaeltnis = 1.0, bool merken = true);
     void leeren();
 
     // The bytes of rendered pictures kept that no control holds; the least recently used go first.
@@ -64,4 +65,4 @@ private:
 // Loads a disguised picture (stored path, relative to the program folder) in the format of its real
 // form ("Flaggen\Flagge.bmp" style) without renaming anything. False and an empty target on failure.
 bool LadeGetarntesBild(const QString &programmordner, const QString &gespeichert, const QString &echt,
-                       QImage &ziel);
+                       QImage &ziel, bool merken = true);

@@ -130,9 +130,15 @@ void TForm1::AddFlagge(int i, const QString &datei)
     katalog::landHinzufuegen(spiel, datei);
     Laenderanzahl = i + 1;
     Label[2]->setText(datei);
-    QImage flagge;
-    LadeGetarntesBild(Programmordner, katalog::Flaggenordner + QLatin1Char('\\') + datei,
-                      QStringLiteral("\\Flaggen\\Flagge.bmp"), flagge);
+    // Read for its size here and again as each button first shows, kept by no one in between: the
+    // second player's row is hidden until a game for two, the flag game shows the flags at its own size.
+    const QString gespeichert = katalog::Flaggenordner + QLatin1Char('\\') + datei;
+    auto lade = [ordner = Programmordner, gespeichert] {
+        QImage flagge;
+        LadeGetarntesBild(ordner, gespeichert, QStringLiteral("\\Flaggen\\Flagge.bmp"), flagge, false);
+        return flagge;
+    };
+    const QImage flagge = lade();
     const struct
     {
         QGroupBox *gruppe;
@@ -145,12 +151,10 @@ void TForm1::AddFlagge(int i, const QString &datei)
         auto *knopf = new Bildknopf(s.gruppe);
         knopf->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(s.name)).arg(i));
         knopf->Tag = i;
-        // Captioned as the button first shows: the second player's row is hidden until a game for two.
-        // Both rows share the one decoded flag.
         const qreal dpr = devicePixelRatioF();
         knopf->setzeBildBeimZeigen(
             beschriftetGroesse(flagge.size(), dpr), dpr > 1.0 ? dpr : flagge.devicePixelRatio(), true,
-            [flagge, text = s.beschriftung, dpr] { return beschriftet(flagge, text, dpr); });
+            [lade, text = s.beschriftung, dpr] { return beschriftet(lade(), text, dpr); });
         knopf->resize(katalog::laenderknopfgroesse(flagge.size()));
         knopf->setToolTip(katalog::knopfhinweis(spiel, i));
         // A screen reader says the country, not the group around the button.

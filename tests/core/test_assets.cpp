@@ -98,6 +98,12 @@ void AssetsTest::picturesAreCachedByFileAndSize()
     QCOMPARE(d.dekodiert(), 1);
     QCOMPARE(d.bild(datei).size(), QSize(20, 10));
     QCOMPARE(d.dekodiert(), 2);
+    // One needed once is not kept.
+    const qint64 belegt = d.belegt();
+    QCOMPARE(d.bildImage(datei, QSize(60, 30), {}, 1.0, false).size(), QSize(60, 30));
+    QCOMPARE(d.belegt(), belegt);
+    QCOMPARE(d.bildImage(datei, QSize(60, 30)).size(), QSize(60, 30));
+    QCOMPARE(d.dekodiert(), 4);
 }
 
 void AssetsTest::aBoundedCacheDropsWhatNoControlHolds_data()
