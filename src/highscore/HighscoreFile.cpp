@@ -29,7 +29,7 @@ public:
 
     QString text(QByteArrayView bytes)
     {
-        if (istAscii(bytes) || !m_decoder.isValid())
+        if (wieLatin1(bytes) || !m_decoder.isValid())
             return QString::fromLatin1(bytes);
         return m_decoder.decode(bytes);
     }
@@ -85,10 +85,11 @@ private:
         return b.size() == 1 && text(b) == zeichen;
     }
 
-    static bool istAscii(QByteArrayView bytes)
+    // Windows-1252 differs from Latin-1 only in the codes 0x80 to 0x9F.
+    static bool wieLatin1(QByteArrayView bytes)
     {
         for (const char c : bytes) {
-            if (uchar(c) >= 0x80)
+            if (uchar(c) >= 0x80 && uchar(c) < 0xA0)
                 return false;
         }
         return true;
@@ -125,15 +126,20 @@ QString bereinigen(const QString &text, Codepage &cp)
         return text;
     const bool paare = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
     if (!paare) {
-        // One character each way: changed in place in one copy.
-        QString ergebnis = text;
-        for (QChar &c : ergebnis) {
-            const char16_t u = c.unicode();
+        // One character each way: changed in place, in a copy only when one changes.
+        const auto ersatz = [&cp](char16_t u) -> char16_t {
             if (u == char16_t(Trenner) || QChar::category(char32_t(u)) == QChar::Other_Control)
-                c = QLatin1Char(' ');
-            else if (!cp.darstellbar(u))
-                c = QLatin1Char('?');
-        }
+                return u' ';
+            return cp.darstellbar(u) ? u : u'?';
+        };
+        qsizetype i = 0;
+        while (i < text.size() && ersatz(text.at(i).unicode()) == text.at(i).unicode())
+            ++i;
+        if (i == text.size())
+            return text;
+        QString ergebnis = text;
+        for (; i < ergebnis.size(); ++i)
+            ergebnis[i] = QChar(ersatz(ergebnis.at(i).unicode()));
         return ergebnis;
     }
     QString ergebnis;
@@ -537,14 +543,44 @@ QStringList klarzeilen(const Tabellen &tabellen)
 
 QByteArray dateiinhalt(const Tabellen &tabellen)
 {
+    // klarzeilen() in Windows-1252, scrambled and ended, written field by field into one buffer.
     Codepage cp;
-    QList<QByteArray> zeilen;
-    for (const QString &z : klarzeilen(tabellen))
-        zeilen << cp.bytes(z);
-    verschluesseln(zeilen);
-    QByteArray inhalt;
-    for (const QByteArray &z : zeilen)
-        inhalt += z + "\r\n";
+    QByteArray inhalt, zeile;
+    qsizetype eintraege = 0;
+    for (const Tabelle &t : tabellen)
+        eintraege += t.size();
+    inhalt.reserve(eintraege * 40 + 16);
+    const auto anhaengen = [&] {
+        const qsizetype n = zeile.size();
+        const qsizetype ort = inhalt.size();
+        inhalt.resize(ort + n + 2);
+        char *ziel = inhalt.data() + ort;
+        for (qsizetype k = 0; k < n; ++k)
+            ziel[k] = char((uchar(zeile[n - 1 - k]) + Versatz) & 0xFF);
+        ziel[n] = '\r';
+        ziel[n + 1] = '\n';
+        zeile.clear();
+    };
+    for (int t = 0; t < Tabellenanzahl; ++t) {
+        for (const Eintrag &e : tabellen[std::size_t(t)]) {
+            const QString *felder[] = {&e.name,     &e.punkte,      &e.prozent,  &e.richtige,
+                                       &e.gespielt, &e.jokeranzahl, &e.spielzeit};
+            for (int f = 0; f < (mitSpielzeit(t) ? 7 : 6); ++f) {
+                const QString feld = bereinigen(*felder[f], cp);
+                // Cleaned, every character up to U+00FF is its own Windows-1252 code.
+                if (std::all_of(feld.cbegin(), feld.cend(), [](QChar c) { return c.unicode() <= 0xFF; })) {
+                    for (const QChar c : feld)
+                        zeile += char(c.unicode());
+                } else {
+                    zeile += cp.bytes(feld);
+                }
+                zeile += Trenner;
+            }
+            anhaengen();
+        }
+        zeile += Tabellenende;
+        anhaengen();
+    }
     return inhalt;
 }
 
