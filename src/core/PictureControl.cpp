@@ -243,12 +243,19 @@ Bildknopf::Bildknopf(QWidget *parent) : QPushButton(parent)
 void Bildknopf::setzeBild(const QImage &bild, bool zweiBilder)
 {
     m_macher = nullptr;
-    m_looksFehlen = false;
+    m_normal = m_gesperrt = QPixmap();
     m_bild = bild;
     m_pixel = bild.size();
     m_pixelverhaeltnis = bild.devicePixelRatio();
     m_zweiBilder = zweiBilder && bild.width() >= 2;
-    setzeLooks(bild);
+    QIcon icon;
+    if (!bild.isNull()) {
+        icon.addPixmap(look(bild, false), QIcon::Normal);
+        if (m_zweiBilder)
+            icon.addPixmap(look(bild, true), QIcon::Disabled);
+    }
+    setIcon(icon);
+    setIconSize(bildgroesse());
 }
 
 void Bildknopf::setzeBildBeimZeigen(QSize pixel, qreal pixelverhaeltnis, bool zweiBilder,
@@ -256,47 +263,59 @@ void Bildknopf::setzeBildBeimZeigen(QSize pixel, qreal pixelverhaeltnis, bool zw
 {
     m_bild = QImage();
     m_macher = std::move(macher);
+    m_normal = m_gesperrt = QPixmap();
     m_pixel = pixel;
     m_pixelverhaeltnis = pixelverhaeltnis > 0 ? pixelverhaeltnis : 1.0;
     m_zweiBilder = zweiBilder && pixel.width() >= 2;
-    m_looksFehlen = true;
     setIcon(QIcon());
     setIconSize(bildgroesse());
     if (isVisible())
-        macheLooks();
+        macheLook();
 }
 
-void Bildknopf::macheLooks()
+QPixmap Bildknopf::look(const QImage &bild, bool gesperrt) const
 {
-    if (!m_looksFehlen)
+    if (bild.isNull())
+        return {};
+    // Pictures drawn for a high-DPI screen carry their ratio; the halves are cut in device pixels.
+    const QSize teil = m_zweiBilder ? QSize(bild.width() / 2, bild.height()) : bild.size();
+    QImage stueck = bild.copy(gesperrt ? teil.width() : 0, 0, teil.width(), teil.height());
+    stueck.setDevicePixelRatio(bild.devicePixelRatio());
+    return QPixmap::fromImage(stueck);
+}
+
+void Bildknopf::macheLook()
+{
+    // Only the look the button shows now: most buttons stand disabled or enabled for a long while.
+    if (!m_macher)
         return;
-    m_looksFehlen = false;
-    setzeLooks(m_macher ? m_macher() : QImage());
+    const bool gesperrt = m_zweiBilder && !isEnabled();
+    QPixmap &ziel = gesperrt ? m_gesperrt : m_normal;
+    if (!ziel.isNull())
+        return;
+    ziel = look(m_macher(), gesperrt);
+    if (ziel.isNull())
+        return;
+    QIcon icon;
+    if (!m_normal.isNull())
+        icon.addPixmap(m_normal, QIcon::Normal);
+    if (!m_gesperrt.isNull())
+        icon.addPixmap(m_gesperrt, QIcon::Disabled);
+    setIcon(icon);
+    setIconSize(bildgroesse());
 }
 
 void Bildknopf::showEvent(QShowEvent *e)
 {
-    macheLooks();
+    macheLook();
     QPushButton::showEvent(e);
 }
 
-void Bildknopf::setzeLooks(const QImage &bild)
+void Bildknopf::changeEvent(QEvent *e)
 {
-    QIcon icon;
-    // Pictures drawn for a high-DPI screen carry their ratio; the halves are cut in device pixels.
-    const QSize teil = m_zweiBilder ? QSize(bild.width() / 2, bild.height()) : bild.size();
-    auto haelfte = [&](int links) {
-        QImage stueck = bild.copy(links, 0, teil.width(), teil.height());
-        stueck.setDevicePixelRatio(bild.devicePixelRatio());
-        return QPixmap::fromImage(stueck);
-    };
-    if (!bild.isNull()) {
-        icon.addPixmap(haelfte(0), QIcon::Normal);
-        if (m_zweiBilder)
-            icon.addPixmap(haelfte(teil.width()), QIcon::Disabled);
-    }
-    setIcon(icon);
-    setIconSize(bildgroesse());
+    QPushButton::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange && isVisible())
+        macheLook();
 }
 
 QSize Bildknopf::bildgroesse() const

@@ -100,7 +100,8 @@ public:
     // zweiBilder: the left half is the normal look, the right half the disabled one.
     void setzeBild(const QImage &bild, bool zweiBilder);
     // The same for a picture of this size (device pixels, at that ratio) that macher draws when the
-    // button first shows: a button hidden at start costs no picture until then.
+    // button first shows, and each look only when first shown: a button hidden at start costs no
+    // picture until then, a disabled one only its disabled look.
     void setzeBildBeimZeigen(QSize pixel, qreal pixelverhaeltnis, bool zweiBilder,
                              std::function<QImage()> macher);
     QImage bild() const { return m_macher ? m_macher() : m_bild; }
@@ -111,14 +112,15 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
-    void setzeLooks(const QImage &bild);
-    void macheLooks();
+    QPixmap look(const QImage &bild, bool gesperrt) const;
+    void macheLook();
 
     QImage m_bild;
-    std::function<QImage()> m_macher; // until the button shows, or for bild()
-    bool m_looksFehlen = false;
+    std::function<QImage()> m_macher; // draws the picture for the looks and for bild()
+    QPixmap m_normal, m_gesperrt;     // the looks made so far
     QSize m_pixel;
     qreal m_pixelverhaeltnis = 1.0;
     bool m_zweiBilder = false;

@@ -113,17 +113,19 @@ void MainWindowTest::secondPlayersFlagsShowWithTheirRow()
     Form1->ZweiSpieler1->trigger();
     QVERIFY(Form1->GroupBox7->isVisible());
     for (int i = 0; i < 3; ++i) {
-        const Bildknopf *eins = Form1->Laenderbuttons[i], *zwei = Form1->Laenderbuttons2[i];
-        // Each look is its half of the captioned flag.
-        for (const Bildknopf *k : {eins, zwei}) {
+        Bildknopf *eins = Form1->Laenderbuttons[i], *zwei = Form1->Laenderbuttons2[i];
+        // Disabled and enabled, each button shows its half of the captioned flag.
+        for (Bildknopf *k : {eins, zwei}) {
             const QImage bild = k->bild().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(bild.size(), QSize(60, 20));
-            for (auto [modus, links] : {std::pair{QIcon::Normal, 0}, std::pair{QIcon::Disabled, 30}})
-                QCOMPARE(k->icon()
-                             .pixmap(QSize(30, 20), 1.0, modus)
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32),
-                         bild.copy(links, 0, 30, 20));
+            for (bool an : {false, true, false}) {
+                k->setEnabled(an);
+                const QImage gezeigt = k->icon()
+                                           .pixmap(QSize(30, 20), 1.0, an ? QIcon::Normal : QIcon::Disabled)
+                                           .toImage()
+                                           .convertToFormat(QImage::Format_RGB32);
+                QCOMPARE(gezeigt, bild.copy(an ? 0 : 30, 0, 30, 20));
+            }
         }
         // The same flag, each row with its own caption at the bottom.
         const QImage a = eins->bild(), b = zwei->bild();
