@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cstdio>
+#include <future>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -370,7 +371,7 @@ void setzeDatenordner(const QString &ordner)
     datenordner() = ordner.isEmpty() ? QString() : QFileInfo(ordner).canonicalFilePath();
 }
 
-int restdateienEntfernen(const QString &ordner)
+int restdateienEntfernen(const QString &ordner, const QDateTime &aelterAls)
 {
     int entfernt = 0;
     // Only names this file's writer makes: "<file>.speichern~" and six letters or digits.
@@ -379,10 +380,25 @@ int restdateienEntfernen(const QString &ordner)
                     QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString datei = it.next();
-        if (muster.match(it.fileName()).hasMatch() && !it.fileInfo().isSymLink() && QFile::remove(datei))
+        if (!muster.match(it.fileName()).hasMatch() || it.fileInfo().isSymLink())
+            continue;
+        if (aelterAls.isValid() && it.fileInfo().lastModified() >= aelterAls)
+            continue;
+        if (QFile::remove(datei))
             ++entfernt;
     }
     return entfernt;
+}
+
+void restdateienImHintergrundEntfernen(const QString &ordner)
+{
+    // Room for file systems that keep the time in steps of seconds and for a clock set back a little.
+    constexpr int Sicherheitsabstand = 10;
+    static std::future<int> vorgang;
+    if (vorgang.valid())
+        vorgang.wait();
+    const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-Sicherheitsabstand);
+    vorgang = std::async(std::launch::async, [ordner, grenze] { return restdateienEntfernen(ordner, grenze); });
 }
 
 std::optional<QString> beschaedigtAblegen(const QString &datei, QString *grund)

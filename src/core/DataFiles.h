@@ -3,6 +3,7 @@
 // and the general error report that every failed read, write or rename ends in.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,8 +46,12 @@ bool bytesSchreiben(const QString &datei, const QByteArray &inhalt, QString *gru
 void setzeDatenordner(const QString &ordner);
 
 // Removes the temporary files that a write cut short (a crash, a kill, a power cut) left in ordner
-// and the folders below it; returns how many went.
-int restdateienEntfernen(const QString &ordner);
+// and the folders below it; returns how many went. With `aelterAls` only those last written before
+// it: the writes under way (of this run, or of another game on the same folder) keep theirs.
+int restdateienEntfernen(const QString &ordner, const QDateTime &aelterAls = {});
+// The same at start-up, on a helper thread, for files older than a few seconds: the sweep lists every
+// file below the folder (tens of thousands in a large coin folder), and nothing waits for it.
+void restdateienImHintergrundEntfernen(const QString &ordner);
 
 // Keeps a copy of a damaged file beside it as "<datei>.beschaedigt" (one copy, the newest) before the
 // file is replaced; returns the copy's path, or nothing when no copy could be made.

@@ -17,7 +17,7 @@ constexpr int ErsterDateitext = 165;
 void TForm1::richteDateienEin()
 {
     daten::setzeDatenordner(Programmordner);
-    daten::restdateienEntfernen(Programmordner);
+    daten::restdateienImHintergrundEntfernen(Programmordner);
     daten::setzeMeldungstexte([fenster = QPointer<TForm1>(this)](daten::Meldung m) {
         if (!fenster)
             return QString();

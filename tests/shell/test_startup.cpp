@@ -31,6 +31,7 @@ private slots:
     }
     void windowsAreCreatedInOrder();
     void secondRunStartsAFreshLog();
+    void leftoversOfAnEarlierRunGoButNotThoseOfAWriteUnderWay();
     void missingFileEndsBeforeAnyOtherWindow();
     void languageMenuListsEveryFile();
     void switchingLanguageAppliesDialogTexts();
@@ -81,6 +82,26 @@ void StartupTest::secondRunStartsAFreshLog()
     const QStringList log = *daten::zeilenLesen(ordner.datei(QStringLiteral("Memo.log")));
     QCOMPARE(log.size(), 8);
     QVERIFY(!log.contains(QStringLiteral("Beendet")));
+    QVERIFY(meldungen.gezeigt.isEmpty());
+}
+
+void StartupTest::leftoversOfAnEarlierRunGoButNotThoseOfAWriteUnderWay()
+{
+    Datenordner ordner(true);
+    QVERIFY(QDir(ordner.pfad()).mkpath(QStringLiteral("Muenzen/Malta")));
+    // What a crash left an hour ago, and what another game on this folder is writing just now.
+    const QString alt = ordner.datei(QStringLiteral("Muenzen/Malta/Sammlung.inf.speichern~Ab12Cd"));
+    const QString laufend = ordner.datei(QStringLiteral("euro.hgs.speichern~Xy34Zw"));
+    for (const QString &d : {alt, laufend})
+        QVERIFY(daten::bytesSchreiben(d, "halb"));
+    QFile f(alt);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    f.close();
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QTRY_VERIFY(!QFileInfo::exists(alt));
+    QVERIFY(QFileInfo::exists(laufend));
     QVERIFY(meldungen.gezeigt.isEmpty());
 }
 
