@@ -21,17 +21,20 @@ constexpr char Trenner = '$';
 constexpr char Tabellenende = '\xA7'; // "§" in Windows-1252
 const QString Standardzeit = QStringLiteral("9999,99");
 
-// One Windows-1252 codec pair for a whole file, so long tables do not open a converter per field.
+// One Windows-1252 codec pair for a whole file, so long tables do not open a converter per field;
+// opened only for the few texts Latin-1 does not cover.
 class Codepage
 {
 public:
-    Codepage() : m_decoder("windows-1252"), m_encoder("windows-1252") {}
-
     QString text(QByteArrayView bytes)
     {
-        if (wieLatin1(bytes) || !m_decoder.isValid())
+        if (wieLatin1(bytes))
             return QString::fromLatin1(bytes);
-        return m_decoder.decode(bytes);
+        if (!m_decoder)
+            m_decoder.emplace("windows-1252");
+        if (!m_decoder->isValid())
+            return QString::fromLatin1(bytes);
+        return m_decoder->decode(bytes);
     }
 
     // The fields of long tables repeat the same short texts ("0", "99", "100", scores and times that
@@ -54,9 +57,11 @@ public:
 
     QByteArray bytes(const QString &text)
     {
-        if (!m_encoder.isValid())
+        if (!m_encoder)
+            m_encoder.emplace("windows-1252");
+        if (!m_encoder->isValid())
             return text.toLatin1();
-        return m_encoder.encode(text);
+        return m_encoder->encode(text);
     }
 
     // The converter substitutes 0x1A for a character it cannot hold, and 0x1A scrambles to LF, so
@@ -104,8 +109,8 @@ private:
     static constexpr int Kurzbits = 12;
     static constexpr std::size_t Kurzplaetze = std::size_t(1) << Kurzbits;
 
-    QStringDecoder m_decoder;
-    QStringEncoder m_encoder;
+    std::optional<QStringDecoder> m_decoder;
+    std::optional<QStringEncoder> m_encoder;
     std::vector<Kurzplatz> m_kurz;
     std::vector<qint8> m_darstellbar; // per code of the basic plane: 0 not yet asked, 1 yes, -1 no
 };
