@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -375,12 +374,21 @@ int restdateienEntfernen(const QString &ordner, const QDateTime &aelterAls)
 {
     int entfernt = 0;
     // Only names this file's writer makes: "<file>.speichern~" and six letters or digits.
-    static const QRegularExpression muster(QStringLiteral("\\.speichern~[A-Za-z0-9]{6}$"));
-    QDirIterator it(ordner, {QStringLiteral("*") + Restkennung + QStringLiteral("*")},
-                    QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    const auto istRest = [](const QString &name) {
+        constexpr qsizetype Zufall = 6;
+        if (name.size() < Restkennung.size() + Zufall ||
+            !QStringView(name).chopped(Zufall).endsWith(Restkennung))
+            return false;
+        for (const QChar c : QStringView(name).right(Zufall)) {
+            if (c.unicode() > 0x7f || !c.isLetterOrNumber())
+                return false;
+        }
+        return true;
+    };
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString datei = it.next();
-        if (!muster.match(it.fileName()).hasMatch() || it.fileInfo().isSymLink())
+        if (!istRest(it.fileName()) || it.fileInfo().isSymLink())
             continue;
         if (aelterAls.isValid() && it.fileInfo().lastModified() >= aelterAls)
             continue;

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace online {
 
@@ -38,10 +39,24 @@ QString basisadresse(QString text)
     return sichereAdresse(QUrl(text, QUrl::StrictMode)) ? text : QString();
 }
 
+// The settings are read at every start; plain character checks keep Qt's pattern engine (and its
+// library's pages) out of the start-up.
 bool istSchluessel(const QString &hex)
 {
-    static const QRegularExpression muster(QStringLiteral("^[0-9a-fA-F]{64}$"));
-    return muster.match(hex).hasMatch();
+    return hex.size() == 64 && std::all_of(hex.cbegin(), hex.cend(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+           });
+}
+
+// One or more "/name" parts, names of ASCII letters, digits, ".", "_" and "-".
+bool istDateipfad(const QString &pfad)
+{
+    if (!pfad.startsWith(QLatin1Char('/')) || pfad.endsWith(QLatin1Char('/')) || pfad.contains(QLatin1String("//")))
+        return false;
+    return std::all_of(pfad.cbegin(), pfad.cend(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'.' ||
+               c == u'_' || c == u'-' || c == u'/';
+    });
 }
 
 } // namespace
@@ -114,8 +129,7 @@ Einstellungen lesen(const QStringList &zeilen)
         e.webadresse = basis;
     // Only a plain file name on the site: the path decides the file written into "Download".
     const QString installer = wert(zeilen, SchluesselInstaller);
-    static const QRegularExpression dateipfad(QStringLiteral(R"(^(/[A-Za-z0-9._-]+)+$)"));
-    if (dateipfad.match(installer).hasMatch() && !installer.contains(QLatin1String("/..")))
+    if (istDateipfad(installer) && !installer.contains(QLatin1String("/..")))
         e.installerpfad = installer;
     const QString schluessel = wert(zeilen, SchluesselSignatur);
     if (istSchluessel(schluessel))

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -39,8 +38,11 @@ void TForm1::erzeugeDeckblaetter()
     Deckblattrahmen = benannt(new Bildfeld(GroupBox65), QStringLiteral("Deckblattrahmen"));
     const QString ordner = datenpfad(QStringLiteral("\\Muenzen\\Vorderseiten"));
     QStringList dateien = QDir(ordner).entryList(QDir::Files, QDir::Name);
-    dateien = dateien.filter(QRegularExpression(QStringLiteral("^deckblatt.*\\.emf$"),
-                                                QRegularExpression::CaseInsensitiveOption));
+    // A plain comparison: no pattern engine is started for it at start-up.
+    dateien.removeIf([](const QString &d) {
+        return !d.startsWith(QLatin1String("deckblatt"), Qt::CaseInsensitive) ||
+               !d.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) || d.size() < 13;
+    });
     for (const QString &datei : std::as_const(dateien)) {
         auto *bild = benannt(new Bildfeld(GroupBox65), QStringLiteral("Deckblattimages_%1").arg(Deckblattimages.size()));
         bild->resize(50, 50);

@@ -160,8 +160,9 @@ void TForm1::SpieleSound(int n)
 void TForm1::erzeugeSprachmenue()
 {
     const QString ordner = datenpfad(QStringLiteral("\\Sprachen"));
-    const QStringList dateien = QDir(ordner).entryList({QStringLiteral("*.lan")},
-                                                       QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // "*.lan" as a name filter would start Qt's pattern engine at start-up for one suffix.
+    QStringList dateien = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    dateien.removeIf([](const QString &d) { return !d.endsWith(QLatin1String(".lan"), Qt::CaseInsensitive); });
     m_sprachgruppe = new QActionGroup(this);
     m_sprachgruppe->setExclusive(true);
     for (const QString &datei : dateien) {

@@ -89,6 +89,7 @@ private slots:
     void killedSaveLeavesOldOrNewFile();
     void damagedCopyKeepsTheNewestOnly();
     void readsAreBounded();
+    void onlyTheWritersOwnLeftoversGo();
 };
 
 void SaveFaultsTest::cleanup()
@@ -264,6 +265,24 @@ void SaveFaultsTest::damagedCopyKeepsTheNewestOnly()
     QCOMPARE(reste(daten.path(), {QStringLiteral("euro.hgs"), QStringLiteral("euro.hgs.beschaedigt")}),
              QStringList());
     QVERIFY(!daten::beschaedigtAblegen(daten.filePath(QStringLiteral("fehlt"))));
+}
+
+void SaveFaultsTest::onlyTheWritersOwnLeftoversGo()
+{
+    QTemporaryDir daten;
+    QVERIFY(QDir(daten.path()).mkpath(QStringLiteral("Muenzen/Malta")));
+    const QStringList reste{QStringLiteral("euro.hgs.speichern~Ab12Cd"), QStringLiteral(".speichern~000000"),
+                            QStringLiteral("Muenzen/Malta/Sammlung.inf.speichern~zzzzzz")};
+    const QStringList fremde{QStringLiteral("euro.hgs.speichern~Ab12C"), QStringLiteral("euro.hgs.speichern~Ab12Cde"),
+                             QStringLiteral("euro.hgs.speichern~Ab12C-"), QStringLiteral("euro.hgs.SPEICHERN~Ab12Cd"),
+                             QStringLiteral("euro.hgs.speichern~Ab12C\u00e4"), QStringLiteral("euro.hgs.speichern~")};
+    for (const QString &n : reste + fremde)
+        QVERIFY(daten::bytesSchreiben(daten.filePath(n), "x"));
+    QCOMPARE(daten::restdateienEntfernen(daten.path()), int(reste.size()));
+    for (const QString &n : reste)
+        QVERIFY2(!QFileInfo::exists(daten.filePath(n)), qPrintable(n));
+    for (const QString &n : fremde)
+        QVERIFY2(QFileInfo::exists(daten.filePath(n)), qPrintable(n));
 }
 
 void SaveFaultsTest::readsAreBounded()

@@ -239,6 +239,20 @@ void OnlineRulesTest::settingsLines()
                           QStringLiteral("Installationsprogramm: /../../bin/sh"),
                           QStringLiteral("Signaturschluessel: 1234"), QStringLiteral("Updatepruefung: vielleicht")});
     QCOMPARE(s, online::standard());
+    // Only "/name" parts of plain ASCII names make an installer path; only 64 hex digits a key.
+    const auto installer = [](const char *wert) {
+        return online::lesen({QStringLiteral("Installationsprogramm: ") + QString::fromUtf8(wert)}).installerpfad;
+    };
+    for (const char *gut : {"/a.deb", "/neu/Talerjagd_2-1.deb"})
+        QCOMPARE(installer(gut), QString::fromUtf8(gut));
+    for (const char *schlecht : {"a.deb", "/", "/a//b.deb", "/a/", "/a b.deb", "/\u00e4.deb", "/a/../b.deb", "/a\\b"})
+        QCOMPARE(installer(schlecht), online::standard().installerpfad);
+    const auto schluessel = [](const QString &wert) {
+        return online::lesen({QStringLiteral("Signaturschluessel: ") + wert}).signaturschluessel;
+    };
+    QCOMPARE(schluessel(QString(64, QLatin1Char('F'))), QString(64, QLatin1Char('f')));
+    for (const QString &schlecht : {QString(63, QLatin1Char('a')), QString(65, QLatin1Char('a')), QString(64, QLatin1Char('g'))})
+        QCOMPARE(schluessel(schlecht), online::standard().signaturschluessel);
     QCOMPARE(online::lesen({QStringLiteral("Webadresse: spiegel.example.net/")}).webadresse,
              QStringLiteral("https://spiegel.example.net"));
 }
