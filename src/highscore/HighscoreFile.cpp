@@ -7,9 +7,11 @@
 #include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QtEndian>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -163,14 +165,26 @@ QString bereinigen(const QString &text, Codepage &cp)
 // A plain decimal integer with an optional minus sign that fits in 32 bits.
 std::optional<qint32> ganzzahl(QByteArrayView text)
 {
-    if (text.isEmpty())
+    const qsizetype n = text.size();
+    const bool minus = n > 0 && text[0] == '-';
+    qsizetype i = minus ? 1 : 0;
+    if (i == n)
         return std::nullopt;
-    qint32 wert = 0;
-    const char *ende = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), ende, wert);
-    if (ec != std::errc() || ptr != ende)
+    // Digits only; a bound past 2^31 keeps any length from overflowing.
+    qint64 wert = 0;
+    for (; i < n; ++i) {
+        const unsigned ziffer = unsigned(uchar(text[i])) - unsigned('0');
+        if (ziffer > 9)
+            return std::nullopt;
+        wert = wert * 10 + ziffer;
+        if (wert > qint64(1) << 31)
+            return std::nullopt;
+    }
+    if (minus)
+        wert = -wert;
+    if (wert < std::numeric_limits<qint32>::min() || wert > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    return wert;
+    return qint32(wert);
 }
 
 std::optional<qint32> ganzzahl(const QString &text)
@@ -259,14 +273,16 @@ Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag &e, Lesart art, C
 {
     const int anzahl = mitSpielzeit(tabelle) ? 7 : 6;
     std::array<QByteArrayView, 7> f;
-    qsizetype pos = 0;
-    for (int k = 0; k < anzahl; ++k) {
-        const qsizetype ende = zeile.indexOf(Trenner, pos);
-        if (ende < 0)
-            return Befund::Beschaedigt;
-        f[std::size_t(k)] = zeile.sliced(pos, ende - pos);
-        pos = ende + 1;
+    int k = 0;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < zeile.size() && k < anzahl; ++i) {
+        if (zeile[i] == Trenner) {
+            f[std::size_t(k++)] = zeile.sliced(anfang, i - anfang);
+            anfang = i + 1;
+        }
     }
+    if (k < anzahl)
+        return Befund::Beschaedigt;
 
     // Texts are taken as the next save will store them, so what the grid shows is what stays.
     const auto spielzeit = [&] { return bereinigen(cp.kurztext(f[6]), cp); };
@@ -601,14 +617,22 @@ public:
         qsizetype anfang = 0;
         const qsizetype n = inhalt.size();
         const char *d = inhalt.constData();
-        for (qsizetype i = 0; i < n; ++i) {
-            const char c = d[i];
-            if (c != '\r' && c != '\n')
-                continue;
+        // The next CR and the next LF, each looked up again once passed.
+        const auto naechstes = [&](char c, qsizetype ab) {
+            const void *p = ab < n ? std::memchr(d + ab, c, std::size_t(n - ab)) : nullptr;
+            return p ? qsizetype(static_cast<const char *>(p) - d) : n;
+        };
+        qsizetype cr = naechstes('\r', 0), lf = naechstes('\n', 0);
+        while (cr < n || lf < n) {
+            qsizetype i = std::min(cr, lf);
             m_zeilen.push_back({anfang, i - anfang});
-            if (c == '\r' && i + 1 < n && d[i + 1] == '\n')
+            if (i == cr && i + 1 < n && d[i + 1] == '\n')
                 ++i;
             anfang = i + 1;
+            if (cr < anfang)
+                cr = naechstes('\r', anfang);
+            if (lf < anfang)
+                lf = naechstes('\n', anfang);
         }
         if (anfang < n)
             m_zeilen.push_back({anfang, n - anfang});
@@ -626,7 +650,18 @@ public:
         m_klar.resize(l.laenge);
         const char *von = m_inhalt.constData() + l.anfang + l.laenge;
         char *nach = m_klar.data();
-        for (qsizetype k = 0; k < l.laenge; ++k)
+        qsizetype k = 0;
+        // Eight codes at a time: reversed as one word, each byte shifted without carrying over.
+        constexpr quint64 hoch = 0x8080808080808080ull, schritt = 0x0101010101010101ull * (256 - Versatz);
+        for (; k + 8 <= l.laenge; k += 8) {
+            von -= 8;
+            quint64 w;
+            std::memcpy(&w, von, 8);
+            w = qbswap(w);
+            w = ((w & ~hoch) + schritt) ^ (w & hoch);
+            std::memcpy(nach + k, &w, 8);
+        }
+        for (; k < l.laenge; ++k)
             nach[k] = char((uchar(*--von) + 256 - Versatz) & 0xFF);
         return m_klar;
     }
@@ -682,11 +717,11 @@ Befund pruefen(Zeilen &&klar, Tabellen *tabellen, std::optional<Zeitfehler> &zei
             tabelle->reserve(platz);
         }
         const bool uebergehen = art == Lesart::Nehmen && nurTabelle >= 0 && t != nurTabelle;
+        Eintrag e; // taken by every line in turn; moved into the table, it is empty again
         for (;;) {
             if (z >= n)
                 return Befund::Beschaedigt;
             if (!uebergehen) {
-                Eintrag e;
                 const Befund b = eintragLesen(klar.at(z), t, e, art, cp, zeitfehler);
                 if (b != Befund::InOrdnung)
                     return b;
