@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <cstdio>
 #include <future>
 
@@ -85,26 +83,72 @@ QStringList zeilenTrennen(const QString &text)
     return zeilen;
 }
 
+namespace {
+
+// Windows-1252 is Latin-1 but for 0x80..0x9F. The five codes it leaves free stand for the control
+// characters of the same number, as the system's converter reads and writes them. A table of 32
+// spares the game the converter library (over a megabyte) at every start for a fixed code page.
+constexpr char16_t Cp1252Mitte[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The byte for a character, or -1 when the code page has none.
+int cp1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i) {
+        if (Cp1252Mitte[i] == c)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+// Invisible characters that only join, separate or choose a variant: the system's converter leaves
+// them out rather than writing a question mark, and so does this one.
+bool wirdAusgelassen(char16_t c)
+{
+    static constexpr std::pair<char16_t, char16_t> bereiche[] = {
+        {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
+        {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},
+        {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}};
+    for (const auto &[von, bis] : bereiche) {
+        if (c >= von && c <= bis)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString vonCp1252(const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *z = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = uchar(bytes[i]);
+        z[i] = QChar(b >= 0x80 && b < 0xA0 ? Cp1252Mitte[b - 0x80] : char16_t(b));
+    }
+    return text;
 }
 
 QByteArray nachCp1252(const QString &text)
 {
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Default);
-    if (!encoder.isValid())
-        return text.toLatin1();
-    QByteArray ergebnis = encoder.encode(text);
-    // The encoder writes SUB (0x1A) for what the code page lacks; the files want a visible "?".
-    if (ergebnis.contains('\x1a') && ergebnis.size() == text.size()) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (ergebnis[i] == '\x1a' && text[i] != QChar(0x1a))
-                ergebnis[i] = '?';
+    QByteArray ergebnis;
+    ergebnis.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (const int b = cp1252Byte(c); b >= 0) {
+            ergebnis += char(b);
+            continue;
         }
+        if (wirdAusgelassen(c))
+            continue;
+        // One visible "?" per character the code page lacks, also for one written as two halves.
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        ergebnis += '?';
     }
     return ergebnis;
 }
