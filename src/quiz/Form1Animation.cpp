@@ -6,6 +6,7 @@
 // it and repaints only the box around the ring; the coin pictures below are kept by their controls.
 // Uncovered means transparent in the canvas's alpha, so no colour needs cutting out when painted.
 
+#include "KeptFace.h"
 #include "PictureControl.h"
 #include "TForm1.h"
 
@@ -66,6 +67,8 @@ void TForm1::starteZeilenanimation()
 
 void TForm1::Timer2Timer()
 {
+    if (auto *zeile = qobject_cast<Zeilengruppe *>(GroupBox3))
+        zeile->bewegt();
     quiz::Zeilenanimation::Lagen lagen{};
     for (std::size_t i = 0; i < lagen.size(); ++i)
         lagen[i] = Aktuellimages[i]->x();

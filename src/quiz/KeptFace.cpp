@@ -36,23 +36,26 @@ void zeichneTeil(QImage &bild, QWidget &w, const QRect &ausschnitt,
 void Gesicht::zeige(QWidget &w, const QPaintEvent &e, const QStyleOption &opt, const QString &eigenes,
                     const std::function<void(QPainter &)> &male)
 {
-    if (!m_erstFuerTeile || vorhanden() || !QRegion(w.rect()).subtracted(e.region()).isEmpty()) {
+    if (!m_erstFuerTeile || m_bewegt || vorhanden()) {
         const QImage &bild = fuer(w, opt, eigenes, male);
         QPainter p(&w);
         kopiereBild(p, e.region() & w.rect(), bild);
         return;
     }
     QPainter p(&w);
-    // Band by band through a small picture, pixel for pixel as the face would show.
+    // Band by band through a small picture, pixel for pixel as the face would show. A part that
+    // is not a whole number of device pixels wide or high at this scale is drawn in one piece.
     const qreal dpr = w.devicePixelRatioF();
-    const QRect r = w.rect();
-    const int hoehe = dpr == std::floor(dpr) ? 32 : r.height();
-    for (int y = r.top(); y <= r.bottom(); y += hoehe) {
-        const QRect teil(r.left(), y, r.width(), std::min(hoehe, r.bottom() + 1 - y));
-        QImage streifen((QSizeF(teil.size()) * dpr).toSize(), QImage::Format_RGB32);
-        streifen.setDevicePixelRatio(dpr);
-        zeichneTeil(streifen, w, teil, male);
-        p.drawImage(QRectF(teil), streifen);
+    const bool ganzzahlig = dpr == std::floor(dpr);
+    for (const QRect &r : e.region() & w.rect()) {
+        const int hoehe = ganzzahlig ? 32 : r.height();
+        for (int y = r.top(); y <= r.bottom(); y += hoehe) {
+            const QRect teil(r.left(), y, r.width(), std::min(hoehe, r.bottom() + 1 - y));
+            QImage streifen((QSizeF(teil.size()) * dpr).toSize(), QImage::Format_RGB32);
+            streifen.setDevicePixelRatio(dpr);
+            zeichneTeil(streifen, w, teil, male);
+            p.drawImage(QRectF(teil), streifen);
+        }
     }
 }
 
@@ -83,7 +86,7 @@ const QImage &Gesicht::fuer(QWidget &w, const QStyleOption &opt, const QString &
 void Gesicht::bleibtDeckend(QWidget &w, const QEvent *e) const
 {
     if ((e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) &&
-        (!m_erstFuerTeile || vorhanden()))
+        (!m_erstFuerTeile || m_bewegt || vorhanden()))
         w.setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

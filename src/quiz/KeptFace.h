@@ -27,9 +27,10 @@ public:
     // How often the face was drawn by the style (a new size, place, state, palette or style).
     int gezeichnet() const { return m_gezeichnet; }
     bool vorhanden() const { return !m_bild.isNull(); }
-    // The face is made at the first repaint of a part of the control only (an animation's tick);
-    // whole paints draw the control plainly until then, so a control that stands still costs no face.
+    // The face is made only once the control animates (bewegt()); until then every paint, whole or
+    // part, draws band by band, so a control that never moves (no animation) costs no face.
     void erstFuerTeile() { m_erstFuerTeile = true; }
+    void bewegt() { m_bewegt = true; }
     // Opaque from its polish on (before it is first painted), or once the face is made; styles may
     // clear the attribute when they polish a widget, so it is set after them.
     void bleibtDeckend(QWidget &w, const QEvent *e) const;
@@ -51,6 +52,7 @@ private:
     Schluessel m_schluessel;
     int m_gezeichnet = 0;
     bool m_erstFuerTeile = false;
+    bool m_bewegt = false;
 };
 
 // A control of the given kind with a kept face; the kind's paintEvent draws through m_gesicht.
@@ -82,7 +84,7 @@ protected:
 };
 
 // The group box of the current-coin row. It stands on the first screen, still until a game moves
-// its coins, so its face waits for the first tick.
+// its coins, so its face waits for the first tick of the row's animation.
 class Zeilengruppe : public MitGesicht<QGroupBox>
 {
     Q_OBJECT
@@ -91,6 +93,8 @@ public:
     {
         m_gesicht.erstFuerTeile();
     }
+    // The row's coins glide: from now on parts are repainted every tick, from the kept face.
+    void bewegt() { m_gesicht.bewegt(); }
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -15,6 +15,7 @@ class KeptFaceTest : public QObject
 private slots:
     void looksLikeThePlainControl_data();
     void looksLikeThePlainControl();
+    void aStillRowPaintsPartsWithoutAFace();
 };
 
 using Aenderung = void (*)(QWidget &);
@@ -90,6 +91,7 @@ void KeptFaceTest::looksLikeThePlainControl()
     std::function<int()> gezeichnet;
     if (gruppe) {
         auto *g = new Zeilengruppe(QStringLiteral("Aktuelle M\u00fcnze"), &links);
+        g->bewegt();
         gezeichnet = [g] { return g->gesichterGezeichnet(); };
         gehalten.reset(g);
         vorbild = std::make_unique<QGroupBox>(QStringLiteral("Aktuelle M\u00fcnze"), &rechts);
@@ -122,6 +124,33 @@ void KeptFaceTest::looksLikeThePlainControl()
     aenderung(*vorbild);
     const int d = abweichung(bild, rechts.grab().toImage());
     QVERIFY2(d <= 1, qPrintable(QStringLiteral("a colour channel %1 steps apart").arg(d)));
+}
+
+void KeptFaceTest::aStillRowPaintsPartsWithoutAFace()
+{
+    QWidget fenster;
+    fenster.resize(300, 160);
+    QGroupBox unter(&fenster);
+    unter.setAutoFillBackground(true);
+    unter.setGeometry(0, 0, 280, 150);
+    Zeilengruppe zeile(QStringLiteral("Aktuelle M\u00fcnze"), &unter);
+    zeile.setGeometry(6, 6, 260, 130);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    // Parts as an answer repaints them (under a new coin picture), the title and frame among them.
+    const QRegion teile = QRegion(0, 0, 90, 40) + QRegion(120, 50, 70, 60) + QRegion(250, 100, 10, 30);
+    const auto teilbild = [&] {
+        QImage b(zeile.size(), QImage::Format_RGB32);
+        b.fill(Qt::magenta);
+        zeile.render(&b, QPoint(), teile, QWidget::RenderFlags());
+        return b;
+    };
+    const QImage still = teilbild();
+    QCOMPARE(zeile.gesichterGezeichnet(), 0);
+    // Once the row moves, the face is made, and shows the same pixels.
+    zeile.bewegt();
+    QCOMPARE(teilbild(), still);
+    QCOMPARE(zeile.gesichterGezeichnet(), 1);
 }
 
 QTEST_MAIN(KeptFaceTest)
