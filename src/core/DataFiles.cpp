@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 #include <future>
 
@@ -122,8 +123,11 @@ bool wirdAusgelassen(char16_t c)
 
 } // namespace
 
-QString vonCp1252(const QByteArray &bytes)
+QString vonCp1252(QByteArrayView bytes)
 {
+    // Most texts hold nothing of 0x80..0x9F, where alone the code page is not Latin-1.
+    if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80 && uchar(c) < 0xA0; }))
+        return QString::fromLatin1(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *z = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -133,8 +137,17 @@ QString vonCp1252(const QByteArray &bytes)
     return text;
 }
 
+bool inCp1252(char32_t zeichen)
+{
+    return zeichen <= 0xFFFF && cp1252Byte(char16_t(zeichen)) >= 0;
+}
+
 QByteArray nachCp1252(const QString &text)
 {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
+        }))
+        return text.toLatin1();
     QByteArray ergebnis;
     ergebnis.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

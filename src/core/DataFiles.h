@@ -20,9 +20,11 @@ QString pfad(const QString &programmordner, const QString &relativ);
 // Splits text on CR LF, lone LF and lone CR; a final line break does not start an empty line.
 QStringList zeilenTrennen(const QString &text);
 
-QString vonCp1252(const QByteArray &bytes);
+QString vonCp1252(QByteArrayView bytes);
 // Characters without a Windows-1252 code become "?" rather than failing the write.
 QByteArray nachCp1252(const QString &text);
+// Whether Windows-1252 has a byte for the character (and reads it back as the same character).
+bool inCp1252(char32_t zeichen);
 
 // No file the game reads whole comes near this; a larger one is damage, not data.
 inline constexpr qsizetype Lesegrenze = qsizetype(64) << 20;

@@ -6,8 +6,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -4,9 +4,9 @@
 
 #include "HighscoreFile.h"
 
+#include "DataFiles.h"
+
 #include <QByteArrayView>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <optional>
 #include <vector>
 
@@ -15,21 +15,11 @@ namespace highscore::intern {
 constexpr char Trenner = '$';
 constexpr char Tabellenende = '\xA7'; // "§" in Windows-1252
 
-// One Windows-1252 codec pair for a whole file, so long tables do not open a converter per field;
-// opened only for the few texts Latin-1 does not cover.
+// The Windows-1252 side of one file's reading or writing.
 class Codepage
 {
 public:
-    QString text(QByteArrayView bytes)
-    {
-        if (wieLatin1(bytes))
-            return QString::fromLatin1(bytes);
-        if (!m_decoder)
-            m_decoder.emplace("windows-1252");
-        if (!m_decoder->isValid())
-            return QString::fromLatin1(bytes);
-        return m_decoder->decode(bytes);
-    }
+    QString text(QByteArrayView bytes) { return daten::vonCp1252(bytes); }
 
     // The fields of long tables repeat the same short texts ("0", "99", "100", scores and times that
     // recur); they share one string each instead of one allocation per cell. A fixed table where a
@@ -49,51 +39,13 @@ public:
         return platz.text;
     }
 
-    QByteArray bytes(const QString &text)
-    {
-        if (!m_encoder)
-            m_encoder.emplace("windows-1252");
-        if (!m_encoder->isValid())
-            return text.toLatin1();
-        return m_encoder->encode(text);
-    }
+    QByteArray bytes(const QString &text) { return daten::nachCp1252(text); }
 
-    // The converter substitutes 0x1A for a character it cannot hold, and 0x1A scrambles to LF, so
-    // every such character is replaced by "?" before it reaches the encoder.
-    bool darstellbar(char32_t codepunkt)
-    {
-        if (codepunkt < 0x80)
-            return true;
-        // Names repeat their letters: each character of the basic plane is asked once per file.
-        if (codepunkt <= 0xFFFF) {
-            if (m_darstellbar.empty())
-                m_darstellbar.resize(0x10000);
-            qint8 &bekannt = m_darstellbar[codepunkt];
-            if (bekannt == 0)
-                bekannt = umwandelbar(codepunkt) ? 1 : -1;
-            return bekannt > 0;
-        }
-        return umwandelbar(codepunkt);
-    }
+    // A character the code page lacks would be written as "?"; cleaning replaces it before, so what
+    // the file holds reads back as the name shown.
+    static bool darstellbar(char32_t codepunkt) { return daten::inCp1252(codepunkt); }
 
 private:
-    bool umwandelbar(char32_t codepunkt)
-    {
-        const QString zeichen = QString::fromUcs4(&codepunkt, 1);
-        const QByteArray b = bytes(zeichen);
-        return b.size() == 1 && text(b) == zeichen;
-    }
-
-    // Windows-1252 differs from Latin-1 only in the codes 0x80 to 0x9F.
-    static bool wieLatin1(QByteArrayView bytes)
-    {
-        for (const char c : bytes) {
-            if (uchar(c) >= 0x80 && uchar(c) < 0xA0)
-                return false;
-        }
-        return true;
-    }
-
     struct Kurzplatz
     {
         quint64 schluessel = 0;
@@ -103,10 +55,7 @@ private:
     static constexpr int Kurzbits = 12;
     static constexpr std::size_t Kurzplaetze = std::size_t(1) << Kurzbits;
 
-    std::optional<QStringDecoder> m_decoder;
-    std::optional<QStringEncoder> m_encoder;
     std::vector<Kurzplatz> m_kurz;
-    std::vector<qint8> m_darstellbar; // per code of the basic plane: 0 not yet asked, 1 yes, -1 no
 };
 
 // Whether a text is stored as it is: printable ASCII without "$".
