@@ -41,7 +41,7 @@ void TForm1::erzeugeDeckblaetter()
     // A plain comparison: no pattern engine is started for it at start-up.
     dateien.removeIf([](const QString &d) {
         return !d.startsWith(QLatin1String("deckblatt"), Qt::CaseInsensitive) ||
-               !d.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) || d.size() < 13;
+               !d.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive);
     });
     for (const QString &datei : std::as_const(dateien)) {
         auto *bild = benannt(new Bildfeld(GroupBox65), QStringLiteral("Deckblattimages_%1").arg(Deckblattimages.size()));
