@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "PaintedProbe.h"
+#include "Schriften.h"
 #include "StilleMeldungen.h"
 #include "Startup.h"
 #include "TForm1.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    const Schriftenvorlauf schriften;
     QApplication app(argc, argv);
     tonOhneGeraet();
     StilleMeldungen stumm;

@@ -1,6 +1,7 @@
 // The game's start-up exactly as main() runs it, ending when the splash window stands painted.
 
 #include "PaintedProbe.h"
+#include "Schriften.h"
 #include "StilleMeldungen.h"
 #include "Startup.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    const Schriftenvorlauf schriften;
     QApplication app(argc, argv);
     tonOhneGeraet();
     StilleMeldungen stumm;

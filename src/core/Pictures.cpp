@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cstdlib>
+#include <limits>
+
 QString bildformat(const QString &dateiname)
 {
     const QString endung = QFileInfo(dateiname).suffix().toLower();
@@ -82,6 +85,48 @@ QSize geraetegroesse(QSize groesse, qreal pixelverhaeltnis)
 
 } // namespace
 
+namespace {
+
+quint32 le32(const uchar *p) { return p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24; }
+quint16 le16(const uchar *p) { return quint16(p[0] | p[1] << 8); }
+
+} // namespace
+
+QImage bmpDirekt(QByteArrayView bytes)
+{
+    // File header (14 bytes) and the plain info header (40); anything fancier is QImageReader's.
+    constexpr qsizetype Kopf = 14 + 40;
+    if (bytes.size() < Kopf || bytes[0] != 'B' || bytes[1] != 'M')
+        return {};
+    const auto *d = reinterpret_cast<const uchar *>(bytes.data());
+    const quint32 daten = le32(d + 10);
+    const quint32 infogroesse = le32(d + 14);
+    const qint32 breite = qint32(le32(d + 18));
+    const qint32 hoehe = qint32(le32(d + 22));
+    if (infogroesse != 40 || le16(d + 26) != 1 || le16(d + 28) != 24 || le32(d + 30) != 0)
+        return {};
+    // Bounds as QImageReader would take them; a negative height is stored top row first.
+    if (breite <= 0 || hoehe == 0 || hoehe == std::numeric_limits<qint32>::min() || breite > 32767 ||
+        std::abs(hoehe) > 32767)
+        return {};
+    const int h = std::abs(hoehe);
+    const qsizetype zeile = (qsizetype(breite) * 3 + 3) & ~qsizetype(3);
+    if (daten < Kopf || daten > quint32(bytes.size()) || (bytes.size() - daten) / zeile < h)
+        return {};
+    QImage bild(breite, h, QImage::Format_RGB32);
+    if (bild.isNull())
+        return {};
+    for (int y = 0; y < h; ++y) {
+        const uchar *q = d + daten + zeile * (hoehe > 0 ? h - 1 - y : y);
+        auto *z = reinterpret_cast<QRgb *>(bild.scanLine(y));
+        for (int x = 0; x < breite; ++x, q += 3)
+            z[x] = 0xff000000u | quint32(q[2]) << 16 | quint32(q[1]) << 8 | q[0];
+    }
+    bild.setDotsPerMeterX(qint32(le32(d + 38)));
+    bild.setDotsPerMeterY(qint32(le32(d + 42)));
+    return bild;
+}
+
 QImage Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString &format,
                               qreal pixelverhaeltnis, QString *grund)
 {
@@ -103,15 +148,18 @@ QImage Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString
         bild.setDevicePixelRatio(pixelverhaeltnis);
         return bild;
     }
-    QBuffer puffer;
-    puffer.setData(*bytes);
-    QImageReader leser(&puffer, format.toLatin1());
-    leser.setAutoDetectImageFormat(false);
-    QImage bild = leser.read();
+    QImage bild = format == QLatin1String("BMP") ? bmpDirekt(*bytes) : QImage();
     if (bild.isNull()) {
-        if (grund)
-            *grund = leser.errorString();
-        return {};
+        QBuffer puffer;
+        puffer.setData(*bytes);
+        QImageReader leser(&puffer, format.toLatin1());
+        leser.setAutoDetectImageFormat(false);
+        bild = leser.read();
+        if (bild.isNull()) {
+            if (grund)
+                *grund = leser.errorString();
+            return {};
+        }
     }
     if (groesse.isEmpty())
         return bild;

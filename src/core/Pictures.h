@@ -14,6 +14,11 @@
 // Picture format of a file name: "EMF", "BMP" or "JPEG" (disguised ".rpb"/".rpj" included).
 QString bildformat(const QString &dateiname);
 
+// The common form of a bitmap file (uncompressed, 24 bits a pixel, as every flag, joker and coin
+// face is stored) read straight into the image QImageReader makes of it: RGB32, same pixels, same
+// resolution. Null for every other form, which then goes through QImageReader.
+QImage bmpDirekt(QByteArrayView bytes);
+
 class Bilddienst
 {
 public:
