@@ -43,12 +43,13 @@ void Gesicht::zeige(QWidget &w, const QPaintEvent &e, const QStyleOption &opt, c
         return;
     }
     QPainter p(&w);
-    // Band by band through a small picture, pixel for pixel as the face would show. A part that
-    // is not a whole number of device pixels wide or high at this scale is drawn in one piece.
+    // Band by band through a picture of at most a few hundred kilobytes, pixel for pixel as the face
+    // would show; every band draws the whole control, so the bands are few. A part that is not a
+    // whole number of device pixels wide or high at this scale is drawn in one piece.
     const qreal dpr = w.devicePixelRatioF();
     const bool ganzzahlig = dpr == std::floor(dpr);
     for (const QRect &r : e.region() & w.rect()) {
-        const int hoehe = ganzzahlig ? 32 : r.height();
+        const int hoehe = ganzzahlig ? 128 : r.height();
         for (int y = r.top(); y <= r.bottom(); y += hoehe) {
             const QRect teil(r.left(), y, r.width(), std::min(hoehe, r.bottom() + 1 - y));
             QImage streifen((QSizeF(teil.size()) * dpr).toSize(), QImage::Format_RGB32);

@@ -102,7 +102,13 @@ Spaltenmenue::Spaltenmenue(QMenu *menue, const QList<QList<QAction *>> &spalten)
                 });
         }
     }
-    anordnen();
+    // The places are known now; their sizes are measured when the page is first shown or asked for
+    // them (measuring every caption costs more than the rest of the menus at start-up).
+    for (int s = 0; s < m_spalten.size(); ++s) {
+        for (QAction *a : m_spalten[s])
+            m_plaetze.append({a, QRect(), s});
+    }
+    m_veraltet = true;
 }
 
 void Spaltenmenue::einsetzen(QMenu *menue, const QList<QList<QAction *>> &spalten)
