@@ -6,8 +6,7 @@
 #include <QStringDecoder>
 #include <QTextDocument>
 
-Nachrichtenbrowser::Nachrichtenbrowser(QNetworkAccessManager &netz, QWidget *parent)
-    : QTextBrowser(parent), m_netz(netz)
+Nachrichtenbrowser::Nachrichtenbrowser(QWidget *parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -19,7 +18,7 @@ void Nachrichtenbrowser::navigieren(const QUrl &url)
     m_seite = url;
     m_weiterleitung.clear();
     const online::Grenzen &g = online::grenzen();
-    m_laden = new online::Uebertragung(m_netz, url, online::Uebertragung::Art::Laden, g.seiteBytes, g.kurzMs, this);
+    m_laden = new online::Uebertragung(url, online::Uebertragung::Art::Laden, g.seiteBytes, g.kurzMs, this);
     connect(m_laden, &online::Uebertragung::fertig, this, [this](online::Ergebnis e, const QByteArray &daten) {
         m_seite = m_laden->ziel();
         m_laden->deleteLater();
@@ -50,7 +49,7 @@ QVariant Nachrichtenbrowser::loadResource(int type, const QUrl &name)
         return {};
     m_angefragt.insert(url);
     const online::Grenzen &g = online::grenzen();
-    auto *t = new online::Uebertragung(m_netz, url, online::Uebertragung::Art::Laden, g.bildBytes, g.kurzMs, this);
+    auto *t = new online::Uebertragung(url, online::Uebertragung::Art::Laden, g.bildBytes, g.kurzMs, this);
     connect(t, &online::Uebertragung::fertig, this, [this, t, url](online::Ergebnis e, const QByteArray &daten) {
         t->deleteLater();
         QImage bild;

@@ -8,15 +8,13 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-class QNetworkAccessManager;
-
 #include "Transfer.h"
 
 class Nachrichtenbrowser : public QTextBrowser
 {
     Q_OBJECT
 public:
-    explicit Nachrichtenbrowser(QNetworkAccessManager &netz, QWidget *parent = nullptr);
+    explicit Nachrichtenbrowser(QWidget *parent = nullptr);
 
     // Loads the page; `dokumentFertig` follows once it shows, or with the reason it could not come.
     void navigieren(const QUrl &url);
@@ -33,7 +31,6 @@ protected:
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
-    QNetworkAccessManager &m_netz;
     online::Uebertragung *m_laden = nullptr;
     QUrl m_seite;
     QString m_weiterleitung;

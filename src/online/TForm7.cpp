@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "MessageDialog.h"
+#include "ModulMeldung.h"
 #include "OnlinePolicy.h"
 #include "Seams.h"
 #include "TForm1.h"
@@ -16,7 +17,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -81,7 +81,6 @@ TForm7::TForm7(QWidget *parent) : Nebenfenster("Form7", QStringLiteral("Talerjag
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10);
     Timer1->setSingleShot(true);
-    m_netz = new QNetworkAccessManager(this);
 
     connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
@@ -144,7 +143,12 @@ void TForm7::showEvent(QShowEvent *e)
 void TForm7::Timer1Timer()
 {
     Timer1->stop();
-    fuehreAus(m_pruefung.pruefen(online::verbunden()));
+    // Without the network module there is no connection to check; the player learns why.
+    QString modulfehler;
+    const bool netz = online::netzmodul(&modulfehler);
+    fuehreAus(m_pruefung.pruefen(netz && online::verbunden()));
+    if (!netz)
+        modul::melden(modulfehler);
 }
 
 void TForm7::Button1Click()
@@ -236,7 +240,7 @@ void TForm7::starte(Auftrag auftrag)
         break;
     }
     m_systemtext.clear();
-    m_uebertragung = new online::Uebertragung(*m_netz, url, art, max, dauer, this);
+    m_uebertragung = new online::Uebertragung(url, art, max, dauer, this);
     connect(m_uebertragung, &online::Uebertragung::fortschritt, this, [this](qint64 empfangen, qint64 gesamt) {
         m_pruefung.fortschritt(empfangen, gesamt);
         Gauge1->setMaximum(m_pruefung.anzeige().balken.maximum);

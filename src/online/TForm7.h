@@ -9,7 +9,6 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QNetworkAccessManager;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -55,7 +54,6 @@ private:
     bool seiteUeberDatei(QByteArray &daten);
 
     aktualisierung::Pruefung m_pruefung;
-    QNetworkAccessManager *m_netz = nullptr;
     QPointer<online::Uebertragung> m_uebertragung;
     QString m_systemtext;
 };

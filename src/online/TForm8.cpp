@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "MessageDialog.h"
+#include "ModulMeldung.h"
 #include "NewsBrowser.h"
 #include "OnlinePolicy.h"
 #include "Seams.h"
@@ -10,13 +11,11 @@
 #include "UpdateCheck.h"
 #include "UpdateRules.h"
 
-#include <QNetworkAccessManager>
 #include <QShowEvent>
 
 TForm8::TForm8(QWidget *parent) : Nebenfenster("Form8", QStringLiteral("Talerjagd News"), parent)
 {
-    m_netz = new QNetworkAccessManager(this);
-    WebBrowser1 = new Nachrichtenbrowser(*m_netz, this);
+    WebBrowser1 = new Nachrichtenbrowser(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setAccessibleName(QStringLiteral("Talerjagd News"));
     connect(WebBrowser1, &QTextBrowser::anchorClicked, this, &TForm8::WebBrowser1BeforeNavigate2);
@@ -24,6 +23,10 @@ TForm8::TForm8(QWidget *parent) : Nebenfenster("Form8", QStringLiteral("Talerjag
         if (e != online::Ergebnis::Ok && Form1)
             WebBrowser1->setPlainText(Form1->text(aktualisierung::grundtext(e)));
         WebBrowser1DocumentComplete();
+        // The page could not even be asked for: say which part of the game is missing.
+        QString modulfehler;
+        if (e != online::Ergebnis::Ok && !online::netzmodul(&modulfehler))
+            modul::melden(modulfehler);
     });
 
     // The splash window must come back to the front, not close, while the main window appears.

@@ -6,7 +6,6 @@
 #include <QUrl>
 
 class Nachrichtenbrowser;
-class QNetworkAccessManager;
 
 class TForm8 : public Nebenfenster
 {
@@ -29,7 +28,4 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
-
-private:
-    QNetworkAccessManager *m_netz = nullptr;
 };

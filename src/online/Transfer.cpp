@@ -1,11 +1,9 @@
 #include "Transfer.h"
 
+#include "Modul.h"
+#include "Netz.h"
 #include "OnlinePolicy.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkInformation>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 namespace online {
@@ -18,15 +16,6 @@ Grenzen &grenzen()
 
 namespace {
 
-bool systemVerbunden()
-{
-    static const bool geladen =
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    const QNetworkInformation *info = geladen ? QNetworkInformation::instance() : nullptr;
-    // Only a backend that knows for sure says "no connection"; "unknown" is worth a try.
-    return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
-}
-
 Verbindungsstatus &statusSlot()
 {
     static Verbindungsstatus s;
@@ -35,9 +24,29 @@ Verbindungsstatus &statusSlot()
 
 } // namespace
 
+netz::Netz *netzmodul(QString *fehler)
+{
+    static netz::Netz *geladen = nullptr;
+    if (geladen)
+        return geladen;
+    QString grund;
+    if (void *f = modul::symbol(QString::fromLatin1(netz::Datei), netz::Fabrik, &grund)) {
+        geladen = reinterpret_cast<netz::FabrikFunktion>(f)(netz::Version);
+        if (!geladen)
+            grund = modul::ordner() + QLatin1Char('/') + QString::fromLatin1(netz::Datei) +
+                    QStringLiteral("\nversion %1 expected").arg(netz::Version);
+    }
+    if (fehler)
+        *fehler = grund;
+    return geladen;
+}
+
 bool verbunden()
 {
-    return statusSlot() ? statusSlot()() : systemVerbunden();
+    if (statusSlot())
+        return statusSlot()();
+    netz::Netz *n = netzmodul();
+    return n && n->verbunden();
 }
 
 void setzeVerbindungsstatus(Verbindungsstatus status)
@@ -45,8 +54,7 @@ void setzeVerbindungsstatus(Verbindungsstatus status)
     statusSlot() = std::move(status);
 }
 
-Uebertragung::Uebertragung(QNetworkAccessManager &netz, const QUrl &url, Art art, qint64 maxBytes, int gesamtMs,
-                           QObject *parent)
+Uebertragung::Uebertragung(const QUrl &url, Art art, qint64 maxBytes, int gesamtMs, QObject *parent)
     : QObject(parent), m_max(maxBytes), m_ziel(url)
 {
     m_stille = new QTimer(this);
@@ -57,88 +65,85 @@ Uebertragung::Uebertragung(QNetworkAccessManager &netz, const QUrl &url, Art art
         QTimer::singleShot(0, this, [this] { beenden(Ergebnis::Unsicher); });
         return;
     }
-    QNetworkRequest anfrage(url);
-    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    anfrage.setMaximumRedirectsAllowed(5);
-    anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    anfrage.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Talerjagd"));
-    // The reply stays the manager's: if the manager goes first, it takes the reply along.
-    m_reply = art == Art::Kopf ? netz.head(anfrage) : netz.get(anfrage);
-
-    const auto abbrechen = [this](Ergebnis grund) {
-        if (!m_abbruch)
-            m_abbruch = grund;
-        if (m_reply)
-            m_reply->abort();
-    };
-    connect(m_stille, &QTimer::timeout, this, [abbrechen] { abbrechen(Ergebnis::Zeitueberschreitung); });
-    connect(m_gesamt, &QTimer::timeout, this, [abbrechen] { abbrechen(Ergebnis::Zeitueberschreitung); });
-    connect(m_reply, &QNetworkReply::redirected, this, [this, abbrechen](const QUrl &ziel) {
+    netz::Netz *n = netzmodul(&m_systemtext);
+    if (!n) {
+        QTimer::singleShot(0, this, [this] { beenden(Ergebnis::Fehler); });
+        return;
+    }
+    netz::Rueckrufe r;
+    r.weiterleitung = [this](const QUrl &ziel) {
         if (!weiterleitungErlaubt(ziel)) {
             abbrechen(Ergebnis::Unsicher);
             return;
         }
         m_ziel = ziel;
         lebenszeichen();
-        emit m_reply->redirectAllowed();
-    });
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this, abbrechen] {
-        lebenszeichen();
-        const QVariant laenge = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (laenge.isValid() && laenge.toLongLong() > m_max)
-            abbrechen(Ergebnis::ZuGross);
-    });
-    connect(m_reply, &QNetworkReply::readyRead, this, [this, abbrechen] {
-        lebenszeichen();
-        lesen();
-        if (m_daten.size() > m_max)
-            abbrechen(Ergebnis::ZuGross);
-    });
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 empfangen, qint64 gesamt) {
+        m_anfrage->weiterleitungErlauben();
+    };
+    r.kopf = [this] { kopf(); };
+    r.lesbar = [this] { angekommen(); };
+    r.fortschritt = [this](qint64 empfangen, qint64 gesamt) {
         lebenszeichen();
         emit fortschritt(empfangen, gesamt);
-    });
-    connect(m_reply, &QNetworkReply::finished, this, [this] {
-        if (m_abbruch) {
-            beenden(*m_abbruch);
-            return;
-        }
-        lesen();
-        if (m_daten.size() > m_max) {
-            beenden(Ergebnis::ZuGross);
-            return;
-        }
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        switch (m_reply->error()) {
-        case QNetworkReply::NoError:
-            beenden(status >= 200 && status < 300 ? Ergebnis::Ok : Ergebnis::Fehler);
-            return;
-        case QNetworkReply::ContentNotFoundError:
-        case QNetworkReply::ContentGoneError:
-            beenden(Ergebnis::NichtGefunden);
-            return;
-        case QNetworkReply::InsecureRedirectError:
-            beenden(Ergebnis::Unsicher);
-            return;
-        case QNetworkReply::TimeoutError:
-            beenden(Ergebnis::Zeitueberschreitung);
-            return;
-        default:
-            m_systemtext = m_reply->errorString();
-            beenden(Ergebnis::Fehler);
-            return;
-        }
-    });
+    };
+    r.fertig = [this] { zuEnde(); };
+    m_anfrage = n->starte(url, art == Art::Kopf, std::move(r));
+    connect(m_stille, &QTimer::timeout, this, [this] { abbrechen(Ergebnis::Zeitueberschreitung); });
+    connect(m_gesamt, &QTimer::timeout, this, [this] { abbrechen(Ergebnis::Zeitueberschreitung); });
     m_gesamt->start(gesamtMs);
     lebenszeichen();
 }
 
-Uebertragung::~Uebertragung()
+// The request goes with the transfer; it aborts itself if it still runs.
+Uebertragung::~Uebertragung() = default;
+
+void Uebertragung::abbrechen(Ergebnis grund)
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
+    if (!m_abbruch)
+        m_abbruch = grund;
+    if (m_anfrage && !m_fertig)
+        m_anfrage->abbrechen();
+}
+
+void Uebertragung::kopf()
+{
+    lebenszeichen();
+    if (m_anfrage->laenge() > m_max)
+        abbrechen(Ergebnis::ZuGross);
+}
+
+void Uebertragung::angekommen()
+{
+    lebenszeichen();
+    lesen();
+    if (m_daten.size() > m_max)
+        abbrechen(Ergebnis::ZuGross);
+}
+
+void Uebertragung::zuEnde()
+{
+    if (m_abbruch) {
+        beenden(*m_abbruch);
+        return;
+    }
+    lesen();
+    if (m_daten.size() > m_max) {
+        beenden(Ergebnis::ZuGross);
+        return;
+    }
+    switch (m_anfrage->fehler()) {
+    case netz::Fehlerart::Keiner: {
+        const int status = m_anfrage->status();
+        beenden(status >= 200 && status < 300 ? Ergebnis::Ok : Ergebnis::Fehler);
+        return;
+    }
+    case netz::Fehlerart::NichtGefunden: beenden(Ergebnis::NichtGefunden); return;
+    case netz::Fehlerart::UnsichereWeiterleitung: beenden(Ergebnis::Unsicher); return;
+    case netz::Fehlerart::Zeitueberschreitung: beenden(Ergebnis::Zeitueberschreitung); return;
+    case netz::Fehlerart::Sonstiger:
+        m_systemtext = m_anfrage->fehlertext();
+        beenden(Ergebnis::Fehler);
+        return;
     }
 }
 
@@ -152,8 +157,8 @@ void Uebertragung::lesen()
 {
     // Read no more than one byte past the cap: that is enough to know it is too large.
     const qint64 rest = m_max + 1 - m_daten.size();
-    if (m_reply && rest > 0)
-        m_daten += m_reply->read(rest);
+    if (m_anfrage && !m_fertig && rest > 0)
+        m_daten += m_anfrage->lesen(rest);
 }
 
 void Uebertragung::beenden(Ergebnis e)
@@ -163,8 +168,6 @@ void Uebertragung::beenden(Ergebnis e)
     m_fertig = true;
     m_stille->stop();
     m_gesamt->stop();
-    if (m_reply)
-        m_reply->deleteLater();
     if (e != Ergebnis::Ok)
         m_daten.clear();
     emit fertig(e, m_daten);

@@ -4,16 +4,18 @@
 // tests set: limits and the connection state.
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
+
+namespace netz {
+class Anfrage;
+class Netz;
+} // namespace netz
 
 namespace online {
 
@@ -39,20 +41,24 @@ struct Grenzen
 Grenzen &grenzen();
 
 // Whether the system has a network connection at all. Without a platform backend for the
-// connection state the game assumes it has one.
+// connection state the game assumes it has one; without the network module it has none.
 using Verbindungsstatus = std::function<bool()>;
 bool verbunden();
 // nullptr restores the system's.
 void setzeVerbindungsstatus(Verbindungsstatus status);
+
+// The network module, loaded on first use; nullptr when it cannot be loaded, with the file and the
+// loader's reason in *fehler.
+netz::Netz *netzmodul(QString *fehler = nullptr);
 
 class Uebertragung : public QObject
 {
     Q_OBJECT
 public:
     enum class Art { Kopf, Laden };
-    // Starts at once; `fertig` follows exactly once, also for a refused address.
-    Uebertragung(QNetworkAccessManager &netz, const QUrl &url, Art art, qint64 maxBytes, int gesamtMs,
-                 QObject *parent = nullptr);
+    // Starts at once; `fertig` follows exactly once, also for a refused address or a network module
+    // that cannot be loaded (Fehler, with the module's file and reason as the system text).
+    Uebertragung(const QUrl &url, Art art, qint64 maxBytes, int gesamtMs, QObject *parent = nullptr);
     ~Uebertragung() override;
 
     // What Qt says went wrong, for the message after the game's own text.
@@ -69,7 +75,12 @@ private:
     void lebenszeichen();
     void lesen();
 
-    QPointer<QNetworkReply> m_reply;
+    void abbrechen(Ergebnis grund);
+    void kopf();
+    void angekommen();
+    void zuEnde();
+
+    std::unique_ptr<netz::Anfrage> m_anfrage;
     QTimer *m_stille = nullptr;
     QTimer *m_gesamt = nullptr;
     QByteArray m_daten;
