@@ -6,7 +6,7 @@ set(TJ_APP_ID de.talerjagd.Talerjagd)
 
 install(TARGETS talerjagd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The run-time modules in the program's own library folder, where src/modul/Modul.cpp looks for them.
-install(TARGETS talerjagd-netz LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/talerjagd)
+install(TARGETS talerjagd-netz talerjagd-diagramme LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/talerjagd)
 # The files the game writes at run time may lie in the build tree's folder after `build.sh play`;
 # they are the player's, not part of the installation.
 install(DIRECTORY ${TJ_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talerjagd

@@ -15,7 +15,7 @@
 #include "TForm9.h"
 
 #include <QApplication>
-#include <QChartView>
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QLabel>
 #include <QWindow>
@@ -60,8 +60,13 @@ bool oeffnen(Diagrammzaehler &z)
     TForm9 *f = Form1->statistikfenster();
     if (!f)
         return false;
-    z.land = f->Laenderdiagramm->viewport();
-    z.woche = f->Wochendiagramm->viewport();
+    // The chart module's views are scroll areas; they paint in their viewports.
+    auto *land = qobject_cast<QAbstractScrollArea *>(f->Laenderdiagramm);
+    auto *woche = qobject_cast<QAbstractScrollArea *>(f->Wochendiagramm);
+    if (!land || !woche)
+        return false;
+    z.land = land->viewport();
+    z.woche = woche->viewport();
     z.landGemalt = z.wocheGemalt = 0;
     double offen = -1;
     while (t.elapsed() < 30000) {

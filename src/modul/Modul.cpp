@@ -76,4 +76,9 @@ void *symbol(const QString &datei, const char *symbol, QString *fehler)
     return f;
 }
 
+QString versionsfehler(const QString &datei, int version)
+{
+    return ordner() + QLatin1Char('/') + datei + QStringLiteral("\nnot interface version %1").arg(version);
+}
+
 } // namespace modul

@@ -22,4 +22,26 @@ void setzeOrdner(const QString &ordner);
 // the run; one that failed is tried again next time.
 void *symbol(const QString &datei, const char *symbol, QString *fehler);
 
+// The message text for a module of another interface version than `version`.
+QString versionsfehler(const QString &datei, int version);
+
+// What module `datei`'s entry point `fabrik` (a `T *(int version)`) gives for this version, made once
+// for the run; nullptr with *fehler as for symbol(), also for a module of another version.
+template <class T>
+T *objekt(const char *datei, const char *fabrik, int version, QString *fehler)
+{
+    static T *geladen = nullptr;
+    if (geladen)
+        return geladen;
+    QString grund;
+    if (void *f = symbol(QString::fromLatin1(datei), fabrik, &grund)) {
+        geladen = reinterpret_cast<T *(*)(int)>(f)(version);
+        if (!geladen)
+            grund = versionsfehler(QString::fromLatin1(datei), version);
+    }
+    if (fehler)
+        *fehler = grund;
+    return geladen;
+}
+
 } // namespace modul

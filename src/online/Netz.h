@@ -60,7 +60,7 @@ public:
     virtual bool verbunden() = 0;
 };
 
-// The module's one entry point: its Netz for the run, or nullptr for another interface version.
-using FabrikFunktion = Netz *(*)(int version);
+// The module's one entry point, `Netz *talerjagd_netz(int version)`, gives its Netz for the run, or
+// nullptr for another interface version.
 
 } // namespace netz

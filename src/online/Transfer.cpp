@@ -26,19 +26,7 @@ Verbindungsstatus &statusSlot()
 
 netz::Netz *netzmodul(QString *fehler)
 {
-    static netz::Netz *geladen = nullptr;
-    if (geladen)
-        return geladen;
-    QString grund;
-    if (void *f = modul::symbol(QString::fromLatin1(netz::Datei), netz::Fabrik, &grund)) {
-        geladen = reinterpret_cast<netz::FabrikFunktion>(f)(netz::Version);
-        if (!geladen)
-            grund = modul::ordner() + QLatin1Char('/') + QString::fromLatin1(netz::Datei) +
-                    QStringLiteral("\nversion %1 expected").arg(netz::Version);
-    }
-    if (fehler)
-        *fehler = grund;
-    return geladen;
+    return modul::objekt<netz::Netz>(netz::Datei, netz::Fabrik, netz::Version, fehler);
 }
 
 bool verbunden()

@@ -1,33 +1,29 @@
 #include "TForm9.h"
 
 #include "DataFiles.h"
+#include "Diagramme.h"
 #include "Forms.h"
 #include "MessageDialog.h"
+#include "Modul.h"
+#include "ModulMeldung.h"
 #include "Pictures.h"
 #include "Seams.h"
 #include "StatisticsTexts.h"
 #include "TForm1.h"
 
 #include <QAction>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHorizontalBarSeries>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -49,33 +45,30 @@ constexpr int Verwechslungsanzahl = 10;
 constexpr int Muenzenanzahl = 20;
 const QSize Muenzbildgroesse(56, 56);
 
-QChartView *diagrammfeld(QWidget *parent, const char *name)
+diagramm::Diagramme *diagrammodul(QString *fehler = nullptr)
 {
-    auto *chart = new QChart;
-    chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    auto *view = new QChartView(chart, parent);
-    view->setObjectName(QString::fromLatin1(name));
-    view->setRenderHint(QPainter::Antialiasing);
-    return view;
+    return modul::objekt<diagramm::Diagramme>(diagramm::Datei, diagramm::Fabrik, diagramm::Version, fehler);
 }
 
-void leereDiagramm(QChart *chart)
+// A chart of the module; without it a label that keeps the chart's place and shows its title.
+QWidget *diagrammfeld(QWidget *parent, const char *name)
 {
-    chart->removeAllSeries();
-    for (QAbstractAxis *achse : chart->axes()) {
-        chart->removeAxis(achse);
-        delete achse;
+    diagramm::Diagramme *d = diagrammodul();
+    QWidget *feld = d ? d->feld(parent) : nullptr;
+    if (!feld) {
+        auto *platzhalter = new QLabel(parent);
+        platzhalter->setAlignment(Qt::AlignCenter);
+        platzhalter->setWordWrap(true);
+        feld = platzhalter;
     }
+    feld->setObjectName(QString::fromLatin1(name));
+    return feld;
 }
 
-QValueAxis *prozentachse()
+void zeigeTitel(QWidget *feld, const QString &titel)
 {
-    auto *achse = new QValueAxis;
-    achse->setRange(0, 100);
-    achse->setLabelFormat(QStringLiteral("%d %%"));
-    achse->setTickCount(6);
-    return achse;
+    if (auto *platzhalter = qobject_cast<QLabel *>(feld))
+        platzhalter->setText(titel);
 }
 
 // Day count of the game's clock as a date-time for the chart axis.
@@ -127,6 +120,7 @@ TForm9::TForm9(QWidget *parent) : Nebenfenster("Form9", QStringLiteral("Statisti
     auto *inhalt = new QWidget(Seiten);
     auto *raster = new QGridLayout(inhalt);
     raster->setContentsMargins(0, 0, 0, 0);
+    diagrammodul(&m_diagrammfehler);
     Laenderdiagramm = diagrammfeld(inhalt, "Laenderdiagramm");
     Laenderdiagramm->setMinimumSize(380, 420);
     Wochendiagramm = diagrammfeld(inhalt, "Wochendiagramm");
@@ -196,6 +190,9 @@ void TForm9::oeffnen()
     show();
     raise();
     activateWindow();
+    // Once: the rest of the window works without the charts.
+    if (!m_diagrammfehler.isEmpty())
+        modul::melden(std::exchange(m_diagrammfehler, QString()));
 }
 
 void TForm9::zeigeAntworten(QList<statistik::Antwort> antworten)
@@ -318,9 +315,6 @@ void TForm9::aktualisieren()
 
     // Countries top to bottom as the country buttons stand; a horizontal bar chart draws from the
     // bottom.
-    QChart *land = Laenderdiagramm->chart();
-    leereDiagramm(land);
-    land->setTitle(sprachtext(text::QuoteJeLand));
     QList<Quote> geordnet = laender;
     const QStringList &kuerzel = Form1 ? Form1->spiel.Laenderkuerzel : QStringList();
     // A code the catalog no longer knows goes last.
@@ -330,44 +324,25 @@ void TForm9::aktualisieren()
     };
     std::stable_sort(geordnet.begin(), geordnet.end(),
                      [&platz](const Quote &x, const Quote &y) { return platz(x) > platz(y); });
-    auto *balken = new QBarSet(sprachtext(text::QuoteJeLand));
-    QStringList namen;
-    for (const Quote &q : std::as_const(geordnet)) {
-        namen << landname(q.schluessel);
-        *balken << q.prozent();
-    }
-    auto *reihe = new QHorizontalBarSeries;
-    reihe->append(balken);
-    land->addSeries(reihe);
-    auto *laenderachse = new QBarCategoryAxis;
-    laenderachse->append(namen);
-    land->addAxis(laenderachse, Qt::AlignLeft);
-    reihe->attachAxis(laenderachse);
-    QValueAxis *landprozent = prozentachse();
-    land->addAxis(landprozent, Qt::AlignBottom);
-    reihe->attachAxis(landprozent);
+    QList<diagramm::Balken> balken;
+    for (const Quote &q : std::as_const(geordnet))
+        balken.append({landname(q.schluessel), q.prozent()});
 
-    QChart *woche = Wochendiagramm->chart();
-    leereDiagramm(woche);
-    woche->setTitle(sprachtext(text::QuoteJeWoche));
-    auto *linie = new QLineSeries;
-    linie->setPointsVisible(true);
     const QList<Quote> wochen = quoteProWoche(m_antworten, f);
+    QList<diagramm::Punkt> punkte;
     for (const Quote &q : wochen)
-        linie->append(double(alsDatum(q.schluessel).toMSecsSinceEpoch()), q.prozent());
-    woche->addSeries(linie);
-    auto *zeit = new QDateTimeAxis;
-    zeit->setFormat(QStringLiteral("dd.MM.yy"));
+        punkte.append({alsDatum(q.schluessel), q.prozent()});
     const QDateTime erste = alsDatum(wochen.constFirst().schluessel),
                     letzte = alsDatum(wochen.constLast().schluessel);
-    // A single week still gets a span to stand in.
-    zeit->setRange(erste.addDays(-3), std::max(letzte, erste).addDays(3));
-    zeit->setTickCount(std::clamp(int(wochen.size()) + 1, 2, 8));
-    woche->addAxis(zeit, Qt::AlignBottom);
-    linie->attachAxis(zeit);
-    QValueAxis *wochenprozent = prozentachse();
-    woche->addAxis(wochenprozent, Qt::AlignLeft);
-    linie->attachAxis(wochenprozent);
+
+    zeigeTitel(Laenderdiagramm, sprachtext(text::QuoteJeLand));
+    zeigeTitel(Wochendiagramm, sprachtext(text::QuoteJeWoche));
+    if (diagramm::Diagramme *d = diagrammodul()) {
+        d->balken(Laenderdiagramm, sprachtext(text::QuoteJeLand), sprachtext(text::QuoteJeLand), balken);
+        // A single week still gets a span to stand in.
+        d->linie(Wochendiagramm, sprachtext(text::QuoteJeWoche), punkte, erste.addDays(-3),
+                 std::max(letzte, erste).addDays(3), std::clamp(int(wochen.size()) + 1, 2, 8));
+    }
 
     Verwechslungsliste->clear();
     for (const Verwechslung &v : verwechslungen(m_antworten, f, Verwechslungsanzahl))

@@ -4,6 +4,7 @@
 #include "AnswerLog.h"
 #include "DataFiles.h"
 #include "Forms.h"
+#include "Modul.h"
 #include "PictureControl.h"
 #include "Seams.h"
 #include "Startup.h"
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace testsupport;
@@ -76,6 +78,7 @@ class StatisticsWindowTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void withoutTheChartModuleTheRestOfTheWindowWorks(); // first: a loaded module stays loaded
     void showsTheFiguresOfTheLog();
     void emptyLogShowsAHintInsteadOfCharts();
     void deleteOnlyAfterConfirmation_data();
@@ -106,7 +109,7 @@ void StatisticsWindowTest::init()
     m_ordner = std::make_unique<Datenordner>(true);
     // The test language names every text, the window's too.
     QStringList zeilen = sprachzeilen();
-    while (zeilen.size() <= dialogtexte::Anzahl + statistik::text::Verfehlt)
+    while (zeilen.size() <= dialogtexte::Anzahl + modul::FehlerText)
         zeilen << text(int(zeilen.size()) - dialogtexte::Anzahl);
     schreibeSprache(m_ordner->datei(QStringLiteral("Sprachen")), QStringLiteral("Deutsch.lan"), zeilen);
     m_meldungen = std::make_unique<SkriptMeldungen>();
@@ -153,6 +156,36 @@ void StatisticsWindowTest::spieleZehnMuenzen(bool richtig)
     }
 }
 
+void StatisticsWindowTest::withoutTheChartModuleTheRestOfTheWindowWorks()
+{
+    QTemporaryDir leer;
+    modul::setzeOrdner(leer.path());
+    schreibeLog({{Heute - 0.1, 1, "Malta/20c_1.emf", "MT", "MT", true, 900},
+                 {Heute - 0.1, 1, "Malta/20c_1.emf", "MT", "DE", false, 900}});
+    QVERIFY(erzeugeFenster());
+    TForm9 *f = oeffne();
+    modul::setzeOrdner(QString());
+    QVERIFY(f);
+    // The charts' places keep their titles; figures and lists are all there.
+    auto *land = qobject_cast<QLabel *>(f->Laenderdiagramm);
+    auto *woche = qobject_cast<QLabel *>(f->Wochendiagramm);
+    QVERIFY(land && woche);
+    QCOMPARE(land->text(), text(statistik::text::QuoteJeLand));
+    QCOMPARE(woche->text(), text(statistik::text::QuoteJeWoche));
+    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(2, 50));
+    QCOMPARE(f->Verwechslungsliste->count(), 1);
+    QVERIFY(f->Exportieren1->isEnabled());
+    // The player is told once which file is missing, not at every opening.
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    const Meldung &m = m_meldungen->gezeigt[0];
+    QCOMPARE(m.art, Meldungsart::Fehler);
+    QVERIFY(m.text.startsWith(text(modul::FehlerText) + QLatin1Char('\n')));
+    QVERIFY(m.text.contains(QLatin1String("talerjagd-diagramme.so")));
+    QTest::keyClick(f, Qt::Key_Escape);
+    QVERIFY(oeffne());
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+}
+
 void StatisticsWindowTest::showsTheFiguresOfTheLog()
 {
     const double vorigeWoche = Heute - 7.2; // the Monday before, early
@@ -174,7 +207,10 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
     QCOMPARE(Form1->LogMemo().filter(QStringLiteral("Statistik.csv: 1 ")).size(), 1);
 
     // Bars from top to bottom as the country buttons stand; a horizontal chart lists them bottom-up.
-    auto *balken = qobject_cast<QHorizontalBarSeries *>(f->Laenderdiagramm->chart()->series().value(0));
+    auto *land = qobject_cast<QChartView *>(f->Laenderdiagramm);
+    auto *woche = qobject_cast<QChartView *>(f->Wochendiagramm);
+    QVERIFY(land && woche);
+    auto *balken = qobject_cast<QHorizontalBarSeries *>(land->chart()->series().value(0));
     QVERIFY(balken);
     QBarSet *werte = balken->barSets().value(0);
     QCOMPARE(werte->count(), 3);
@@ -182,11 +218,11 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
     QCOMPARE(qRound(werte->at(1)), 67);
     QCOMPARE(werte->at(2), 25.0);
     auto *laender =
-        qobject_cast<QBarCategoryAxis *>(f->Laenderdiagramm->chart()->axes(Qt::Vertical).value(0));
+        qobject_cast<QBarCategoryAxis *>(land->chart()->axes(Qt::Vertical).value(0));
     QVERIFY(laender);
     QCOMPARE(laender->categories(), (QStringList{"San Marino", "Malta", "Deutschland"}));
 
-    auto *wochen = qobject_cast<QLineSeries *>(f->Wochendiagramm->chart()->series().value(0));
+    auto *wochen = qobject_cast<QLineSeries *>(woche->chart()->series().value(0));
     QVERIFY(wochen);
     QCOMPARE(wochen->count(), 2);
     QCOMPARE(wochen->at(0).y(), 0.0);
