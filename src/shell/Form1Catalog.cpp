@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -130,8 +132,9 @@ void TForm1::AddFlagge(int i, const QString &datei)
     katalog::landHinzufuegen(spiel, datei);
     Laenderanzahl = i + 1;
     Label[2]->setText(datei);
-    // Read for its size here and again as each button first shows, kept by no one in between: the
-    // second player's row is hidden until a game for two, the flag game shows the flags at its own size.
+    // Read for its size here; the first player's button, shown at once, takes this picture for its
+    // first look, every other look reads it again: the second player's row is hidden until a game for
+    // two, the flag game shows the flags at its own size.
     const QString gespeichert = katalog::Flaggenordner + QLatin1Char('\\') + datei;
     auto lade = [ordner = Programmordner, gespeichert] {
         QImage flagge;
@@ -139,6 +142,7 @@ void TForm1::AddFlagge(int i, const QString &datei)
         return flagge;
     };
     const QImage flagge = lade();
+    auto vorrat = std::make_shared<QImage>(flagge);
     const struct
     {
         QGroupBox *gruppe;
@@ -154,7 +158,11 @@ void TForm1::AddFlagge(int i, const QString &datei)
         const qreal dpr = devicePixelRatioF();
         knopf->setzeBildBeimZeigen(
             beschriftetGroesse(flagge.size(), dpr), dpr > 1.0 ? dpr : flagge.devicePixelRatio(), true,
-            [lade, text = s.beschriftung, dpr] { return beschriftet(lade(), text, dpr); });
+            [lade, text = s.beschriftung, dpr, vorrat = s.gruppe == GroupBox1 ? vorrat : nullptr] {
+                // Handed over once, then read as needed: no button keeps a second copy.
+                QImage bild = vorrat && !vorrat->isNull() ? std::exchange(*vorrat, QImage()) : lade();
+                return beschriftet(bild, text, dpr);
+            });
         knopf->resize(katalog::laenderknopfgroesse(flagge.size()));
         knopf->setToolTip(katalog::knopfhinweis(spiel, i));
         // A screen reader says the country, not the group around the button.

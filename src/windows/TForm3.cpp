@@ -130,9 +130,12 @@ void TForm3::zeigeFortschritt()
 {
     if (!Form1 || !isVisible())
         return;
-    Gauge1->setValue(startfenster::balkenposition(int(Form1->LogMemo().size())));
-    // Only the bar changes; the intro picture stays as it was painted.
-    Gauge1->repaint();
+    const int wert = startfenster::balkenposition(int(Form1->LogMemo().size()));
+    if (wert == Gauge1->value())
+        return;
+    // Only the bar changes, painted at once: a progress bar whose text changes repaints itself
+    // before setValue returns, so the intro picture stays as it was painted.
+    Gauge1->setValue(wert);
 }
 
 void TForm3::Uebersetzen()
