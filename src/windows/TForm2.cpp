@@ -53,11 +53,9 @@ TForm2::TForm2(QWidget *parent) : Nebenfenster("Form2", QStringLiteral("Talerjag
     Label3 = beschriftung(this, "Label3", schrift(QStringLiteral("Lucida Blackletter"), 16), true);
     Label4 = beschriftung(this, "Label4", schrift(QStringLiteral("Arial"), 13), false);
     Label5 = beschriftung(this, "Label5", schrift(QStringLiteral("Arial"), 13), false);
-    Label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Bibliotheken = beschriftung(this, "Bibliotheken", schrift(QStringLiteral("Arial"), 10), false);
     Bibliotheken->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Bibliotheken->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The sound library's version is known once it has loaded, after the start.
     ton::wennBereit(this, [this] {
         Bibliotheken->setText(bibliotheksversionen());
@@ -167,6 +165,10 @@ void TForm2::zeigeLayout()
 
 void TForm2::showEvent(QShowEvent *e)
 {
+    // Selectable from the first showing on, measured as such: a selectable label keeps a whole text
+    // document, which the start of the game need not build for a hidden window.
+    for (QLabel *l : {Label5, Bibliotheken})
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ordneAn();
     // Centred over the main window.
     if (Form1) {

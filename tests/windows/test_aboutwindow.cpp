@@ -87,7 +87,11 @@ void AboutWindowTest::captionsFollowTheLanguageAndTheSettings()
     // The sound library's version follows once the main window stands and the library has loaded.
     QTRY_VERIFY(Form2->Bibliotheken->text().startsWith(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
     QVERIFY(Form2->Bibliotheken->text().contains(QStringLiteral("SDL_mixer ")));
+    // Selectable as the player sees them.
+    Form2->show();
+    QVERIFY(Form2->Label5->textInteractionFlags() & Qt::TextSelectableByMouse);
     QVERIFY(Form2->Bibliotheken->textInteractionFlags() & Qt::TextSelectableByMouse);
+    Form2->close();
     // The designed fonts come out as their nearest free ones.
     const std::pair<QLabel *, const char *> schriften[] = {
         {Form2->Label1, "Arial Black"}, {Form2->Label2, "Lucida Blackletter"}, {Form2->Label4, "Arial"}};
