@@ -278,6 +278,11 @@ void TForm1::setzeMuenzartbild(int k)
 void TForm1::MuenzartUmschalten(int k, int ausloesertag)
 {
     Entfernen();
+    schalteMuenzart(k, ausloesertag);
+}
+
+void TForm1::schalteMuenzart(int k, int ausloesertag)
+{
     katalog::Angehakt angehakt = angehakteArten();
     katalog::artUmschalten(angehakt, spiel, k);
     Muenzartmenue[std::size_t(k - 1)]->setChecked(angehakt[std::size_t(k - 1)]);
@@ -288,8 +293,11 @@ void TForm1::MuenzartUmschalten(int k, int ausloesertag)
 void TForm1::Schnellauswahl(katalog::Schnellauswahl auswahl)
 {
     const katalog::Schnellauswahlplan plan = katalog::schnellauswahlPlan(auswahl, angehakteArten());
+    // One reset of the board for the whole selection: nothing runs between the toggles.
+    if (!plan.umschalten.empty())
+        Entfernen();
     for (int k : plan.umschalten)
-        MuenzartUmschalten(k, katalog::Stapeltag);
+        schalteMuenzart(k, katalog::Stapeltag);
     if (plan.pruefenUndOeffnen) {
         Anzahlcheck(katalog::Einzeltag);
         OeffneMuenzmenu();

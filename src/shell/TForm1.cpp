@@ -104,8 +104,10 @@ void TForm1::FormCreate()
     erzeugeMemory();                             // 26-28
     erzeugeTimer();
     // 29: the standard selection, kinds 1 to 8, with the window itself as trigger.
+    // Each toggle resets the board first; once is enough, nothing runs between them.
+    Entfernen();
     for (int k = 1; k <= 8; ++k)
-        MuenzartUmschalten(k, katalog::Einzeltag);
+        schalteMuenzart(k, katalog::Einzeltag);
     // 30: the game's own colour for the window and its main groups.
     QPalette farben = palette();
     farben.setColor(QPalette::Window, QColor(160, 176, 192));

@@ -149,6 +149,8 @@ public:
     // Countries, catalog and the coin-kind menu.
     void AddFlagge(int i, const QString &datei);
     void MuenzartUmschalten(int k, int ausloesertag);
+    // The toggle of kind k without the reset of the board that MuenzartUmschalten does first.
+    void schalteMuenzart(int k, int ausloesertag);
     void Schnellauswahl(katalog::Schnellauswahl auswahl);
     void Anzahlcheck(int ausloesertag);
     int Auswahlanzahl() const;
