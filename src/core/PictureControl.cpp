@@ -119,6 +119,12 @@ void Bildfeld::vorbereiten()
         rendere();
 }
 
+void Bildfeld::vorausRendern()
+{
+    if (!m_datei.isEmpty() && !size().isEmpty() && m_gerendert.isNull())
+        Bilddienst::instanz().vorbereiten(m_datei, size(), m_format, devicePixelRatioF());
+}
+
 void Bildfeld::rendere()
 {
     // Kept in the control: the cache lookup by name per paint showed in the animations' ticks, and a

@@ -50,6 +50,8 @@ public:
     // Renders the picture file for the current size ahead of its first paint, so a picture that
     // comes into view during an animation is not decoded in the middle of it.
     void vorbereiten();
+    // Has the picture made on a worker for the control's present size, ready for its first paint.
+    void vorausRendern();
     void leeren();
     // Shows nothing at all: no file, no picture or canvas, no frame.
     bool leer() const { return m_datei.isEmpty() && m_bild.isNull() && !m_rahmen && !m_maler; }

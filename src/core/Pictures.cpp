@@ -33,6 +33,8 @@ Bilddienst::Bilddienst() : m_grenze(4 * 1024 * 1024) {}
 
 void Bilddienst::leeren()
 {
+    // A picture still being made is waited for, then dropped.
+    m_vorbereitet.clear();
     m_eintraege.clear();
     m_reihenfolge.clear();
     m_belegt = 0;
@@ -127,10 +129,11 @@ QImage bmpDirekt(QByteArrayView bytes)
     return bild;
 }
 
-QImage Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString &format,
-                              qreal pixelverhaeltnis, QString *grund)
+namespace {
+
+QImage dekodiereDatei(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis,
+                      QString *grund)
 {
-    ++m_dekodiert;
     const auto bytes = daten::bytesLesen(datei, grund);
     if (!bytes)
         return {};
@@ -170,34 +173,61 @@ QImage Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString
     return bild;
 }
 
+} // namespace
+
+Bilddienst::Dekodiert Bilddienst::dekodieren(const QString &datei, QSize groesse, const QString &format,
+                                             qreal pixelverhaeltnis)
+{
+    Dekodiert d;
+    d.bild = dekodiereDatei(datei, groesse, format, pixelverhaeltnis, &d.grund);
+    return d;
+}
+
+Bilddienst::Schluessel Bilddienst::schluessel(const QString &datei, QSize groesse, const QString &format,
+                                              qreal pixelverhaeltnis)
+{
+    Schluessel k;
+    k.format = format.isEmpty() ? bildformat(datei) : format;
+    k.pixelverhaeltnis = pixelverhaeltnis > 0 && pixelverhaeltnis <= 16 ? pixelverhaeltnis : 1.0;
+    // Keyed on the device size: the same control on a screen of another ratio gets its own picture.
+    const QSize pixel = groesse.isEmpty() ? QSize() : geraetegroesse(groesse, k.pixelverhaeltnis);
+    k.text = datei + QLatin1Char('|') + k.format + QLatin1Char('|') + QString::number(pixel.width()) +
+             QLatin1Char('x') + QString::number(pixel.height()) + QLatin1Char('@') +
+             QString::number(k.pixelverhaeltnis);
+    return k;
+}
+
+void Bilddienst::vorbereiten(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis)
+{
+    const Schluessel k = schluessel(datei, groesse, format, pixelverhaeltnis);
+    if (m_eintraege.contains(k.text) || m_vorbereitet.contains(k.text))
+        return;
+    m_vorbereitet.insert(k.text, std::async(std::launch::async, [datei, groesse, k] {
+                                     return dekodieren(datei, groesse, k.format, k.pixelverhaeltnis);
+                                 }).share());
+}
+
 QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString &format,
                              qreal pixelverhaeltnis, bool merken)
 {
-    const QString fmt = format.isEmpty() ? bildformat(datei) : format;
-    if (!(pixelverhaeltnis > 0) || pixelverhaeltnis > 16)
-        pixelverhaeltnis = 1.0;
-    // Keyed on the device size: the same control on a screen of another ratio gets its own picture.
-    const QSize pixel = groesse.isEmpty() ? QSize() : geraetegroesse(groesse, pixelverhaeltnis);
-    const QString schluessel = datei + QLatin1Char('|') + fmt + QLatin1Char('|') +
-                               QString::number(pixel.width()) + QLatin1Char('x') +
-                               QString::number(pixel.height()) + QLatin1Char('@') +
-                               QString::number(pixelverhaeltnis);
-    if (const auto e = m_eintraege.find(schluessel); e != m_eintraege.end()) {
+    const Schluessel k = schluessel(datei, groesse, format, pixelverhaeltnis);
+    if (const auto e = m_eintraege.find(k.text); e != m_eintraege.end()) {
         m_reihenfolge.splice(m_reihenfolge.end(), m_reihenfolge, e->platz);
         return e->bild;
     }
-    QString grund;
-    QImage bild = dekodieren(datei, groesse, fmt, pixelverhaeltnis, &grund);
-    if (bild.isNull()) {
+    ++m_dekodiert;
+    const Dekodiert d = m_vorbereitet.contains(k.text) ? m_vorbereitet.take(k.text).get()
+                                                        : dekodieren(datei, groesse, k.format, k.pixelverhaeltnis);
+    if (d.bild.isNull()) {
         if (!m_gemeldet.contains(datei)) {
             m_gemeldet.insert(datei);
-            daten::meldeDateifehler(datei, grund.isEmpty() ? QStringLiteral("unreadable picture") : grund);
+            daten::meldeDateifehler(datei, d.grund.isEmpty() ? QStringLiteral("unreadable picture") : d.grund);
         }
         return {};
     }
     if (merken)
-        aufnehmen(schluessel, bild);
-    return bild;
+        aufnehmen(k.text, d.bild);
+    return d.bild;
 }
 
 QPixmap Bilddienst::bild(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis)

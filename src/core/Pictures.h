@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QSet>
 #include <QString>
+#include <future>
 #include <list>
 
 // Picture format of a file name: "EMF", "BMP" or "JPEG" (disguised ".rpb"/".rpj" included).
@@ -31,6 +32,10 @@ public:
     // ratio, so it shows at size, sharp. Bitmaps at their natural size stay as they are.
     QPixmap bild(const QString &datei, QSize groesse = {}, const QString &format = {},
                  qreal pixelverhaeltnis = 1.0);
+    // Starts making the picture bildImage would give for these arguments on a worker, so that a
+    // control about to be shown finds it ready; bildImage then takes it (and reports its errors).
+    void vorbereiten(const QString &datei, QSize groesse = {}, const QString &format = {},
+                     qreal pixelverhaeltnis = 1.0);
     // merken false: a picture needed once is not kept for the next control.
     QImage bildImage(const QString &datei, QSize groesse = {}, const QString &format = {},
                      qreal pixelverhaeltnis = 1.0, bool merken = true);
@@ -49,8 +54,21 @@ public:
 
 private:
     Bilddienst();
-    QImage dekodieren(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis,
-                      QString *grund);
+    struct Schluessel
+    {
+        QString text; // file, format, device size and ratio
+        QString format;
+        qreal pixelverhaeltnis;
+    };
+    static Schluessel schluessel(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis);
+    struct Dekodiert
+    {
+        QImage bild;
+        QString grund;
+    };
+    // Touches nothing of the service: it also runs on the workers of vorbereiten().
+    static Dekodiert dekodieren(const QString &datei, QSize groesse, const QString &format,
+                                qreal pixelverhaeltnis);
     void aufnehmen(const QString &schluessel, const QImage &bild);
     void raeumen(qint64 frei);
 
@@ -64,6 +82,7 @@ private:
     qint64 m_belegt = 0;
     qint64 m_grenze;
     QSet<QString> m_gemeldet;
+    QHash<QString, std::shared_future<Dekodiert>> m_vorbereitet;
     int m_dekodiert = 0;
 };
 

@@ -37,6 +37,8 @@ TForm8::TForm8(QWidget *parent) : Nebenfenster("Form8", QStringLiteral("Talerjag
     erzeugt(8);
     if (Form1) {
         Form1->Uebersetzen();
+        // Laid out for good: its pictures are made while it is shown and its other controls paint.
+        Form1->bereiteBilderVor();
         Form1->showMaximized();
     }
     if (Form3)

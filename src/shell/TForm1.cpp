@@ -145,6 +145,14 @@ void TForm1::FormCreate()
     Logeintrag(QStringLiteral("Fenster1 erzeugt"));
 }
 
+void TForm1::bereiteBilderVor()
+{
+    for (Bildfeld *b : findChildren<Bildfeld *>()) {
+        if (b->isVisibleTo(this))
+            b->vorausRendern();
+    }
+}
+
 void TForm1::zeigeTonHinweis()
 {
     // Never a box before the main window, and nothing to say while the player has the sound off.

@@ -149,6 +149,9 @@ public:
 
     // Countries, catalog and the coin-kind menu.
     void AddFlagge(int i, const QString &datei);
+    // Has the pictures the window shows now made on workers, ready for its next paint (the first
+    // screen's, once the window is laid out for good).
+    void bereiteBilderVor();
     void MuenzartUmschalten(int k, int ausloesertag);
     // The toggle of kind k without the reset of the board that MuenzartUmschalten does first.
     void schalteMuenzart(int k, int ausloesertag);
