@@ -29,6 +29,7 @@ private slots:
     void damagedPictureIsEmptyAndReportedOnce_data();
     void damagedPictureIsEmptyAndReportedOnce();
     void picturesAreCachedByFileAndSize();
+    void aPreparedPictureIsTheOneAskedFor();
     void aBoundedCacheDropsWhatNoControlHolds_data();
     void aBoundedCacheDropsWhatNoControlHolds();
     void aNewSoundCutsOffTheOneBefore();
@@ -197,6 +198,43 @@ void AssetsTest::picturesAreCachedByFileAndSize()
     QCOMPARE(d.belegt(), belegt);
     QCOMPARE(d.bildImage(datei, QSize(60, 30)).size(), QSize(60, 30));
     QCOMPARE(d.dekodiert(), 4);
+}
+
+void AssetsTest::aPreparedPictureIsTheOneAskedFor()
+{
+    // Made on a worker, taken by the first control that asks for it: the same picture, decoded once,
+    // and a damaged file reported as without preparing.
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("Flagge.rpb"));
+    QImage vorlage(20, 10, QImage::Format_RGB32);
+    vorlage.fill(Qt::red);
+    QVERIFY(vorlage.save(datei, "BMP"));
+    Bilddienst &d = Bilddienst::instanz();
+    const QImage erwartet = d.bildImage(datei, QSize(40, 20), {}, 1.0, false);
+    d.vorbereiten(datei, QSize(40, 20));
+    d.vorbereiten(datei, QSize(40, 20));
+    QCOMPARE(d.bildImage(datei, QSize(40, 20)), erwartet);
+    QCOMPARE(d.bildImage(datei, QSize(40, 20)), erwartet);
+    QCOMPARE(d.dekodiert(), 2);
+    // Kept now: preparing it again does nothing.
+    d.vorbereiten(datei, QSize(40, 20));
+    QCOMPARE(d.bildImage(datei, QSize(40, 20)), erwartet);
+    QCOMPARE(d.dekodiert(), 2);
+
+    const QString kaputt = dir.filePath(QStringLiteral("kaputt.emf"));
+    QVERIFY(daten::bytesSchreiben(kaputt, QByteArray(100, 'x')));
+    QStringList gemeldet;
+    daten::setzeFehlerbericht([&](const QString &f, const QString &) { gemeldet << f; });
+    d.vorbereiten(kaputt, QSize(50, 50));
+    QVERIFY(d.bildImage(kaputt, QSize(50, 50)).isNull());
+    daten::setzeFehlerbericht(nullptr);
+    QCOMPARE(gemeldet, QStringList{kaputt});
+
+    // Clearing drops a picture still being made.
+    d.vorbereiten(datei, QSize(80, 40));
+    d.leeren();
+    QCOMPARE(d.bildImage(datei, QSize(80, 40)).size(), QSize(80, 40));
+    QCOMPARE(d.dekodiert(), 1);
 }
 
 void AssetsTest::aBoundedCacheDropsWhatNoControlHolds_data()
