@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <future>
 #include <memory>
 #include <utility>
 
@@ -128,56 +127,14 @@ private:
 
 } // namespace
 
-// Captions the first player's flags on a worker while the rest of the game is built: they are on the
-// first screen, and drawing their texts is most of what showing them costs. One worker for all of
-// them, so the fonts are set up once; each picture is handed over once.
-class Flaggenmaler
-{
-public:
-    int auftrag(QImage flagge, QString text, qreal pixelverhaeltnis)
-    {
-        m_auftraege.push_back({std::move(flagge), std::move(text), pixelverhaeltnis});
-        return int(m_auftraege.size()) - 1;
-    }
-    void starte()
-    {
-        m_arbeit = std::async(std::launch::async, [auftraege = std::move(m_auftraege)] {
-            std::vector<QImage> bilder;
-            bilder.reserve(auftraege.size());
-            for (const Auftrag &a : auftraege)
-                bilder.push_back(beschriftet(a.flagge, a.text, a.pixelverhaeltnis));
-            return bilder;
-        });
-    }
-    // The captioned picture of job i the first time, a null picture after that.
-    QImage nimm(int i)
-    {
-        if (m_arbeit.valid())
-            m_bilder = m_arbeit.get();
-        return i >= 0 && std::size_t(i) < m_bilder.size() ? std::exchange(m_bilder[std::size_t(i)], QImage())
-                                                          : QImage();
-    }
-
-private:
-    struct Auftrag
-    {
-        QImage flagge;
-        QString text;
-        qreal pixelverhaeltnis;
-    };
-    std::vector<Auftrag> m_auftraege;
-    std::future<std::vector<QImage>> m_arbeit;
-    std::vector<QImage> m_bilder;
-};
-
 void TForm1::AddFlagge(int i, const QString &datei)
 {
     katalog::landHinzufuegen(spiel, datei);
     Laenderanzahl = i + 1;
     Label[2]->setText(datei);
-    // Read for its size here; the first player's button, shown at once, gets its first look captioned
-    // from this picture on a worker, every other look reads it again: the second player's row is
-    // hidden until a game for two, the flag game shows the flags at its own size.
+    // Read for its size here; the first player's button, shown at once, takes this picture for its
+    // first look, every other look reads it again: the second player's row is hidden until a game for
+    // two, the flag game shows the flags at its own size.
     const QString gespeichert = katalog::Flaggenordner + QLatin1Char('\\') + datei;
     auto lade = [ordner = Programmordner, gespeichert] {
         QImage flagge;
@@ -185,7 +142,7 @@ void TForm1::AddFlagge(int i, const QString &datei)
         return flagge;
     };
     const QImage flagge = lade();
-    const qreal dpr = devicePixelRatioF();
+    auto vorrat = std::make_shared<QImage>(flagge);
     const struct
     {
         QGroupBox *gruppe;
@@ -198,16 +155,13 @@ void TForm1::AddFlagge(int i, const QString &datei)
         auto *knopf = new Bildknopf(s.gruppe);
         knopf->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(s.name)).arg(i));
         knopf->Tag = i;
-        const bool vorab = s.gruppe == GroupBox1 && m_flaggenmaler;
-        const int auftrag = vorab ? m_flaggenmaler->auftrag(flagge, s.beschriftung, dpr) : -1;
+        const qreal dpr = devicePixelRatioF();
         knopf->setzeBildBeimZeigen(
             beschriftetGroesse(flagge.size(), dpr), dpr > 1.0 ? dpr : flagge.devicePixelRatio(), true,
-            [lade, text = s.beschriftung, dpr, maler = vorab ? m_flaggenmaler : nullptr, auftrag] {
-                if (maler) {
-                    if (QImage bild = maler->nimm(auftrag); !bild.isNull())
-                        return bild;
-                }
-                return beschriftet(lade(), text, dpr);
+            [lade, text = s.beschriftung, dpr, vorrat = s.gruppe == GroupBox1 ? vorrat : nullptr] {
+                // Handed over once, then read as needed: no button keeps a second copy.
+                QImage bild = vorrat && !vorrat->isNull() ? std::exchange(*vorrat, QImage()) : lade();
+                return beschriftet(bild, text, dpr);
             });
         knopf->resize(katalog::laenderknopfgroesse(flagge.size()));
         knopf->setToolTip(katalog::knopfhinweis(spiel, i));
@@ -220,12 +174,8 @@ void TForm1::AddFlagge(int i, const QString &datei)
 void TForm1::leseLaender()
 {
     m_flaggendateien = katalog::flaggendateien(Programmordner);
-    m_flaggenmaler = std::make_shared<Flaggenmaler>();
     for (int i = 0; i < m_flaggendateien.size(); ++i)
         AddFlagge(i, m_flaggendateien[i]);
-    m_flaggenmaler->starte();
-    // The buttons hold it from now on; flags added later are captioned when shown.
-    m_flaggenmaler.reset();
 }
 
 void TForm1::leseMuenzen()

@@ -21,7 +21,6 @@
 
 class Bildfeld;
 class Bildknopf;
-class Flaggenmaler;
 class Medienspieler;
 class QAction;
 class QCheckBox;
@@ -372,7 +371,6 @@ private:
     std::array<QColor, 5> m_rahmenfarben{Qt::black, Qt::black, Qt::black, Qt::black, Qt::black};
     QActionGroup *m_levelGruppe = nullptr;
     QStringList m_flaggendateien;        // the flag files as read at start-up, in country order
-    std::shared_ptr<Flaggenmaler> m_flaggenmaler; // captions the flags read at start-up
     QHash<QString, QString> m_bildpfade; // picture paths of the quiz, resolved once
     QPoint m_fortschritt{-1, -1}; // progress and basis the 50:50 progress picture shows
     Medienspieler *m_medienspieler = nullptr;
