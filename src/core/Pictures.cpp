@@ -33,7 +33,7 @@ Bilddienst::Bilddienst() : m_grenze(4 * 1024 * 1024) {}
 
 void Bilddienst::leeren()
 {
-    // A picture still being made is waited for, then dropped.
+    // A picture still being made is dropped when done.
     m_vorbereitet.clear();
     m_eintraege.clear();
     m_reihenfolge.clear();
@@ -202,9 +202,34 @@ void Bilddienst::vorbereiten(const QString &datei, QSize groesse, const QString 
     const Schluessel k = schluessel(datei, groesse, format, pixelverhaeltnis);
     if (m_eintraege.contains(k.text) || m_vorbereitet.contains(k.text))
         return;
-    m_vorbereitet.insert(k.text, std::async(std::launch::async, [datei, groesse, k] {
-                                     return dekodieren(datei, groesse, k.format, k.pixelverhaeltnis);
-                                 }).share());
+    auto ergebnis = std::make_shared<std::promise<Dekodiert>>();
+    m_vorbereitet.insert(k.text, ergebnis->get_future().share());
+    const std::lock_guard<std::mutex> gesperrt(m_werkbank.sperre);
+    m_werkbank.auftraege.push_back({datei, groesse, k.format, k.pixelverhaeltnis, std::move(ergebnis)});
+    if (!m_werkbank.arbeitet) {
+        m_werkbank.arbeitet = true;
+        // The one before has found nothing more to do and is ending.
+        if (m_werkbank.lauf.valid())
+            m_werkbank.lauf.wait();
+        m_werkbank.lauf = std::async(std::launch::async, [&w = m_werkbank] { arbeite(w); });
+    }
+}
+
+void Bilddienst::arbeite(Werkbank &w)
+{
+    for (;;) {
+        Auftrag a;
+        {
+            const std::lock_guard<std::mutex> gesperrt(w.sperre);
+            if (w.auftraege.empty()) {
+                w.arbeitet = false;
+                return;
+            }
+            a = std::move(w.auftraege.front());
+            w.auftraege.pop_front();
+        }
+        a.ergebnis->set_value(dekodieren(a.datei, a.groesse, a.format, a.pixelverhaeltnis));
+    }
 }
 
 QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString &format,

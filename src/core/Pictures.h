@@ -9,8 +9,11 @@
 #include <QPixmap>
 #include <QSet>
 #include <QString>
+#include <deque>
 #include <future>
 #include <list>
+#include <memory>
+#include <mutex>
 
 // Picture format of a file name: "EMF", "BMP" or "JPEG" (disguised ".rpb"/".rpj" included).
 QString bildformat(const QString &dateiname);
@@ -83,6 +86,25 @@ private:
     qint64 m_grenze;
     QSet<QString> m_gemeldet;
     QHash<QString, std::shared_future<Dekodiert>> m_vorbereitet;
+    // One worker at a time for the prepared pictures, gone when it has nothing left to do: every
+    // thread that draws text keeps font caches of its own for as long as it lives.
+    struct Auftrag
+    {
+        QString datei;
+        QSize groesse;
+        QString format;
+        qreal pixelverhaeltnis;
+        std::shared_ptr<std::promise<Dekodiert>> ergebnis;
+    };
+    struct Werkbank
+    {
+        std::mutex sperre;
+        std::deque<Auftrag> auftraege;
+        bool arbeitet = false;
+        std::future<void> lauf; // last: waited for before the rest goes
+    };
+    static void arbeite(Werkbank &w);
+    Werkbank m_werkbank;
     int m_dekodiert = 0;
 };
 
