@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -118,10 +119,20 @@ void TForm3::warteAufAnzeige()
 {
     QElapsedTimer uhr;
     uhr.start();
+    bool vorgezeichnet = false;
     while (!(windowHandle() && windowHandle()->isExposed()) && uhr.elapsed() < 1000) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!(windowHandle() && windowHandle()->isExposed()))
-            QThread::msleep(2);
+        if (windowHandle() && windowHandle()->isExposed())
+            break;
+        // While the window system maps the window: the bar's first text sets up its font, which
+        // the paint after the expose then finds ready.
+        if (!vorgezeichnet) {
+            vorgezeichnet = true;
+            QImage probe(Gauge1->size(), QImage::Format_RGB32);
+            Gauge1->render(&probe);
+            continue;
+        }
+        QThread::msleep(2);
     }
     repaint();
 }
