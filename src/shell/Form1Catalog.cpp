@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -142,7 +141,6 @@ void TForm1::AddFlagge(int i, const QString &datei)
         return flagge;
     };
     const QImage flagge = lade();
-    auto vorrat = std::make_shared<QImage>(flagge);
     const struct
     {
         QGroupBox *gruppe;
@@ -158,9 +156,9 @@ void TForm1::AddFlagge(int i, const QString &datei)
         const qreal dpr = devicePixelRatioF();
         knopf->setzeBildBeimZeigen(
             beschriftetGroesse(flagge.size(), dpr), dpr > 1.0 ? dpr : flagge.devicePixelRatio(), true,
-            [lade, text = s.beschriftung, dpr, vorrat = s.gruppe == GroupBox1 ? vorrat : nullptr] {
+            [lade, text = s.beschriftung, dpr, erstes = s.gruppe == GroupBox1 ? flagge : QImage()]() mutable {
                 // Handed over once, then read as needed: no button keeps a second copy.
-                QImage bild = vorrat && !vorrat->isNull() ? std::exchange(*vorrat, QImage()) : lade();
+                const QImage bild = erstes.isNull() ? lade() : std::exchange(erstes, QImage());
                 return beschriftet(bild, text, dpr);
             });
         knopf->resize(katalog::laenderknopfgroesse(flagge.size()));

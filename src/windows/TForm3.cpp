@@ -119,20 +119,18 @@ void TForm3::warteAufAnzeige()
 {
     QElapsedTimer uhr;
     uhr.start();
-    bool vorgezeichnet = false;
-    while (!(windowHandle() && windowHandle()->isExposed()) && uhr.elapsed() < 1000) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (windowHandle() && windowHandle()->isExposed())
-            break;
+    const auto sichtbar = [this] { return windowHandle() && windowHandle()->isExposed(); };
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!sichtbar()) {
         // While the window system maps the window: the bar's first text sets up its font, which
         // the paint after the expose then finds ready.
-        if (!vorgezeichnet) {
-            vorgezeichnet = true;
-            QImage probe(Gauge1->size(), QImage::Format_RGB32);
-            Gauge1->render(&probe);
-            continue;
-        }
-        QThread::msleep(2);
+        QImage probe(Gauge1->size(), QImage::Format_RGB32);
+        Gauge1->render(&probe);
+    }
+    while (!sichtbar() && uhr.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!sichtbar())
+            QThread::msleep(2);
     }
     repaint();
 }
@@ -141,12 +139,10 @@ void TForm3::zeigeFortschritt()
 {
     if (!Form1 || !isVisible())
         return;
-    const int wert = startfenster::balkenposition(int(Form1->LogMemo().size()));
-    if (wert == Gauge1->value())
-        return;
     // Only the bar changes, painted at once: a progress bar whose text changes repaints itself
-    // before setValue returns, so the intro picture stays as it was painted.
-    Gauge1->setValue(wert);
+    // before setValue returns (and does nothing for the same value), so the intro picture stays as
+    // it was painted.
+    Gauge1->setValue(startfenster::balkenposition(int(Form1->LogMemo().size())));
 }
 
 void TForm3::Uebersetzen()

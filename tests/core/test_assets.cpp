@@ -17,6 +17,7 @@
 #include <QtTest>
 
 using testsupport::kleinerKlang;
+using testsupport::kleinesBmp;
 
 class AssetsTest : public QObject
 {
@@ -206,9 +207,7 @@ void AssetsTest::aPreparedPictureIsTheOneAskedFor()
     // and a damaged file reported as without preparing.
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("Flagge.rpb"));
-    QImage vorlage(20, 10, QImage::Format_RGB32);
-    vorlage.fill(Qt::red);
-    QVERIFY(vorlage.save(datei, "BMP"));
+    QVERIFY(daten::bytesSchreiben(datei, kleinesBmp(QSize(20, 10), qRgb(255, 0, 0))));
     Bilddienst &d = Bilddienst::instanz();
     const QImage erwartet = d.bildImage(datei, QSize(40, 20), {}, 1.0, false);
     d.vorbereiten(datei, QSize(40, 20));
