@@ -62,7 +62,11 @@ bool geraetOeffnen()
     if (b->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     b->Init(MIX_INIT_MP3);
-    if (b->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The game's effects are all 22.05 kHz mono MP3. A device of that format takes them as they
+    // decode; at 44.1 kHz stereo every effect went through SDL's resampler when it loaded (five
+    // times the decoding itself) and the mixer mixed four times the samples for the same sound.
+    // The sound server, or SDL for a bare device, converts to what the hardware plays.
+    if (b->OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
         b->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
