@@ -12,7 +12,7 @@ struct Laden
     bool ok = false;
     QString grund;
 
-    // The two bring some fifty libraries, all bound at load. Looking their symbols up in their own
+    // SDL brings some fifty libraries, all bound at load. Looking their symbols up in their own
     // dependencies first, instead of through every library the program has loaded, halves the cost.
     // The sanitizer runtime must see every allocation, so its builds keep the usual order.
 #if defined(__SANITIZE_ADDRESS__)
@@ -29,10 +29,11 @@ struct Laden
 
     Laden()
     {
-        // Local: nothing else in the program may bind to these by accident.
+        // Local: nothing else in the program may bind to these by accident. libmpg123 already
+        // comes with SDL's sound server client, so it costs next to nothing of its own.
         void *sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL | eigeneZuerst);
-        void *mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL | eigeneZuerst) : nullptr;
-        if (!mixer) {
+        void *mpg = sdl ? dlopen("libmpg123.so.0", RTLD_NOW | RTLD_LOCAL | eigeneZuerst) : nullptr;
+        if (!mpg) {
             grund = QString::fromLocal8Bit(dlerror());
             return;
         }
@@ -48,23 +49,36 @@ struct Laden
         };
         Bibliothek &b = funktionen;
         hole(sdl, "SDL_SetHint", b.SetHint);
-        hole(sdl, "SDL_InitSubSystem", b.InitSubSystem);
-        hole(sdl, "SDL_QuitSubSystem", b.QuitSubSystem);
+        hole(sdl, "SDL_AudioInit", b.AudioInit);
+        hole(sdl, "SDL_AudioQuit", b.AudioQuit);
+        hole(sdl, "SDL_OpenAudioDevice", b.OpenAudioDevice);
+        hole(sdl, "SDL_CloseAudioDevice", b.CloseAudioDevice);
+        hole(sdl, "SDL_PauseAudioDevice", b.PauseAudioDevice);
+        hole(sdl, "SDL_LockAudioDevice", b.LockAudioDevice);
+        hole(sdl, "SDL_UnlockAudioDevice", b.UnlockAudioDevice);
+        hole(sdl, "SDL_MixAudioFormat", b.MixAudioFormat);
         hole(sdl, "SDL_RWFromConstMem", b.RWFromConstMem);
+        hole(sdl, "SDL_LoadWAV_RW", b.LoadWAV_RW);
+        hole(sdl, "SDL_FreeWAV", b.FreeWAV);
+        hole(sdl, "SDL_NewAudioStream", b.NewAudioStream);
+        hole(sdl, "SDL_AudioStreamPut", b.AudioStreamPut);
+        hole(sdl, "SDL_AudioStreamFlush", b.AudioStreamFlush);
+        hole(sdl, "SDL_AudioStreamAvailable", b.AudioStreamAvailable);
+        hole(sdl, "SDL_AudioStreamGet", b.AudioStreamGet);
+        hole(sdl, "SDL_FreeAudioStream", b.FreeAudioStream);
         hole(sdl, "SDL_GetError", b.GetError);
-        hole(mixer, "Mix_Init", b.Init);
-        hole(mixer, "Mix_Quit", b.Quit);
-        hole(mixer, "Mix_OpenAudio", b.OpenAudio);
-        hole(mixer, "Mix_CloseAudio", b.CloseAudio);
-        hole(mixer, "Mix_AllocateChannels", b.AllocateChannels);
-        hole(mixer, "Mix_QuerySpec", b.QuerySpec);
-        hole(mixer, "Mix_ChannelFinished", b.ChannelFinished);
-        hole(mixer, "Mix_LoadWAV_RW", b.LoadWAV_RW);
-        hole(mixer, "Mix_FreeChunk", b.FreeChunk);
-        hole(mixer, "Mix_PlayChannel", b.PlayChannel);
-        hole(mixer, "Mix_HaltChannel", b.HaltChannel);
-        hole(mixer, "Mix_Playing", b.Playing);
-        hole(mixer, "Mix_Linked_Version", b.Linked_Version);
+        hole(sdl, "SDL_GetVersion", b.GetVersion);
+        hole(mpg, "mpg123_new", b.mpg_new);
+        hole(mpg, "mpg123_delete", b.mpg_delete);
+        hole(mpg, "mpg123_param", b.mpg_param);
+        hole(mpg, "mpg123_rates", b.mpg_rates);
+        hole(mpg, "mpg123_format_none", b.mpg_format_none);
+        hole(mpg, "mpg123_format", b.mpg_format);
+        hole(mpg, "mpg123_open_feed", b.mpg_open_feed);
+        hole(mpg, "mpg123_feed", b.mpg_feed);
+        hole(mpg, "mpg123_read", b.mpg_read);
+        hole(mpg, "mpg123_getformat", b.mpg_getformat);
+        hole(mpg, "mpg123_plain_strerror", b.mpg_plain_strerror);
         // The libraries stay loaded for the whole run: SDL's threads may still run code from them
         // while the program ends.
         ok = alle;

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <future>
 #include <map>
 #include <utility>
@@ -22,7 +23,7 @@ namespace ton {
 namespace {
 
 // Only called where the libraries are known to be loaded (a sound exists or the device is open).
-const sdl::Bibliothek &mixer()
+const sdl::Bibliothek &bib()
 {
     return *sdl::bibliothek();
 }
@@ -37,12 +38,187 @@ QElapsedTimer &uhr()
     return t;
 }
 
+// A sound decoded into the device's format, ready to be mixed as it is.
+struct Pcm
+{
+    std::vector<Uint8> daten;
+};
+
+constexpr int Kanalanzahl = 4;
+
+// The open device and what plays on its channels. The channels belong to the audio callback while
+// the device is unlocked; the UI thread changes them only under SDL's device lock.
+struct Pult
+{
+    SDL_AudioDeviceID geraet = 0;
+    SDL_AudioSpec spec{};
+    struct Kanal
+    {
+        std::shared_ptr<const Pcm> pcm;
+        std::size_t stelle = 0;
+    };
+    std::array<Kanal, Kanalanzahl> kanaele{};
+    // Told, from whichever thread ended it, when a sound ended or was cut off.
+    void (*fertig)(int kanal) = nullptr;
+};
+
+Pult &pult()
+{
+    static Pult p;
+    return p;
+}
+
+// Runs with the device locked (in the callback, or under a lock taken by the caller).
+void beende(Pult &p, int kanal)
+{
+    Pult::Kanal &k = p.kanaele[std::size_t(kanal)];
+    if (!k.pcm)
+        return;
+    k.pcm.reset();
+    k.stelle = 0;
+    if (p.fertig)
+        p.fertig(kanal);
+}
+
+// SDL's audio thread: silence, then each playing channel added at full volume with clipping.
+void mische(void *, Uint8 *strom, int laenge)
+{
+    Pult &p = pult();
+    std::memset(strom, p.spec.silence, std::size_t(laenge));
+    for (int kanal = 0; kanal < Kanalanzahl; ++kanal) {
+        Pult::Kanal &k = p.kanaele[std::size_t(kanal)];
+        if (!k.pcm)
+            continue;
+        const std::size_t rest = k.pcm->daten.size() - k.stelle;
+        const std::size_t n = std::min(rest, std::size_t(laenge));
+        bib().MixAudioFormat(strom, k.pcm->daten.data() + k.stelle, p.spec.format, Uint32(n), SDL_MIX_MAXVOLUME);
+        k.stelle += n;
+        if (k.stelle >= k.pcm->daten.size())
+            beende(p, kanal);
+    }
+}
+
+struct Sperre
+{
+    Sperre() { bib().LockAudioDevice(pult().geraet); }
+    ~Sperre() { bib().UnlockAudioDevice(pult().geraet); }
+    Sperre(const Sperre &) = delete;
+    Sperre &operator=(const Sperre &) = delete;
+};
+
+// PCM of any rate, channel count and sample format SDL knows, in the device's format.
+bool umwandeln(const Uint8 *quelle, std::size_t laenge, SDL_AudioFormat format, Uint8 kanaele, int rate,
+               std::vector<Uint8> &ziel, QString *grund)
+{
+    const SDL_AudioSpec &g = pult().spec;
+    if (format == g.format && kanaele == g.channels && rate == g.freq) {
+        ziel.assign(quelle, quelle + laenge);
+        return true;
+    }
+    SDL_AudioStream *strom = bib().NewAudioStream(format, kanaele, rate, g.format, g.channels, g.freq);
+    const bool ok = strom && bib().AudioStreamPut(strom, quelle, int(laenge)) == 0 && bib().AudioStreamFlush(strom) == 0;
+    if (ok) {
+        ziel.resize(std::size_t(std::max(0, bib().AudioStreamAvailable(strom))));
+        ziel.resize(std::size_t(std::max(0, bib().AudioStreamGet(strom, ziel.data(), int(ziel.size())))));
+    }
+    if (!ok && grund)
+        *grund = QString::fromUtf8(bib().GetError());
+    if (strom)
+        bib().FreeAudioStream(strom);
+    return ok;
+}
+
+bool istWav(const QByteArray &b)
+{
+    return b.size() >= 12 && b.startsWith("RIFF") && b.mid(8, 4) == "WAVE";
+}
+
+// An ID3 tag or an MPEG audio frame's sync word, as the game's effects begin.
+bool istMp3(const QByteArray &b)
+{
+    return b.startsWith("ID3") ||
+           (b.size() >= 2 && quint8(b[0]) == 0xFF && (quint8(b[1]) & 0xE0) == 0xE0);
+}
+
+bool wavDekodieren(const QByteArray &bytes, std::vector<Uint8> &ziel, QString *grund)
+{
+    SDL_AudioSpec spec{};
+    Uint8 *puffer = nullptr;
+    Uint32 laenge = 0;
+    SDL_RWops *rw = bib().RWFromConstMem(bytes.constData(), int(bytes.size()));
+    if (!rw || !bib().LoadWAV_RW(rw, 1, &spec, &puffer, &laenge)) {
+        if (grund)
+            *grund = QString::fromUtf8(bib().GetError());
+        return false;
+    }
+    const bool ok = umwandeln(puffer, laenge, spec.format, spec.channels, spec.freq, ziel, grund);
+    bib().FreeWAV(puffer);
+    return ok;
+}
+
+bool mp3Dekodieren(const QByteArray &bytes, std::vector<Uint8> &ziel, QString *grund)
+{
+    const sdl::Bibliothek &b = bib();
+    int fehler = MPG123_OK;
+    mpg123_handle *mh = b.mpg_new(nullptr, &fehler);
+    if (!mh) {
+        if (grund)
+            *grund = QString::fromUtf8(b.mpg_plain_strerror(fehler));
+        return false;
+    }
+    // Signed 16-bit at the file's own rate and channels; SDL converts what the device needs.
+    b.mpg_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    b.mpg_format_none(mh);
+    const long *raten = nullptr;
+    size_t ratenanzahl = 0;
+    b.mpg_rates(&raten, &ratenanzahl);
+    for (size_t i = 0; i < ratenanzahl; ++i)
+        b.mpg_format(mh, raten[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    std::vector<Uint8> roh;
+    long rate = 0;
+    int kanaele = 0;
+    int kodierung = 0;
+    fehler = b.mpg_open_feed(mh);
+    if (fehler == MPG123_OK)
+        fehler = b.mpg_feed(mh, reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()));
+    std::array<unsigned char, 16384> block{};
+    while (fehler == MPG123_OK || fehler == MPG123_NEW_FORMAT) {
+        size_t gelesen = 0;
+        fehler = b.mpg_read(mh, block.data(), block.size(), &gelesen);
+        if (fehler == MPG123_NEW_FORMAT)
+            b.mpg_getformat(mh, &rate, &kanaele, &kodierung);
+        roh.insert(roh.end(), block.data(), block.data() + gelesen);
+    }
+    b.mpg_delete(mh);
+    // The whole file was fed: running out of input is its end.
+    const bool ende = fehler == MPG123_NEED_MORE || fehler == MPG123_DONE;
+    if (!ende || roh.empty() || rate <= 0 || kanaele <= 0) {
+        if (grund)
+            *grund = ende ? QStringLiteral("no MPEG audio in the file") : QString::fromUtf8(b.mpg_plain_strerror(fehler));
+        return false;
+    }
+    return umwandeln(roh.data(), roh.size(), AUDIO_S16SYS, Uint8(kanaele), int(rate), ziel, grund);
+}
+
+// Decoding touches nothing of the device but its format, so it may run on any thread.
+std::shared_ptr<const Pcm> dekodieren(const QByteArray &bytes, QString *grund)
+{
+    auto pcm = std::make_shared<Pcm>();
+    bool ok = false;
+    if (istWav(bytes))
+        ok = wavDekodieren(bytes, pcm->daten, grund);
+    else if (istMp3(bytes))
+        ok = mp3Dekodieren(bytes, pcm->daten, grund);
+    else if (grund)
+        *grund = QStringLiteral("not a WAVE or MP3 sound");
+    return ok ? pcm : nullptr;
+}
+
 struct SdlKlang : Klang
 {
-    explicit SdlKlang(Mix_Chunk *c, qint64 ms) : chunk(c), ms(ms) {}
-    ~SdlKlang() override { mixer().FreeChunk(chunk); }
+    explicit SdlKlang(std::shared_ptr<const Pcm> p, qint64 ms) : pcm(std::move(p)), ms(ms) {}
     qint64 laengeMs() const override { return ms; }
-    Mix_Chunk *chunk;
+    std::shared_ptr<const Pcm> pcm;
     qint64 ms;
 };
 
@@ -59,19 +235,43 @@ bool geraetOeffnen()
     if (!b)
         return false;
     b->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (b->InitSubSystem(SDL_INIT_AUDIO) != 0)
+    // The audio part alone: SDL's full initialisation also connects to the session and system
+    // buses (and, with no session bus, starts a helper process to find one) for desktop services
+    // a sound player never uses.
+    if (b->AudioInit(nullptr) != 0)
         return false;
-    b->Init(MIX_INIT_MP3);
-    // The game's effects are all 22.05 kHz mono MP3. A device of that format takes them as they
-    // decode; at 44.1 kHz stereo every effect went through SDL's resampler when it loaded (five
-    // times the decoding itself) and the mixer mixed four times the samples for the same sound.
-    // The sound server, or SDL for a bare device, converts to what the hardware plays.
-    if (b->OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
-        b->QuitSubSystem(SDL_INIT_AUDIO);
+    // The game's effects are all 22.05 kHz mono. A device of that format takes them as they decode;
+    // at 44.1 kHz stereo every effect went through SDL's resampler when it loaded, and the mixing
+    // worked on four times the samples. The sound server, or SDL for a bare device, converts to
+    // what the hardware plays.
+    SDL_AudioSpec wunsch{};
+    wunsch.freq = 22050;
+    wunsch.format = AUDIO_S16SYS;
+    wunsch.channels = 1;
+    wunsch.samples = 512;
+    wunsch.callback = &mische;
+    Pult &p = pult();
+    p.geraet = b->OpenAudioDevice(nullptr, 0, &wunsch, &p.spec, 0);
+    if (p.geraet == 0) {
+        b->AudioQuit();
         return false;
     }
-    b->AllocateChannels(4);
+    b->PauseAudioDevice(p.geraet, 0);
     return true;
+}
+
+void geraetSchliessen()
+{
+    Pult &p = pult();
+    {
+        Sperre s;
+        p.fertig = nullptr;
+        for (Pult::Kanal &k : p.kanaele)
+            k = {};
+    }
+    bib().CloseAudioDevice(p.geraet);
+    p.geraet = 0;
+    bib().AudioQuit();
 }
 
 std::future<bool> &geraetVorgang()
@@ -113,28 +313,23 @@ public:
             meldeKeinGeraet();
             return;
         }
-        mixer().QuerySpec(&m_frequenz, &m_format, &m_kanaele);
         m_bereit = true;
         aktivesSdl = this;
-        mixer().ChannelFinished(&SdlTonsystem::kanalFertig);
+        Sperre s;
+        pult().fertig = &SdlTonsystem::kanalFertig;
     }
 
     ~SdlTonsystem() override
     {
         if (!m_bereit)
             return;
-        mixer().ChannelFinished(nullptr);
-        mixer().HaltChannel(-1);
         aktivesSdl = nullptr;
-        for (auto &[datei, vorgang] : m_vorgaenge) {
-            if (Mix_Chunk *chunk = vorgang.get())
-                mixer().FreeChunk(chunk);
-        }
+        // What still decodes must end before the device it decodes for goes.
+        for (auto &[datei, vorgang] : m_vorgaenge)
+            vorgang.wait();
         m_vorgaenge.clear();
         m_cache.clear();
-        mixer().CloseAudio();
-        mixer().Quit();
-        mixer().QuitSubSystem(SDL_INIT_AUDIO);
+        geraetSchliessen();
     }
 
     std::shared_ptr<Klang> laden(const QString &datei, QString *grund) override
@@ -142,9 +337,9 @@ public:
         // Decoded once per file and kept: the same few effects play again and again.
         if (auto it = m_cache.constFind(datei); it != m_cache.constEnd())
             return *it;
-        Mix_Chunk *chunk = nullptr;
+        Dekodiert d;
         if (auto vorgang = m_vorgaenge.find(datei); vorgang != m_vorgaenge.end()) {
-            chunk = vorgang->second.get();
+            d = vorgang->second.get();
             m_vorgaenge.erase(vorgang);
         } else {
             const auto bytes = daten::bytesLesen(datei, grund);
@@ -156,18 +351,19 @@ public:
                 m_cache.insert(datei, stumm);
                 return stumm;
             }
-            chunk = dekodieren(*bytes);
+            d = dekodiere(*bytes);
         }
-        if (!chunk) {
+        if (!d.pcm) {
             if (grund)
-                *grund = QString::fromUtf8(mixer().GetError());
+                *grund = d.grund;
             return nullptr;
         }
-        const int bytesProFrame = (SDL_AUDIO_BITSIZE(m_format) / 8) * m_kanaele;
-        const qint64 ms = bytesProFrame > 0 && m_frequenz > 0
-                              ? qint64(chunk->alen) / bytesProFrame * 1000 / m_frequenz
+        const SDL_AudioSpec &spec = pult().spec;
+        const int bytesProFrame = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+        const qint64 ms = bytesProFrame > 0 && spec.freq > 0
+                              ? qint64(d.pcm->daten.size()) / bytesProFrame * 1000 / spec.freq
                               : 0;
-        auto klang = std::make_shared<SdlKlang>(chunk, ms);
+        auto klang = std::make_shared<SdlKlang>(std::move(d.pcm), ms);
         m_cache.insert(datei, klang);
         return klang;
     }
@@ -179,36 +375,53 @@ public:
         const auto bytes = daten::bytesLesen(datei);
         if (!bytes)
             return; // laden() reads it again and reports why
-        m_vorgaenge.emplace(datei, std::async(std::launch::async, [bytes = *bytes] { return dekodieren(bytes); }));
+        m_vorgaenge.emplace(datei, std::async(std::launch::async, [bytes = *bytes] { return dekodiere(bytes); }));
     }
 
     void spielen(int kanal, const std::shared_ptr<Klang> &klang) override
     {
         auto *sdl = dynamic_cast<SdlKlang *>(klang.get());
-        if (!m_bereit || !sdl)
+        if (!m_bereit || !sdl || kanal < 0 || kanal >= Kanalanzahl)
             return;
         // Playing on the same channel cuts off what played there before; the notice of the sound cut
         // off carries the old generation and is dropped.
-        mixer().HaltChannel(kanal);
-        if (kanal >= 0 && kanal < int(m_generation.size()))
-            ++m_generation[std::size_t(kanal)];
-        mixer().PlayChannel(kanal, sdl->chunk, 0);
+        Sperre s;
+        beende(pult(), kanal);
+        ++m_generation[std::size_t(kanal)];
+        pult().kanaele[std::size_t(kanal)] = {sdl->pcm, 0};
     }
 
     void stoppen(int kanal) override
     {
-        if (m_bereit)
-            mixer().HaltChannel(kanal);
+        if (!m_bereit)
+            return;
+        Sperre s;
+        for (int k = 0; k < Kanalanzahl; ++k) {
+            if (kanal < 0 || k == kanal)
+                beende(pult(), k);
+        }
     }
 
-    bool spielt(int kanal) const override { return m_bereit && mixer().Playing(kanal) != 0; }
+    bool spielt(int kanal) const override
+    {
+        if (!m_bereit || kanal < 0 || kanal >= Kanalanzahl)
+            return false;
+        Sperre s;
+        return pult().kanaele[std::size_t(kanal)].pcm != nullptr;
+    }
 
 private:
-    // Decoding touches no state of the mixer but its output format, so it may run on any thread.
-    static Mix_Chunk *dekodieren(const QByteArray &bytes)
+    struct Dekodiert
     {
-        SDL_RWops *rw = mixer().RWFromConstMem(bytes.constData(), int(bytes.size()));
-        return rw ? mixer().LoadWAV_RW(rw, 1) : nullptr;
+        std::shared_ptr<const Pcm> pcm;
+        QString grund;
+    };
+
+    static Dekodiert dekodiere(const QByteArray &bytes)
+    {
+        Dekodiert d;
+        d.pcm = dekodieren(bytes, &d.grund);
+        return d;
     }
 
     struct StummerKlang : Klang
@@ -216,7 +429,7 @@ private:
         qint64 laengeMs() const override { return 0; }
     };
 
-    // Runs on SDL's audio thread (or inside a halt): hand the notice to the UI thread, which drops it
+    // Runs on SDL's audio thread (or inside a stop): hand the notice to the UI thread, which drops it
     // when another sound has started on the channel meanwhile.
     static void kanalFertig(int kanal)
     {
@@ -233,14 +446,11 @@ private:
             Qt::QueuedConnection);
     }
 
-    std::array<std::atomic<unsigned>, 4> m_generation{};
+    std::array<std::atomic<unsigned>, Kanalanzahl> m_generation{};
 
     bool m_bereit = false;
-    int m_frequenz = 0;
-    Uint16 m_format = 0;
-    int m_kanaele = 0;
     QHash<QString, std::shared_ptr<Klang>> m_cache;
-    std::map<QString, std::future<Mix_Chunk *>> m_vorgaenge; // decoding in the background
+    std::map<QString, std::future<Dekodiert>> m_vorgaenge; // decoding in the background
 };
 
 std::unique_ptr<Tonsystem> &slot()
@@ -318,9 +528,10 @@ QString bibliotheksversion()
 {
     const sdl::Bibliothek *b = sdl::bibliothek();
     if (!b)
-        return QStringLiteral("SDL_mixer \u2013");
-    const SDL_version *v = b->Linked_Version();
-    return QStringLiteral("SDL_mixer %1.%2.%3").arg(v->major).arg(v->minor).arg(v->patch);
+        return QStringLiteral("SDL \u2013");
+    SDL_version v{};
+    b->GetVersion(&v);
+    return QStringLiteral("SDL %1.%2.%3 \u00b7 mpg123").arg(v.major).arg(v.minor).arg(v.patch);
 }
 
 void meldeKeinGeraet()

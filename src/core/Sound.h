@@ -31,7 +31,8 @@ public:
     std::function<void(int kanal)> fertig;
 };
 
-// SDL_mixer; without an audio device it stays silent and says so once through the notice handler.
+// SDL's audio with libmpg123 and four channels of its own; without an audio device it stays silent
+// and says so once through the notice handler.
 std::unique_ptr<Tonsystem> sdlTonsystem();
 
 Tonsystem &system();
@@ -50,7 +51,7 @@ void setzeSystem(std::unique_ptr<Tonsystem> s);
 // Where the one-time "no audio device" notice goes.
 void setzeHinweis(std::function<void()> hinweis);
 void meldeKeinGeraet();
-// "SDL_mixer <version>" of the library the game runs on.
+// "SDL <version> · mpg123": what the game plays its sounds with.
 QString bibliotheksversion();
 
 } // namespace ton

@@ -35,6 +35,8 @@ private slots:
     void aBoundedCacheDropsWhatNoControlHolds();
     void aNewSoundCutsOffTheOneBefore();
     void brokenSoundIsReported();
+    void theGamesEffectsDecode_data();
+    void theGamesEffectsDecode();
     void noAudioDeviceRunsSilently();
     void soundWorkWaitsForTheDeviceAtStartUp();
 };
@@ -327,6 +329,50 @@ void AssetsTest::brokenSoundIsReported()
     QVERIFY(!spieler.spielt());
 }
 
+void AssetsTest::theGamesEffectsDecode_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("teil"); // of the file, in percent
+    QTest::addColumn<bool>("klingt");
+    const QDir klaenge(qEnvironmentVariable("TJ_DATA_DIR") + QStringLiteral("/Sounds"));
+    const QStringList effekte = klaenge.entryList({QStringLiteral("*.rsm")}, QDir::Files, QDir::Name);
+    QVERIFY(!effekte.isEmpty());
+    for (const QString &e : effekte)
+        QTest::newRow(qPrintable(e)) << klaenge.filePath(e) << 100 << true;
+    const QString erster = klaenge.filePath(effekte.first());
+    QTest::newRow("first half") << erster << 50 << true;
+    QTest::newRow("its first frame header only") << erster << 0 << false;
+}
+
+void AssetsTest::theGamesEffectsDecode()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, teil);
+    QFETCH(bool, klingt);
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray ganz = f.readAll();
+    // "0 percent": the four bytes of a frame header and nothing of the frame.
+    const QByteArray bytes = teil == 0 ? ganz.left(4) : ganz.left(ganz.size() * teil / 100);
+    QTemporaryDir dir;
+    const QString kopie = dir.filePath(QStringLiteral("klang.rsm"));
+    QVERIFY(daten::bytesSchreiben(kopie, bytes));
+    ton::setzeSystem(nullptr);
+    ton::setzeSystem(ton::sdlTonsystem());
+    QString grund;
+    const auto klang = ton::system().laden(kopie, &grund);
+    QCOMPARE(bool(klang), klingt);
+    if (klingt) {
+        // 64 kbit/s: the length the file's size promises, give or take the encoder's padding.
+        const qint64 erwartet = qint64(bytes.size()) * 8 / 64;
+        QVERIFY2(qAbs(klang->laengeMs() - erwartet) < erwartet / 5 + 60,
+                 qPrintable(QStringLiteral("%1 ms for %2 bytes").arg(klang->laengeMs()).arg(bytes.size())));
+    } else {
+        QVERIFY(!grund.isEmpty());
+    }
+    ton::setzeSystem(nullptr);
+}
+
 void AssetsTest::noAudioDeviceRunsSilently()
 {
     QTemporaryDir dir;
@@ -366,7 +412,7 @@ void AssetsTest::soundWorkWaitsForTheDeviceAtStartUp()
     // Once it is open, work runs at once, and the device is the one opened.
     ton::wennBereit(&kontext, [&] { gelaufen << QStringLiteral("sofort"); });
     QCOMPARE(gelaufen.last(), QStringLiteral("sofort"));
-    QVERIFY(ton::bibliotheksversion().startsWith(QStringLiteral("SDL_mixer 2.")));
+    QVERIFY(ton::bibliotheksversion().startsWith(QStringLiteral("SDL 2.")));
     ton::system();
     ton::setzeSystem(nullptr);
 }

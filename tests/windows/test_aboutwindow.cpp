@@ -86,7 +86,7 @@ void AboutWindowTest::captionsFollowTheLanguageAndTheSettings()
     QCOMPARE(Form2->Label4->text(), QStringLiteral("Text 104"));
     // The sound library's version follows once the main window stands and the library has loaded.
     QTRY_VERIFY(Form2->Bibliotheken->text().startsWith(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
-    QVERIFY(Form2->Bibliotheken->text().contains(QStringLiteral("SDL_mixer ")));
+    QVERIFY(Form2->Bibliotheken->text().contains(QStringLiteral("SDL 2.")));
     // Selectable as the player sees them.
     Form2->show();
     QVERIFY(Form2->Label5->textInteractionFlags() & Qt::TextSelectableByMouse);
