@@ -3,6 +3,7 @@
 #include "CoinKindMenu.h"
 #include "DataFiles.h"
 #include "Forms.h"
+#include "MenuAccelerators.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
 #include "QuizRules.h"
@@ -31,6 +32,8 @@ QString mitKuerzel(const QString &text, const char *taste)
 
 void TForm1::Uebersetzen()
 {
+    // Every menu caption changes: the bar gives its letters once, at the end.
+    const kuerzel::Aufschub aufschub;
     // The running game keeps its texts: they are re-worded from the language they are in.
     QHash<int, QString> vorher;
     for (int n : quiz::Quiz::umformulierbareTexte())

@@ -6,9 +6,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -184,6 +186,14 @@ QList<QAction *> eintraege(QMenu *menue)
     return liste;
 }
 
+int aufschubTiefe = 0;
+// The bars whose entries changed while the letters waited, each once, in the order they changed.
+QList<std::pair<QPointer<QMenuBar>, std::function<void()>>> &wartendeLeisten()
+{
+    static QList<std::pair<QPointer<QMenuBar>, std::function<void()>>> w;
+    return w;
+}
+
 void pflegeMenue(QMenu *menue)
 {
     QObject::connect(menue, &QMenu::aboutToShow, menue, [menue] { vergeben(eintraege(menue)); });
@@ -206,13 +216,40 @@ void pflegen(QMenuBar *bar, const QList<QAction *> &ohne)
         }
         vergeben(eintraege, true);
     };
+    const auto geaendert = [bar, titel] {
+        if (aufschubTiefe == 0) {
+            titel();
+            return;
+        }
+        auto &w = wartendeLeisten();
+        if (std::none_of(w.cbegin(), w.cend(), [bar](const auto &e) { return e.first == bar; }))
+            w.append({bar, titel});
+    };
     titel();
     for (QAction *a : bar->actions()) {
         if (ohne.contains(a))
             continue;
-        QObject::connect(a, &QAction::changed, bar, titel);
+        QObject::connect(a, &QAction::changed, bar, geaendert);
         if (a->menu())
             pflegeMenue(a->menu());
+    }
+}
+
+Aufschub::Aufschub()
+{
+    ++aufschubTiefe;
+}
+
+Aufschub::~Aufschub()
+{
+    if (--aufschubTiefe > 0)
+        return;
+    // Giving letters changes captions, which may mark bars again; those run in this loop too.
+    auto &w = wartendeLeisten();
+    while (!w.isEmpty()) {
+        const auto [bar, titel] = w.takeFirst();
+        if (bar)
+            titel();
     }
 }
 

@@ -31,4 +31,15 @@ void vergeben(const QList<QAction *> &actions, bool nurAktive = false);
 // changes, every menu and submenu (with the items of a column page) each time it opens.
 void pflegen(QMenuBar *bar, const QList<QAction *> &ohne = {});
 
+// While one lives, the bars wait with their letters: a run of caption changes (a language being
+// applied) gives each bar its letters once, when the outermost one ends, not once per change.
+class Aufschub
+{
+public:
+    Aufschub();
+    ~Aufschub();
+    Aufschub(const Aufschub &) = delete;
+    Aufschub &operator=(const Aufschub &) = delete;
+};
+
 } // namespace kuerzel
