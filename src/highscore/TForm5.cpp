@@ -14,24 +14,17 @@ TForm5::TForm5(QWidget *parent) : Nebenfenster("Form5", QStringLiteral("neuer Hi
 {
     // No close box: the dialog ends with a name.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPixelSize(19);
     Label1 = new QLabel(
         QStringLiteral("Gl\u00fcckwunsch, sie haben den 0.Platz im Highscore erreicht.\nBitte tragen sie ihren Namen ein!"),
         this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(schrift);
     Label1->setWordWrap(true);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     // A name fits the table; longer ones pushed the highscore window off the screen.
     Edit1->setMaxLength(MaxNamenlaenge);
-    QFont feld(QStringLiteral("TI Math"));
-    feld.setPixelSize(19);
-    Edit1->setFont(feld);
     Button1 = new QPushButton(QStringLiteral("Fertig"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(schrift);
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm5::Button1Click);
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &name) {
@@ -75,8 +68,32 @@ void TForm5::Button1Click()
     accept();
 }
 
+void TForm5::schriftenSetzen()
+{
+    // The dialog's own fonts come with its first layout: until a result asks for a name, their
+    // faces (one that the system lacks and finds a stand-in for) would only be looked up for it.
+    if (m_schriften)
+        return;
+    m_schriften = true;
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(19);
+    Label1->setFont(schrift);
+    Button1->setFont(schrift);
+    QFont feld(QStringLiteral("TI Math"));
+    feld.setPixelSize(19);
+    Edit1->setFont(feld);
+}
+
+void TForm5::setVisible(bool sichtbar)
+{
+    if (sichtbar)
+        schriftenSetzen();
+    Nebenfenster::setVisible(sichtbar);
+}
+
 void TForm5::ResizeForm()
 {
+    schriftenSetzen();
     const int feld = layout::Textbreite(Edit1->font(), Edit1->text()) + 25;
     const int knopf = layout::Textbreite(Button1->font(), Button1->text()) + 10;
     int w = feld + knopf + 8;

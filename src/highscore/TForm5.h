@@ -20,6 +20,7 @@ public:
     QString frageName(int platz);
     void Uebersetzen();
     void ResizeForm() override;
+    void setVisible(bool sichtbar) override;
 
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;
@@ -27,4 +28,6 @@ public:
 
 private:
     void Button1Click();
+    void schriftenSetzen();
+    bool m_schriften = false;
 };
