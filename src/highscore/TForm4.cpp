@@ -139,8 +139,9 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
         auto *grid = new QTableView;
         grid->setObjectName(QStringLiteral("StringGrid%1").arg(t + 1));
+        // The grid gets its model when its table is first needed (tabelle()): binding a model is
+        // most of what an item view costs to set up, and at start no table is shown.
         m_modelle[std::size_t(t)] = new Highscoremodell(m_tabellen[std::size_t(t)], t, this);
-        grid->setModel(m_modelle[std::size_t(t)]);
         grid->verticalHeader()->hide();
         grid->verticalHeader()->setDefaultSectionSize(24);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -261,6 +262,8 @@ void TForm4::standardnamenSetzen(int t)
 
 highscore::Tabelle &TForm4::tabelle(int t)
 {
+    if (QTableView *grid = StringGrid[std::size_t(t)]; grid->model() != m_modelle[std::size_t(t)])
+        grid->setModel(m_modelle[std::size_t(t)]);
     if (m_offen[std::size_t(t)]) {
         m_tabellen[std::size_t(t)] = std::move(highscore::tabellenAus(m_ausstehend, t)[std::size_t(t)]);
         m_offen[std::size_t(t)] = false;
