@@ -33,10 +33,12 @@ Fehlerbericht &aktuellerBericht()
     return bericht;
 }
 
-// Finds the entry of dir whose name equals name ignoring case; exact matches win.
-QString passenderEintrag(const QString &dir, const QString &name)
+// Finds the entry of dir whose name equals name ignoring case; exact matches win. *gibt tells
+// whether that entry is known to exist (an exact name that does), so the caller need not ask again.
+QString passenderEintrag(const QString &dir, const QString &name, bool *gibt)
 {
-    if (QFileInfo::exists(dir + QLatin1Char('/') + name))
+    *gibt = QFileInfo::exists(dir + QLatin1Char('/') + name);
+    if (*gibt)
         return name;
     const QStringList eintraege =
         QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -58,9 +60,10 @@ QString pfad(const QString &programmordner, const QString &relativ)
                                   .split(QLatin1Char('/'), Qt::SkipEmptyParts);
     bool vorhanden = true;
     for (const QString &teil : teile) {
-        const QString name = vorhanden ? passenderEintrag(ergebnis, teil) : teil;
+        bool gibt = false;
+        const QString name = vorhanden ? passenderEintrag(ergebnis, teil, &gibt) : teil;
         ergebnis += QLatin1Char('/') + name;
-        vorhanden = vorhanden && QFileInfo::exists(ergebnis);
+        vorhanden = vorhanden && (gibt || QFileInfo::exists(ergebnis));
     }
     return ergebnis;
 }
