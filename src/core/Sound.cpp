@@ -323,6 +323,14 @@ public:
     {
         if (!m_bereit)
             return;
+        // Silenced and unhooked under the device's lock first: the audio thread then reports no
+        // more ends to this system while it goes.
+        {
+            Sperre s;
+            pult().fertig = nullptr;
+            for (Pult::Kanal &k : pult().kanaele)
+                k = {};
+        }
         aktivesSdl = nullptr;
         // What still decodes must end before the device it decodes for goes.
         for (auto &[datei, vorgang] : m_vorgaenge)
