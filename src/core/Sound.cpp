@@ -51,7 +51,7 @@ constexpr int Kanalanzahl = 4;
 struct Pult
 {
     SDL_AudioDeviceID geraet = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec ausgabe{}; // what the device was opened with
     struct Kanal
     {
         std::shared_ptr<const Pcm> pcm;
@@ -84,14 +84,14 @@ void beende(Pult &p, int kanal)
 void mische(void *, Uint8 *strom, int laenge)
 {
     Pult &p = pult();
-    std::memset(strom, p.spec.silence, std::size_t(laenge));
+    std::memset(strom, p.ausgabe.silence, std::size_t(laenge));
     for (int kanal = 0; kanal < Kanalanzahl; ++kanal) {
         Pult::Kanal &k = p.kanaele[std::size_t(kanal)];
         if (!k.pcm)
             continue;
         const std::size_t rest = k.pcm->daten.size() - k.stelle;
         const std::size_t n = std::min(rest, std::size_t(laenge));
-        bib().MixAudioFormat(strom, k.pcm->daten.data() + k.stelle, p.spec.format, Uint32(n), SDL_MIX_MAXVOLUME);
+        bib().MixAudioFormat(strom, k.pcm->daten.data() + k.stelle, p.ausgabe.format, Uint32(n), SDL_MIX_MAXVOLUME);
         k.stelle += n;
         if (k.stelle >= k.pcm->daten.size())
             beende(p, kanal);
@@ -110,7 +110,7 @@ struct Sperre
 bool umwandeln(const Uint8 *quelle, std::size_t laenge, SDL_AudioFormat format, Uint8 kanaele, int rate,
                std::vector<Uint8> &ziel, QString *grund)
 {
-    const SDL_AudioSpec &g = pult().spec;
+    const SDL_AudioSpec &g = pult().ausgabe;
     if (format == g.format && kanaele == g.channels && rate == g.freq) {
         ziel.assign(quelle, quelle + laenge);
         return true;
@@ -142,16 +142,16 @@ bool istMp3(const QByteArray &b)
 
 bool wavDekodieren(const QByteArray &bytes, std::vector<Uint8> &ziel, QString *grund)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec art{};
     Uint8 *puffer = nullptr;
     Uint32 laenge = 0;
     SDL_RWops *rw = bib().RWFromConstMem(bytes.constData(), int(bytes.size()));
-    if (!rw || !bib().LoadWAV_RW(rw, 1, &spec, &puffer, &laenge)) {
+    if (!rw || !bib().LoadWAV_RW(rw, 1, &art, &puffer, &laenge)) {
         if (grund)
             *grund = QString::fromUtf8(bib().GetError());
         return false;
     }
-    const bool ok = umwandeln(puffer, laenge, spec.format, spec.channels, spec.freq, ziel, grund);
+    const bool ok = umwandeln(puffer, laenge, art.format, art.channels, art.freq, ziel, grund);
     bib().FreeWAV(puffer);
     return ok;
 }
@@ -251,7 +251,7 @@ bool geraetOeffnen()
     wunsch.samples = 512;
     wunsch.callback = &mische;
     Pult &p = pult();
-    p.geraet = b->OpenAudioDevice(nullptr, 0, &wunsch, &p.spec, 0);
+    p.geraet = b->OpenAudioDevice(nullptr, 0, &wunsch, &p.ausgabe, 0);
     if (p.geraet == 0) {
         b->AudioQuit();
         return false;
@@ -260,15 +260,20 @@ bool geraetOeffnen()
     return true;
 }
 
+// Silences every channel and stops the end notices, under the device's lock: from then on the
+// audio thread reports nothing to whoever used the device.
+void abkoppeln()
+{
+    Sperre s;
+    pult().fertig = nullptr;
+    for (Pult::Kanal &k : pult().kanaele)
+        k = {};
+}
+
+// After abkoppeln(): nothing plays or reports any more.
 void geraetSchliessen()
 {
     Pult &p = pult();
-    {
-        Sperre s;
-        p.fertig = nullptr;
-        for (Pult::Kanal &k : p.kanaele)
-            k = {};
-    }
     bib().CloseAudioDevice(p.geraet);
     p.geraet = 0;
     bib().AudioQuit();
@@ -323,14 +328,8 @@ public:
     {
         if (!m_bereit)
             return;
-        // Silenced and unhooked under the device's lock first: the audio thread then reports no
-        // more ends to this system while it goes.
-        {
-            Sperre s;
-            pult().fertig = nullptr;
-            for (Pult::Kanal &k : pult().kanaele)
-                k = {};
-        }
+        // Unhooked first: the audio thread then reports no more ends to this system while it goes.
+        abkoppeln();
         aktivesSdl = nullptr;
         // What still decodes must end before the device it decodes for goes.
         for (auto &[datei, vorgang] : m_vorgaenge)
@@ -366,10 +365,10 @@ public:
                 *grund = d.grund;
             return nullptr;
         }
-        const SDL_AudioSpec &spec = pult().spec;
-        const int bytesProFrame = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-        const qint64 ms = bytesProFrame > 0 && spec.freq > 0
-                              ? qint64(d.pcm->daten.size()) / bytesProFrame * 1000 / spec.freq
+        const SDL_AudioSpec &ausgabe = pult().ausgabe;
+        const int bytesProFrame = (SDL_AUDIO_BITSIZE(ausgabe.format) / 8) * ausgabe.channels;
+        const qint64 ms = bytesProFrame > 0 && ausgabe.freq > 0
+                              ? qint64(d.pcm->daten.size()) / bytesProFrame * 1000 / ausgabe.freq
                               : 0;
         auto klang = std::make_shared<SdlKlang>(std::move(d.pcm), ms);
         m_cache.insert(datei, klang);
