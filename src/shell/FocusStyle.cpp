@@ -57,11 +57,29 @@ bool Fokusstil::gruppenrahmenFlach(const QStyleOption *option, QPainter *painter
     const QRect innen = option->rect.adjusted(8, titel + 16, -8, -8);
     if (innen.width() < 32 || innen.height() < 32)
         return false;
-    painter->save();
-    painter->setClipRegion(QRegion(option->rect) - QRegion(innen), Qt::IntersectClip);
-    QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
-    painter->restore();
-    painter->fillRect(innen, QColor::fromRgba(qUnpremultiply(mitte)));
+    // Frame and middle in pieces of fewer scan lines than the raster engine hands to its GUI thread
+    // pool (96): a tall box would otherwise start several threads to blend a few thousand pixels.
+    // Clipping changes no pixel that is drawn.
+    constexpr int Zeilen = 64;
+    const QRect r = option->rect;
+    const QRect ring[] = {
+        QRect(QPoint(r.left(), r.top()), QPoint(r.right(), innen.top() - 1)),
+        QRect(QPoint(r.left(), innen.top()), QPoint(innen.left() - 1, innen.bottom())),
+        QRect(QPoint(innen.right() + 1, innen.top()), QPoint(r.right(), innen.bottom())),
+        QRect(QPoint(r.left(), innen.bottom() + 1), QPoint(r.right(), r.bottom())),
+    };
+    for (const QRect &teil : ring) {
+        for (int y = teil.top(); y <= teil.bottom(); y += Zeilen) {
+            painter->save();
+            painter->setClipRect(QRect(teil.left(), y, teil.width(), std::min(Zeilen, teil.bottom() + 1 - y)),
+                                 Qt::IntersectClip);
+            QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
+            painter->restore();
+        }
+    }
+    const QColor schatten = QColor::fromRgba(qUnpremultiply(mitte));
+    for (int y = innen.top(); y <= innen.bottom(); y += Zeilen)
+        painter->fillRect(QRect(innen.left(), y, innen.width(), std::min(Zeilen, innen.bottom() + 1 - y)), schatten);
     return true;
 }
 

@@ -26,6 +26,7 @@ void StyleTest::groupBoxesMatchFusion_data()
     QTest::addColumn<qreal>("skala");
     QTest::addColumn<QPoint>("ort");
     QTest::newRow("large, titled") << QSize(900, 320) << QStringLiteral("Aktuelle M\u00fcnze") << false << 1.0 << QPoint();
+    QTest::newRow("tall") << QSize(480, 860) << QStringLiteral("L\u00e4nder") << false << 1.0 << QPoint(5, 3);
     QTest::newRow("untitled") << QSize(400, 200) << QString() << false << 1.0 << QPoint();
     QTest::newRow("checkable") << QSize(400, 200) << QStringLiteral("Joker") << true << 1.0 << QPoint();
     QTest::newRow("small") << QSize(60, 50) << QStringLiteral("A") << false << 1.0 << QPoint();
