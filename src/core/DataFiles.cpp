@@ -13,6 +13,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -430,6 +431,53 @@ void setzeDatenordner(const QString &ordner)
     datenordner() = ordner.isEmpty() ? QString() : QFileInfo(ordner).canonicalFilePath();
 }
 
+namespace {
+
+#ifdef Q_OS_UNIX
+// The data folder holds hundreds of pictures and, nearly always, no leftover: the walk reads names
+// only and leaves every other question to the few files whose names contain the writer's mark.
+void sammleKandidaten(const QByteArray &ordner, const QByteArray &kennung, QStringList &funde)
+{
+    DIR *d = opendir(ordner.constData());
+    if (!d)
+        return;
+    while (const dirent *e = readdir(d)) {
+        const char *name = e->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        const QByteArray pfad = ordner + '/' + name;
+        unsigned char typ = e->d_type;
+        if (typ == DT_UNKNOWN) {
+            struct stat st {};
+            if (lstat(pfad.constData(), &st) != 0)
+                continue;
+            typ = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        // Linked folders are not followed: what they hold is not the game's to clear.
+        if (typ == DT_DIR)
+            sammleKandidaten(pfad, kennung, funde);
+        else if (typ == DT_REG && std::strstr(name, kennung.constData()))
+            funde.append(QFile::decodeName(pfad));
+    }
+    closedir(d);
+}
+#endif
+
+QStringList kandidaten(const QString &ordner)
+{
+    QStringList funde;
+#ifdef Q_OS_UNIX
+    sammleKandidaten(QFile::encodeName(ordner), QFile::encodeName(Restkennung), funde);
+#else
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        funde.append(it.next());
+#endif
+    return funde;
+}
+
+} // namespace
+
 int restdateienEntfernen(const QString &ordner, const QDateTime &aelterAls)
 {
     int entfernt = 0;
@@ -445,12 +493,11 @@ int restdateienEntfernen(const QString &ordner, const QDateTime &aelterAls)
         }
         return true;
     };
-    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString datei = it.next();
-        if (!istRest(it.fileName()) || it.fileInfo().isSymLink())
+    for (const QString &datei : kandidaten(ordner)) {
+        const QFileInfo info(datei);
+        if (!istRest(info.fileName()) || info.isSymLink() || !info.isFile())
             continue;
-        if (aelterAls.isValid() && it.fileInfo().lastModified() >= aelterAls)
+        if (aelterAls.isValid() && info.lastModified() >= aelterAls)
             continue;
         if (QFile::remove(datei))
             ++entfernt;
