@@ -95,16 +95,20 @@ void TForm1::layoutAnwenden()
             k->setGeometry(l.joker.knoepfe[j++]);
     }
     AktuellFiftyFiftyButton->move(l.joker.aktuellFiftyFifty);
-    qDeleteAll(Jokericons);
-    Jokericons.clear();
-    for (const QRect &r : l.joker.icons) {
-        auto *bild = new Bildfeld(GroupBox4);
-        bild->setObjectName(QStringLiteral("Jokericons_%1").arg(Jokericons.size()));
-        bild->setzeBild(icon);
-        bild->setGeometry(r);
-        bild->lower();
-        bild->show();
-        Jokericons.append(bild);
+    // The icons a layout of the same width had are moved, not made again: a language change or a
+    // mode switch lays the window out anew.
+    while (Jokericons.size() > l.joker.icons.size())
+        delete Jokericons.takeLast();
+    for (qsizetype i = 0; i < l.joker.icons.size(); ++i) {
+        if (i == Jokericons.size()) {
+            auto *bild = new Bildfeld(GroupBox4);
+            bild->setObjectName(QStringLiteral("Jokericons_%1").arg(i));
+            bild->lower();
+            bild->show();
+            Jokericons.append(bild);
+        }
+        Jokericons[i]->setzeBild(icon);
+        Jokericons[i]->setGeometry(l.joker.icons[i]);
     }
 
     for (int i = 0; i < Laenderbuttons.size() && i < l.laender.knoepfe.size(); ++i) {

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QtTest>
 
@@ -163,12 +164,27 @@ void MainWindowTest::quickSelectionsDoNotWarn()
 
 void MainWindowTest::layoutFollowsTheWindowSize()
 {
+    // The joker icons of each layout, and none left over from an earlier one, beside the buttons.
+    const auto iconsPassen = [] {
+        const auto kinder = Form1->GroupBox4->findChildren<Bildfeld *>(QRegularExpression(QStringLiteral("^Jokericons_")));
+        QCOMPARE(kinder.size(), Form1->Jokericons.size());
+        QVERIFY(!Form1->Jokericons.isEmpty());
+        for (const Bildfeld *icon : std::as_const(Form1->Jokericons)) {
+            QVERIFY(Form1->GroupBox4->rect().contains(icon->geometry()));
+            for (const auto *liste : {&Form1->Joker.Wechsel, &Form1->Joker.Freischuss, &Form1->Joker.FiftyFifty}) {
+                for (const Bildknopf *k : *liste)
+                    QVERIFY(!k->geometry().intersects(icon->geometry()));
+            }
+        }
+    };
     Form1->showNormal();
     Form1->resize(1000, 700);
     QTRY_COMPARE(Form1->spiel.Abstand, 1);
+    iconsPassen();
     const int breit1 = Form1->GroupBox2->width();
     Form1->resize(1300, 800);
     QTRY_COMPARE(Form1->spiel.Abstand, 3);
+    iconsPassen();
     QVERIFY(Form1->GroupBox2->width() > breit1);
     // The current coins: two on the left, one in the middle, two on the right.
     const int w = Form1->centralWidget()->width();
@@ -176,6 +192,11 @@ void MainWindowTest::layoutFollowsTheWindowSize()
     QVERIFY(qAbs(mitte.center().x() - w / 2) <= 2);
     QVERIFY(Form1->Aktuellimages[1]->geometry().right() < mitte.left());
     QVERIFY(Form1->Aktuellimages[3]->geometry().left() > mitte.right());
+    const qsizetype breitIcons = Form1->Jokericons.size();
+    Form1->resize(1000, 700);
+    QTRY_COMPARE(Form1->spiel.Abstand, 1);
+    iconsPassen();
+    QVERIFY(Form1->Jokericons.size() < breitIcons);
 }
 
 void MainWindowTest::manualOpensThroughTheDesktop()
