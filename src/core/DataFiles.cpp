@@ -416,6 +416,18 @@ bool bytesSchreiben(const QString &datei, const QByteArray &inhalt, QString *gru
     return ok;
 }
 
+bool dateiLeeren(const QString &datei, QString *grund)
+{
+    QString warum;
+    const auto ziel = schreibziel(datei, &warum);
+    if (ziel && QFileInfo(*ziel).isFile()) {
+        QFile f(*ziel);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return true;
+    }
+    return bytesSchreiben(datei, {}, grund);
+}
+
 bool zeilenSchreiben(const QString &datei, const QStringList &zeilen, QString *grund)
 {
     QByteArray inhalt;

@@ -44,6 +44,10 @@ std::optional<QByteArray> bytesLesen(const QString &datei, QString *grund = null
 bool zeilenSchreiben(const QString &datei, const QStringList &zeilen, QString *grund = nullptr);
 bool bytesSchreiben(const QString &datei, const QByteArray &inhalt, QString *grund = nullptr);
 
+// Empties a file: an ordinary one in place, with no temporary file and no wait for the disk (an empty
+// file cannot be left half written); one that cannot be opened so goes the way of bytesSchreiben.
+bool dateiLeeren(const QString &datei, QString *grund = nullptr);
+
 // The folder a linked data file may point into; unset, a link may only point into its own folder.
 void setzeDatenordner(const QString &ordner);
 

@@ -10,7 +10,13 @@ void EventLog::leeren()
 {
     m_zeilen.clear();
     m_fehlerGemeldet = false;
-    speichern();
+    if (m_datei.isEmpty())
+        return;
+    // Cut to nothing in place: a careful replace would wait for the disk at every start, and after an
+    // installation for the thousands of files it has not written out yet.
+    QString grund;
+    if (!daten::dateiLeeren(m_datei, &grund))
+        melde(grund);
 }
 
 void EventLog::speichern()

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 class DataFilesTest : public QObject
 {
@@ -23,6 +24,7 @@ private slots:
     void roundTripsWindows1252();
     void failedWriteKeepsThePreviousFile();
     void eventLogStartsEmptyAndAppends();
+    void eventLogIsEmptiedInPlace();
     void eventLogAppendKeepsLinesAndReportsAFullDisk();
 };
 
@@ -127,6 +129,37 @@ void DataFilesTest::eventLogStartsEmptyAndAppends()
     const QStringList erwartet{QStringLiteral("Fenster1 erzeugt"), QStringLiteral("fremd"), QStringLiteral("Gestartet")};
     QCOMPARE(*daten::zeilenLesen(datei), erwartet);
     QCOMPARE(log.zeilen(), erwartet);
+}
+
+void DataFilesTest::eventLogIsEmptiedInPlace()
+{
+    QTemporaryDir dir;
+    // An ordinary log keeps its file: no replacement (and no wait for the disk) at every start.
+    const QString datei = dir.filePath(QStringLiteral("Memo.log"));
+    QVERIFY(daten::zeilenSchreiben(datei, {QStringLiteral("voriger Lauf")}));
+    struct stat vorher {};
+    QVERIFY(::stat(QFile::encodeName(datei).constData(), &vorher) == 0);
+    EventLog(datei).leeren();
+    struct stat nachher {};
+    QVERIFY(::stat(QFile::encodeName(datei).constData(), &nachher) == 0);
+    QCOMPARE(nachher.st_ino, vorher.st_ino);
+    QCOMPARE(nachher.st_size, off_t(0));
+
+    // A log that is a link into the folder stays a link; its target is what is emptied.
+    const QString ziel = dir.filePath(QStringLiteral("Protokoll.txt"));
+    const QString verweis = dir.filePath(QStringLiteral("Verweis.log"));
+    QVERIFY(daten::zeilenSchreiben(ziel, {QStringLiteral("voriger Lauf")}));
+    QVERIFY(QFile::link(ziel, verweis));
+    daten::setzeDatenordner(dir.path());
+    EventLog(verweis).leeren();
+    daten::setzeDatenordner({});
+    QVERIFY(QFileInfo(verweis).isSymLink());
+    QCOMPARE(QFileInfo(ziel).size(), 0);
+
+    // A missing log is made.
+    const QString neu = dir.filePath(QStringLiteral("neu.log"));
+    EventLog(neu).leeren();
+    QVERIFY(QFileInfo(neu).isFile());
 }
 
 void DataFilesTest::eventLogAppendKeepsLinesAndReportsAFullDisk()
