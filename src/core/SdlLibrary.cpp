@@ -29,10 +29,12 @@ struct Laden
 
     Laden()
     {
-        // Local: nothing else in the program may bind to these by accident. libmpg123 already
-        // comes with SDL's sound server client, so it costs next to nothing of its own.
-        void *sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL | eigeneZuerst);
-        void *mpg = sdl ? dlopen("libmpg123.so.0", RTLD_NOW | RTLD_LOCAL | eigeneZuerst) : nullptr;
+        // Local: nothing else in the program may bind to these by accident. Lazy: of the dozens of
+        // libraries SDL brings, the ones that allow it bind a function when it is first called, and
+        // most never are. libmpg123 already comes with SDL's sound server client, so it costs next
+        // to nothing of its own.
+        void *sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL | eigeneZuerst);
+        void *mpg = sdl ? dlopen("libmpg123.so.0", RTLD_LAZY | RTLD_LOCAL | eigeneZuerst) : nullptr;
         if (!mpg) {
             grund = QString::fromLocal8Bit(dlerror());
             return;
