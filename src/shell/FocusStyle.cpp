@@ -60,7 +60,7 @@ bool Fokusstil::gruppenrahmenFlach(const QStyleOption *option, QPainter *painter
     // Frame and middle in pieces of fewer scan lines than the raster engine hands to its GUI thread
     // pool (96): a tall box would otherwise start several threads to blend a few thousand pixels.
     // Clipping changes no pixel that is drawn.
-    constexpr int Zeilen = 64;
+    static constexpr int Zeilen = 64;
     const QRect r = option->rect;
     const QRect ring[] = {
         QRect(QPoint(r.left(), r.top()), QPoint(r.right(), innen.top() - 1)),
@@ -68,18 +68,20 @@ bool Fokusstil::gruppenrahmenFlach(const QStyleOption *option, QPainter *painter
         QRect(QPoint(innen.right() + 1, innen.top()), QPoint(r.right(), innen.bottom())),
         QRect(QPoint(r.left(), innen.bottom() + 1), QPoint(r.right(), r.bottom())),
     };
+    const auto inBaendern = [](const QRect &teil, const auto &zeichne) {
+        for (int y = teil.top(); y <= teil.bottom(); y += Zeilen)
+            zeichne(QRect(teil.left(), y, teil.width(), std::min(Zeilen, teil.bottom() + 1 - y)));
+    };
     for (const QRect &teil : ring) {
-        for (int y = teil.top(); y <= teil.bottom(); y += Zeilen) {
+        inBaendern(teil, [&](const QRect &band) {
             painter->save();
-            painter->setClipRect(QRect(teil.left(), y, teil.width(), std::min(Zeilen, teil.bottom() + 1 - y)),
-                                 Qt::IntersectClip);
+            painter->setClipRect(band, Qt::IntersectClip);
             QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
             painter->restore();
-        }
+        });
     }
     const QColor schatten = QColor::fromRgba(qUnpremultiply(mitte));
-    for (int y = innen.top(); y <= innen.bottom(); y += Zeilen)
-        painter->fillRect(QRect(innen.left(), y, innen.width(), std::min(Zeilen, innen.bottom() + 1 - y)), schatten);
+    inBaendern(innen, [&](const QRect &band) { painter->fillRect(band, schatten); });
     return true;
 }
 

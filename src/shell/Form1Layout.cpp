@@ -95,8 +95,8 @@ void TForm1::layoutAnwenden()
             k->setGeometry(l.joker.knoepfe[j++]);
     }
     AktuellFiftyFiftyButton->move(l.joker.aktuellFiftyFifty);
-    // The icons a layout of the same width had are moved, not made again: a language change or a
-    // mode switch lays the window out anew.
+    // The icons of the last layout are moved, not made again; only the difference in number is
+    // added or removed (a language change, a mode switch or a resize lays the window out anew).
     while (Jokericons.size() > l.joker.icons.size())
         delete Jokericons.takeLast();
     for (qsizetype i = 0; i < l.joker.icons.size(); ++i) {
