@@ -12,6 +12,8 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -231,6 +233,13 @@ QString &datenordner()
     return ordner;
 }
 
+// The data folder as the game named it, before its links were resolved: its files are the game's too.
+QString &datenordnerWieGegeben()
+{
+    static QString ordner;
+    return ordner;
+}
+
 Schreibeingriff &eingriff()
 {
     static Schreibeingriff e;
@@ -251,33 +260,6 @@ QString eingreifen(const QString &datei, Schreibschritt schritt)
 bool liegtIn(const QString &pfad, const QString &ordner)
 {
     return !ordner.isEmpty() && (pfad == ordner || pfad.startsWith(ordner + QLatin1Char('/')));
-}
-
-// The file a write really goes to: the file itself, or the target of a link that stays in the data
-// folder. A folder in the file's place or a link leading out fails with its reason.
-std::optional<QString> schreibziel(const QString &datei, QString *grund)
-{
-    const QFileInfo info(datei);
-    QString ziel = info.absoluteFilePath();
-    if (info.isSymLink()) {
-        const QString erlaubt = QFileInfo(datenordner().isEmpty() ? info.absolutePath() : datenordner())
-                                    .canonicalFilePath();
-        // A dangling link is judged by the folder it points into.
-        const QFileInfo zielinfo(info.symLinkTarget());
-        const QString kanonisch = zielinfo.exists() ? zielinfo.canonicalFilePath()
-                                                    : QFileInfo(zielinfo.absolutePath()).canonicalFilePath() +
-                                                          QLatin1Char('/') + zielinfo.fileName();
-        if (!liegtIn(kanonisch, erlaubt)) {
-            *grund = meldungstext(Meldung::VerweisNachAussen);
-            return std::nullopt;
-        }
-        ziel = kanonisch;
-    }
-    if (QFileInfo(ziel).isDir()) {
-        *grund = meldungstext(Meldung::IstOrdner);
-        return std::nullopt;
-    }
-    return ziel;
 }
 
 #ifdef Q_OS_UNIX
@@ -313,9 +295,36 @@ int allesSchreiben(int fd, const QByteArray &inhalt)
     return 0;
 }
 
+// The whole content of `quelle` into fd, in blocks, so a file of any size is copied without lying in
+// memory; 0 or the errno that stopped it. *laenge gets the bytes written.
+int kopieren(int fd, const QString &quelle, qint64 *laenge)
+{
+    const int von = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_CLOEXEC);
+    if (von < 0)
+        return errno;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    int fehler = 0;
+    for (;;) {
+        const ssize_t n = ::read(von, block.data(), size_t(block.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            fehler = n < 0 ? errno : 0;
+            break;
+        }
+        fehler = allesSchreiben(fd, QByteArray::fromRawData(block.constData(), n));
+        if (fehler)
+            break;
+        *laenge += n;
+    }
+    ::close(von);
+    return fehler;
+}
+
 // Unbuffered, so every failing byte shows in a return value: a buffered writer can lose its last
-// flush error and rename an empty file over the good one.
-bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *grund)
+// flush error and rename an empty file over the good one. With `kopieVon` the content is that file's.
+bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *grund,
+                        const QString &kopieVon = {})
 {
     const QByteArray zielname = QFile::encodeName(ziel);
     struct stat alt;
@@ -346,12 +355,13 @@ bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *
     int fehler = 0;
     if (vorhanden)
         ::fchmod(fd, modus); // the umask must not narrow what the player had
+    qint64 laenge = inhalt.size();
     if (!fehler)
-        fehler = allesSchreiben(fd, inhalt);
+        fehler = kopieVon.isEmpty() ? allesSchreiben(fd, inhalt) : kopieren(fd, kopieVon, &(laenge = 0));
     if (!fehler && ::fsync(fd) != 0)
         fehler = errno;
     struct stat neu;
-    if (!fehler && (::fstat(fd, &neu) != 0 || neu.st_size != inhalt.size()))
+    if (!fehler && (::fstat(fd, &neu) != 0 || neu.st_size != laenge))
         fehler = EIO;
     if (::close(fd) != 0 && !fehler)
         fehler = errno;
@@ -376,16 +386,30 @@ bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *
     return true;
 }
 #else
-bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *grund)
+bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *grund,
+                        const QString &kopieVon = {})
 {
     QSaveFile f(ziel);
     if (!f.open(QIODevice::WriteOnly)) {
         *grund = f.errorString();
         return false;
     }
+    QFile von(kopieVon);
+    if (!kopieVon.isEmpty() && !von.open(QIODevice::ReadOnly)) {
+        *grund = von.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    bool geschrieben = kopieVon.isEmpty() && f.write(inhalt) == inhalt.size();
+    while (!kopieVon.isEmpty()) {
+        const QByteArray block = von.read(1 << 20);
+        geschrieben = von.error() == QFileDevice::NoError && f.write(block) == block.size();
+        if (!geschrieben || block.isEmpty())
+            break;
+    }
     // commit() may swallow the error of its own flush; the flush is checked first.
-    if (f.write(inhalt) != inhalt.size() || !f.flush() || f.error() != QFileDevice::NoError) {
-        *grund = f.errorString();
+    if (!geschrieben || !f.flush() || f.error() != QFileDevice::NoError) {
+        *grund = f.error() != QFileDevice::NoError ? f.errorString() : von.errorString();
         f.cancelWriting();
         return false;
     }
@@ -404,6 +428,89 @@ bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *
 }
 #endif
 
+// The entry a write really reaches: every link on the way followed hop by hop, each folder resolved by
+// the system, also when the last target does not exist yet. *verwiesen tells whether the file itself
+// was a link. Nothing (with *fehler set) for a loop, a missing folder or a name that is a folder.
+#ifdef Q_OS_UNIX
+std::optional<QString> aufgeloest(const QString &datei, bool *verwiesen, QString *fehler)
+{
+    constexpr int HoechstensSpruenge = 40; // as the system allows
+    QByteArray p = QFile::encodeName(QFileInfo(datei).absoluteFilePath());
+    for (int sprung = 0; sprung <= HoechstensSpruenge; ++sprung) {
+        const qsizetype schnitt = p.lastIndexOf('/');
+        const QByteArray name = p.mid(schnitt + 1);
+        if (name.isEmpty() || name == "." || name == "..") {
+            *fehler = meldungstext(Meldung::IstOrdner);
+            return std::nullopt;
+        }
+        char *echt = ::realpath(schnitt > 0 ? p.left(schnitt).constData() : "/", nullptr);
+        if (!echt) {
+            *fehler = systemgrund(errno);
+            return std::nullopt;
+        }
+        QByteArray ordner(echt);
+        std::free(echt);
+        if (ordner.endsWith('/'))
+            ordner.chop(1);
+        const QByteArray eintrag = ordner + '/' + name;
+        struct stat st;
+        if (::lstat(eintrag.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return QFile::decodeName(eintrag);
+        *verwiesen = true;
+        QByteArray ziel(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(eintrag.constData(), ziel.data(), size_t(ziel.size()));
+        if (n < 0 || n >= ziel.size()) {
+            *fehler = systemgrund(n < 0 ? errno : ENAMETOOLONG);
+            return std::nullopt;
+        }
+        ziel.truncate(n);
+        p = ziel.startsWith('/') ? ziel : ordner + '/' + ziel;
+    }
+    *fehler = systemgrund(ELOOP);
+    return std::nullopt;
+}
+#else
+std::optional<QString> aufgeloest(const QString &datei, bool *verwiesen, QString *)
+{
+    QString p = QFileInfo(datei).absoluteFilePath();
+    for (int sprung = 0; sprung < 40 && QFileInfo(p).isSymLink(); ++sprung) {
+        *verwiesen = true;
+        p = QFileInfo(p).symLinkTarget();
+    }
+    const QFileInfo info(p);
+    const QString ordner = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return ordner.isEmpty() ? p : ordner + QLatin1Char('/') + info.fileName();
+}
+#endif
+
+// The file a write really goes to, judged by where it ends up: a link (of any length of chain) only
+// into the data folder, and a file of the data folder never out of it through a linked folder. A
+// folder in the file's place or a link leading out fails with its reason.
+std::optional<QString> schreibziel(const QString &datei, QString *grund)
+{
+    bool verwiesen = false;
+    const auto ziel = aufgeloest(datei, &verwiesen, grund);
+    if (!ziel)
+        return std::nullopt;
+    const QString lexikalisch = QDir::cleanPath(QFileInfo(datei).absoluteFilePath());
+    const bool imDatenordner = !datenordner().isEmpty() &&
+                               (liegtIn(lexikalisch, datenordner()) || liegtIn(lexikalisch, datenordnerWieGegeben()));
+    if (verwiesen || imDatenordner) {
+        const QString erlaubt = datenordner().isEmpty()
+                                    ? QFileInfo(QFileInfo(lexikalisch).absolutePath()).canonicalFilePath()
+                                    : datenordner();
+        if (!liegtIn(*ziel, erlaubt)) {
+            *grund = meldungstext(Meldung::VerweisNachAussen);
+            return std::nullopt;
+        }
+    }
+    if (QFileInfo(*ziel).isDir()) {
+        *grund = meldungstext(Meldung::IstOrdner);
+        return std::nullopt;
+    }
+    return ziel;
+}
+
 } // namespace
 
 bool bytesSchreiben(const QString &datei, const QByteArray &inhalt, QString *grund)
@@ -421,9 +528,15 @@ bool dateiLeeren(const QString &datei, QString *grund)
     QString warum;
     const auto ziel = schreibziel(datei, &warum);
     if (ziel && QFileInfo(*ziel).isFile()) {
+#ifdef Q_OS_UNIX
+        const int fd = ::open(QFile::encodeName(*ziel).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0 && ::close(fd) == 0)
+            return true;
+#else
         QFile f(*ziel);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return true;
+#endif
     }
     return bytesSchreiben(datei, {}, grund);
 }
@@ -441,6 +554,7 @@ bool zeilenSchreiben(const QString &datei, const QStringList &zeilen, QString *g
 void setzeDatenordner(const QString &ordner)
 {
     datenordner() = ordner.isEmpty() ? QString() : QFileInfo(ordner).canonicalFilePath();
+    datenordnerWieGegeben() = ordner.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
 }
 
 namespace {
@@ -530,21 +644,25 @@ void restdateienImHintergrundEntfernen(const QString &ordner)
 
 std::optional<QString> beschaedigtAblegen(const QString &datei, QString *grund)
 {
-    const auto inhalt = bytesLesen(datei, grund);
-    if (!inhalt)
-        return std::nullopt;
+    // Copied, not read: damage of any size is kept, not only what fits the game's read limit.
     const QString kopie = datei + Kopieendung;
-    if (!bytesSchreiben(kopie, *inhalt, grund))
+    QString warum;
+    const auto ziel = schreibziel(kopie, &warum);
+    if (!ziel || !schreibeUndErsetze(*ziel, {}, &warum, datei)) {
+        if (grund)
+            *grund = warum;
         return std::nullopt;
+    }
     return kopie;
 }
 
 QString beschaedigtAblegenMitHinweis(const QString &datei)
 {
-    const auto kopie = beschaedigtAblegen(datei);
-    return kopie ? QStringLiteral("\n\n") + meldungstext(Meldung::KopieAbgelegt) + QLatin1Char('\n') +
-                       QDir::toNativeSeparators(*kopie)
-                 : QString();
+    QString grund;
+    const auto kopie = beschaedigtAblegen(datei, &grund);
+    return QStringLiteral("\n\n") +
+           (kopie ? meldungstext(Meldung::KopieAbgelegt) + QLatin1Char('\n') + QDir::toNativeSeparators(*kopie)
+                  : meldungstext(Meldung::KopieFehlt) + QLatin1Char('\n') + grund);
 }
 
 void setzeMeldungstexte(Meldungstexte t)
@@ -575,6 +693,9 @@ QString meldungstext(Meldung m)
         return QStringLiteral("Die Datei ist zu groß für eine Datei des Spiels.");
     case Meldung::KopieAbgelegt:
         return QStringLiteral("Eine Kopie der beschädigten Datei liegt hier:");
+    case Meldung::KopieFehlt:
+        return QStringLiteral("Von der beschädigten Datei ließ sich keine Kopie ablegen; sie wird beim nächsten "
+                              "Speichern ersetzt. Der Grund:");
     case Meldung::UnlesbarBehalten:
         return QStringLiteral("Die Datei ließ sich beim Start nicht lesen und bleibt, wie sie ist; dein neuer "
                               "Eintrag wird nicht gespeichert.");
@@ -629,7 +750,9 @@ namespace {
 #ifdef Q_OS_UNIX
 bool anEndeSchreiben(const QString &ziel, const QByteArray &kopfzeile, QByteArray inhalt, QString *grund)
 {
-    const int fd = ::open(QFile::encodeName(ziel).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // The target was judged with every link on the way; one put there since is not followed.
+    const int fd = ::open(QFile::encodeName(ziel).constData(),
+                          O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         *grund = systemgrund(errno);
         return false;
@@ -646,8 +769,12 @@ bool anEndeSchreiben(const QString &ziel, const QByteArray &kopfzeile, QByteArra
         if (::pread(fd, &letztes, 1, info.st_size - 1) == 1 && letztes != '\n')
             inhalt.prepend('\n');
     }
-    if (!fehler)
+    if (!fehler) {
         fehler = allesSchreiben(fd, inhalt);
+        // A line cut off by a full disk goes again: the file is as it was, as the message says.
+        if (fehler)
+            (void)::ftruncate(fd, info.st_size);
+    }
     if (::close(fd) != 0 && !fehler)
         fehler = errno;
     if (fehler)
@@ -662,16 +789,18 @@ bool anEndeSchreiben(const QString &ziel, const QByteArray &kopfzeile, QByteArra
         *grund = f.errorString();
         return false;
     }
-    if (f.size() == 0) {
+    const qint64 alt = f.size();
+    if (alt == 0) {
         if (!kopfzeile.isEmpty())
             inhalt.prepend(kopfzeile + '\n');
     } else {
         char letztes = '\n';
-        if (f.seek(f.size() - 1) && f.getChar(&letztes) && letztes != '\n')
+        if (f.seek(alt - 1) && f.getChar(&letztes) && letztes != '\n')
             inhalt.prepend('\n');
     }
     if (f.write(inhalt) != inhalt.size() || !f.flush()) {
         *grund = f.errorString();
+        f.resize(alt);
         return false;
     }
     return true;

@@ -39,8 +39,10 @@ std::optional<QByteArray> bytesLesen(const QString &datei, QString *grund = null
 
 // Writes the whole file through a temporary file beside it, checked to the last byte and synced before
 // the rename, so a crash or a full disk leaves the previous file intact. Lines end in CR LF.
-// A file that is a symbolic link is written at its target, in place, only when that target lies in
-// the data folder (setzeDatenordner); otherwise the write fails and the link stays as it is.
+// A file that is a symbolic link (or a chain of them) is written at its last target, through a temporary
+// file in that target's folder, only when the target lies in the data folder (setzeDatenordner), also
+// one that does not exist yet; otherwise the write fails and every link stays as it is. A file of the
+// data folder that a linked folder would take out of it fails the same way.
 bool zeilenSchreiben(const QString &datei, const QStringList &zeilen, QString *grund = nullptr);
 bool bytesSchreiben(const QString &datei, const QByteArray &inhalt, QString *grund = nullptr);
 
@@ -59,11 +61,11 @@ int restdateienEntfernen(const QString &ordner, const QDateTime &aelterAls = {})
 // file below the folder (tens of thousands in a large coin folder), and nothing waits for it.
 void restdateienImHintergrundEntfernen(const QString &ordner);
 
-// Keeps a copy of a damaged file beside it as "<datei>.beschaedigt" (one copy, the newest) before the
-// file is replaced; returns the copy's path, or nothing when no copy could be made.
+// Keeps a copy of a damaged file of any size beside it as "<datei>.beschaedigt" (one copy, the newest)
+// before the file is replaced; returns the copy's path, or nothing when no copy could be made.
 std::optional<QString> beschaedigtAblegen(const QString &datei, QString *grund = nullptr);
-// beschaedigtAblegen() and the lines that tell the player where the copy is, to add to the damage
-// message; empty when no copy could be made.
+// beschaedigtAblegen() and the lines that tell the player where the copy is, or that none could be
+// made and why, to add to the damage message.
 QString beschaedigtAblegenMitHinweis(const QString &datei);
 
 // The texts these functions put into their reasons, in the player's language once the game has set
@@ -78,6 +80,7 @@ enum class Meldung
     ZuGross,
     KopieAbgelegt,     // followed by the copy's path
     UnlesbarBehalten,  // a file unreadable at start-up is kept, so a new entry cannot be saved in it
+    KopieFehlt,        // no copy of a damaged file could be kept; followed by the reason
 };
 using Meldungstexte = std::function<QString(Meldung)>;
 void setzeMeldungstexte(Meldungstexte texte);
@@ -106,10 +109,11 @@ void setzeSchreibeingriff(Schreibeingriff eingriff);
 
 // Adds lines to the end of a file the game only ever appends to (the answer log, the event log),
 // without rewriting it: the header (if not empty) goes first when the file is new or empty, a last
-// line cut short by a crash is ended before the new ones, every write is checked. Lines are taken as
-// they are and end in LF (one that ends in CR gets CRLF). A link is followed only into the data
-// folder, as with the whole-file writes. No sync: a power cut may lose the last lines, never the
-// ones before.
+// line cut short by a crash is ended before the new ones, every write is checked, and a write that
+// fails part way (a full disk) is cut back off, so the file stays as it was. Lines are taken as they
+// are and end in LF (one that ends in CR gets CRLF). Links are judged as with the whole-file writes
+// and the file is opened at the judged target only. No sync: a power cut may lose the last lines,
+// never the ones before.
 bool zeilenAnhaengen(const QString &datei, const QByteArray &kopfzeile, const QList<QByteArray> &zeilen,
                      QString *grund = nullptr);
 // Removes a file; one that does not exist counts as removed. A link is removed, not its target.

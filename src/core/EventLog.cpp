@@ -35,7 +35,10 @@ void EventLog::melde(const QString &grund)
     if (m_fehlerGemeldet)
         return;
     m_fehlerGemeldet = true;
-    daten::meldeDateifehler(m_datei, grund);
+    if (m_meldeweg)
+        m_meldeweg(m_datei, grund);
+    else
+        daten::meldeDateifehler(m_datei, grund);
 }
 
 void EventLog::logeintrag(const QString &text)

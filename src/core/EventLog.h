@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class EventLog
 {
@@ -18,6 +19,10 @@ public:
     // Appends one line. The file stays the source of truth: lines others wrote are read back first.
     void logeintrag(const QString &text);
 
+    // Where the one failure of a run goes; by default the general error report at once.
+    using Meldeweg = std::function<void(const QString &datei, const QString &grund)>;
+    void setMeldeweg(Meldeweg weg) { m_meldeweg = std::move(weg); }
+
     // The in-memory mirror, as of the last append.
     const QStringList &zeilen() const { return m_zeilen; }
 
@@ -28,4 +33,5 @@ private:
     QString m_datei;
     QStringList m_zeilen;
     bool m_fehlerGemeldet = false;
+    Meldeweg m_meldeweg;
 };

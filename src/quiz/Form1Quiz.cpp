@@ -274,9 +274,9 @@ void TForm1::fuehreAus(const quiz::Befehle &b)
         ZeigeMeldung(m.textnummer > 0 ? text(m.textnummer) : m.text, art(m.typ), NurOK);
     if (b.highscore && Form4)
         Form4->HSoeffnen(b.highscore->richtige, b.highscore->muenzen, b.highscore->joker, b.highscore->sekunden);
-    // A failed append waits for the game's end, so no message box interrupts a running clock.
-    if (!m_quiz->laeuft())
-        statistikFehlerMelden();
+    // A failed log write waits for the game's end, so no message box interrupts a running clock.
+    if (!m_quiz->laeuft() && !Spiellaeuft)
+        aufgeschobeneDateifehlerMelden();
 }
 
 void TForm1::quizSchritt(const quiz::Befehle &b)

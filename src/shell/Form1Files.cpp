@@ -9,8 +9,10 @@
 
 namespace {
 
-// Language texts of the file errors, one per daten::Meldung in its order.
+// Language texts of the file errors, one per daten::Meldung in its order; the one added later has its
+// line at the end of the file.
 constexpr int ErsterDateitext = 165;
+constexpr int KopieFehltText = 216;
 
 } // namespace
 
@@ -21,8 +23,26 @@ void TForm1::richteDateienEin()
     daten::setzeMeldungstexte([fenster = QPointer<TForm1>(this)](daten::Meldung m) {
         if (!fenster)
             return QString();
-        const QString t = fenster->text(ErsterDateitext + int(m));
+        const QString t =
+            fenster->text(m == daten::Meldung::KopieFehlt ? KopieFehltText : ErsterDateitext + int(m));
         // A language file from before these texts: the built-in wording stands in.
         return t == FehlerText ? QString() : t;
     });
+    m_log.setMeldeweg([this](const QString &datei, const QString &grund) {
+        if (Spiellaeuft)
+            dateifehlerNachDemSpiel(datei, grund);
+        else
+            daten::meldeDateifehler(datei, grund);
+    });
+}
+
+void TForm1::dateifehlerNachDemSpiel(const QString &datei, const QString &grund)
+{
+    m_aufgeschobeneDateifehler.append({datei, grund});
+}
+
+void TForm1::aufgeschobeneDateifehlerMelden()
+{
+    for (const auto &[datei, grund] : std::exchange(m_aufgeschobeneDateifehler, {}))
+        daten::meldeDateifehler(datei, grund);
 }

@@ -357,12 +357,15 @@ private:
     // Answer log (stats/): appends each judged answer, reports a failed append once, after the game.
     void verbindeStatistik();
     void statistikAnhaengen(const QList<statistik::Antwort> &antworten);
-    void statistikFehlerMelden();
     void starteUebung();
     void statistikUebersetzen();
     std::optional<QSet<QString>> m_verfehlt; // coin files ever answered wrongly, once read
-    QString m_statistikFehler;               // reason of a failed append still to be reported
     bool m_statistikFehlerGemeldet = false;
+    // Failed writes of the logs met during a game wait for its end, so no message box covers a
+    // running clock (shell/Form1Files.cpp).
+    void dateifehlerNachDemSpiel(const QString &datei, const QString &grund);
+    void aufgeschobeneDateifehlerMelden();
+    QList<std::pair<QString, QString>> m_aufgeschobeneDateifehler; // file, reason
     TForm9 *m_statistikfenster = nullptr;
 
     EventLog m_log;

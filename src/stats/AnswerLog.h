@@ -18,10 +18,13 @@ struct Antwort
     int spielart = 0;
     QString muenze;    // coin file relative to "Muenzen", with "/" ("Deutschland/2e_2007.emf")
     QString land;      // right country code
-    QString antwort;   // answered code; empty for a timeout or a joker
+    QString antwort;   // answered code (the free shot's too); empty: the coin went unanswered
     bool richtig = false;
     qint64 dauerMs = 0;
     bool operator==(const Antwort &) const = default;
+    // Swapped away by the change joker or on display when the time ran out: no answer, so no miss.
+    bool uebersprungen() const { return antwort.isEmpty(); }
+    bool verfehlt() const { return !richtig && !uebersprungen(); }
 };
 
 // "2026-12-21 04:30:12,1,Deutschland/2e_2007.emf,DE,SI,nein,2310" (fields with "," or '"' quoted).

@@ -54,7 +54,7 @@ void TForm1::statistikAnhaengen(const QList<statistik::Antwort> &antworten)
     QList<QByteArray> zeilen;
     for (const statistik::Antwort &a : antworten) {
         zeilen.append(statistik::zeile(a));
-        if (!a.richtig && m_verfehlt)
+        if (a.verfehlt() && m_verfehlt)
             m_verfehlt->insert(a.muenze);
     }
     // Open, append, close: a few microseconds per answer, nothing held open that a deletion or
@@ -63,18 +63,10 @@ void TForm1::statistikAnhaengen(const QList<statistik::Antwort> &antworten)
     if (!daten::zeilenAnhaengen(statistikdatei(), statistik::Kopfzeile, zeilen, &grund) &&
         !m_statistikFehlerGemeldet) {
         m_statistikFehlerGemeldet = true;
-        m_statistikFehler = grund;
+        dateifehlerNachDemSpiel(statistikdatei(), grund);
     }
     if (m_verfehlt)
         FehlerUeben1->setEnabled(m_verfehlt->size() >= statistik::Freigabe);
-}
-
-void TForm1::statistikFehlerMelden()
-{
-    if (m_statistikFehler.isEmpty())
-        return;
-    const QString grund = std::exchange(m_statistikFehler, QString());
-    daten::meldeDateifehler(statistikdatei(), grund);
 }
 
 void TForm1::pruefeFehlerUeben()
@@ -82,7 +74,7 @@ void TForm1::pruefeFehlerUeben()
     if (!m_verfehlt) {
         QSet<QString> verfehlt;
         for (const statistik::Antwort &a : leseStatistik().antworten) {
-            if (!a.richtig)
+            if (a.verfehlt())
                 verfehlt.insert(a.muenze);
         }
         m_verfehlt = std::move(verfehlt);
@@ -134,7 +126,7 @@ void TForm1::starteUebung()
     qsizetype offen = zuletztRichtig.size();
     QSet<QString> gesehen;
     for (auto it = log.crbegin(); it != log.crend() && offen > 0; ++it) {
-        if (!zuletztRichtig.contains(it->muenze) || gesehen.contains(it->muenze))
+        if (it->uebersprungen() || !zuletztRichtig.contains(it->muenze) || gesehen.contains(it->muenze))
             continue;
         gesehen.insert(it->muenze);
         zuletztRichtig[it->muenze] = it->richtig;

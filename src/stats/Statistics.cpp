@@ -120,7 +120,7 @@ QList<Quote> quotenJe(const QList<Antwort> &log, const Filter &f, QString Antwor
     Nummern werte;
     std::vector<Zaehler> z;
     for (const Antwort &a : log)
-        if (auswahl.passt(a))
+        if (!a.uebersprungen() && auswahl.passt(a))
             platz(z, werte.nummer(a.*feld)).zaehle(a.richtig);
     QList<Quote> l;
     l.reserve(werte.anzahl());
@@ -130,6 +130,23 @@ QList<Quote> quotenJe(const QList<Antwort> &log, const Filter &f, QString Antwor
 }
 
 } // namespace
+
+Bilanz bilanz(const QList<Antwort> &log, const Filter &f)
+{
+    const Auswahl auswahl(f);
+    Bilanz b;
+    for (const Antwort &a : log) {
+        if (!auswahl.passt(a))
+            continue;
+        if (a.uebersprungen()) {
+            ++b.uebersprungen;
+        } else {
+            ++b.beantwortet;
+            b.richtig += a.richtig;
+        }
+    }
+    return b;
+}
 
 QList<Quote> quoteProLand(const QList<Antwort> &log, const Filter &f)
 {
@@ -146,7 +163,7 @@ QList<Quote> quoteProWoche(const QList<Antwort> &log, const Filter &f)
     qint64 letzterTag = 0;
     Zaehler *z = nullptr;
     for (const Antwort &a : log) {
-        if (!auswahl.passt(a))
+        if (a.uebersprungen() || !auswahl.passt(a))
             continue;
         const qint64 tag = qint64(std::floor(a.zeit));
         if (!z || tag != letzterTag) {
@@ -220,6 +237,8 @@ QList<Uebungsmuenze> uebungsmenge(const QList<Antwort> &log, double jetzt,
     Nummern muenzen;
     std::vector<Stand> staende;
     for (const Antwort &a : log) {
+        if (a.uebersprungen())
+            continue;
         Stand &s = platz(staende, muenzen.nummer(a.muenze));
         if (a.richtig) {
             ++s.richtigInFolge;
@@ -248,7 +267,7 @@ int verschiedeneVerfehlte(const QList<Antwort> &log)
 {
     Nummern verfehlt;
     for (const Antwort &a : log)
-        if (!a.richtig)
+        if (a.verfehlt())
             verfehlt.nummer(a.muenze);
     return verfehlt.anzahl();
 }

@@ -30,6 +30,17 @@ struct Quote
     bool operator==(const Quote &) const = default;
 };
 
+// The figures below count answers only; a coin that went unanswered (Antwort::uebersprungen) is counted
+// apart and is never a miss.
+struct Bilanz
+{
+    int richtig = 0;
+    int beantwortet = 0;
+    int uebersprungen = 0;
+    bool operator==(const Bilanz &) const = default;
+};
+Bilanz bilanz(const QList<Antwort> &log, const Filter &f);
+
 // Per right country, sorted by code.
 QList<Quote> quoteProLand(const QList<Antwort> &log, const Filter &f);
 // Per week (Monday to Sunday), oldest first; the key is the Monday's date.
@@ -44,7 +55,7 @@ struct Verwechslung
 // Wrong answers by (right, answered) pair, most frequent first, then by codes.
 QList<Verwechslung> verwechslungen(const QList<Antwort> &log, const Filter &f, int hoechstens);
 
-// Coins by wrong answers (timeouts and jokers count as wrong), most missed first; ties by file.
+// Coins by wrong answers (the free shot counts as wrong), most missed first; ties by file.
 QList<Quote> meistVerfehlt(const QList<Antwort> &log, const Filter &f, int hoechstens);
 
 // The practice set: every coin answered wrongly at least once whose latest answers are not two right

@@ -28,5 +28,6 @@ inline constexpr int UebungLeer = 210;     // nothing left to practise
 inline constexpr int UebungErgebnis = 211; // before the number of coins that left the practice set
 inline constexpr int LoeschenFehler = 212; // start of the reason when the log cannot be deleted
 inline constexpr int Verfehlt = 213;       // after "N ×" in the missed-coin list
+inline constexpr int Uebersprungen = 215;  // after the number of coins left without an answer
 
 } // namespace statistik::text

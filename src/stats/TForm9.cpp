@@ -293,11 +293,8 @@ void TForm9::aktualisieren()
     using namespace statistik;
     const Filter f = filter();
     const QList<Quote> laender = quoteProLand(m_antworten, f);
-    int richtig = 0, gesamt = 0;
-    for (const Quote &q : laender) {
-        richtig += q.richtig;
-        gesamt += q.gesamt;
-    }
+    const Bilanz summe = bilanz(m_antworten, f);
+    const int gesamt = summe.beantwortet;
     Exportieren1->setEnabled(gesamt > 0);
     Loeschen1->setEnabled(!m_antworten.isEmpty());
     if (gesamt == 0) {
@@ -307,11 +304,15 @@ void TForm9::aktualisieren()
         return;
     }
     Seiten->setCurrentIndex(1);
-    Zusammenfassung->setText(QStringLiteral("%1 %2 \u00b7 %3 % %4")
-                                 .arg(gesamt)
-                                 .arg(sprachtext(text::Antworten))
-                                 .arg(qRound(100.0 * richtig / gesamt))
-                                 .arg(sprachtext(text::Richtig)));
+    QString zusammenfassung = QStringLiteral("%1 %2 \u00b7 %3 % %4")
+                                  .arg(gesamt)
+                                  .arg(sprachtext(text::Antworten))
+                                  .arg(qRound(100.0 * summe.richtig / gesamt))
+                                  .arg(sprachtext(text::Richtig));
+    if (summe.uebersprungen > 0)
+        zusammenfassung +=
+            QStringLiteral(" \u00b7 %1 %2").arg(summe.uebersprungen).arg(sprachtext(text::Uebersprungen));
+    Zusammenfassung->setText(zusammenfassung);
 
     // Countries top to bottom as the country buttons stand; a horizontal bar chart draws from the
     // bottom.

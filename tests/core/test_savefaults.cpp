@@ -2,6 +2,7 @@
 // that fails at its last step, a process killed in the middle of a save, and bounded reads.
 
 #include "DataFiles.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,7 +13,6 @@
 #include <QtTest>
 
 #include <csignal>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -32,48 +32,11 @@ QStringList reste(const QString &ordner, const QStringList &erwartet)
     return namen;
 }
 
-// A small file system of the test's own; only where the test may mount one.
-class KleinesDateisystem
-{
-public:
-    explicit KleinesDateisystem(const char *groesse = "size=64k")
-        : m_optionen(groesse), m_gemountet(::mount("tmpfs", pfadBytes().constData(), "tmpfs", 0, groesse) == 0)
-    {
-    }
-    ~KleinesDateisystem()
-    {
-        if (m_gemountet)
-            ::umount2(pfadBytes().constData(), MNT_DETACH);
-    }
-    bool gemountet() const { return m_gemountet; }
-    QString pfad() const { return m_dir.path(); }
-    bool schreibschutz()
-    {
-        return ::mount(nullptr, pfadBytes().constData(), nullptr, MS_REMOUNT | MS_RDONLY, m_optionen) == 0;
-    }
-    // Fills the rest of the space; what is left is not enough for any further byte.
-    void fuellen() const
-    {
-        QFile f(m_dir.filePath(QStringLiteral("fuellung")));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return;
-        const QByteArray block(4096, 'x');
-        while (f.write(block) > 0) {
-        }
-        while (f.write("x", 1) > 0) {
-        }
-    }
-
-private:
-    QByteArray pfadBytes() const { return QFile::encodeName(m_dir.path()); }
-    QTemporaryDir m_dir;
-    const char *m_optionen;
-    bool m_gemountet;
-};
-
 const char KindSchalter[] = "--speichern-und-sterben";
 
 } // namespace
+
+using testsupport::KleinesDateisystem;
 
 class SaveFaultsTest : public QObject
 {
@@ -85,9 +48,13 @@ private slots:
     void refusedWritesKeepThePreviousFile_data();
     void refusedWritesKeepThePreviousFile();
     void linkInsideTheDataFolderIsWrittenAtItsTarget();
+    void linksAreJudgedByWhereTheyEnd_data();
+    void linksAreJudgedByWhereTheyEnd();
+    void failedAppendCutsItsPartBackOff();
     void killedSaveLeavesOldOrNewFile_data();
     void killedSaveLeavesOldOrNewFile();
     void damagedCopyKeepsTheNewestOnly();
+    void damagedCopyBeyondTheReadLimit();
     void readsAreBounded();
     void onlyTheWritersOwnLeftoversGo();
 };
@@ -212,10 +179,99 @@ void SaveFaultsTest::linkInsideTheDataFolderIsWrittenAtItsTarget()
     QVERIFY(daten::bytesSchreiben(datei, "neu"));
     QVERIFY(QFileInfo(datei).isSymLink());
     QCOMPARE(lies(ziel), QByteArray("neu"));
+    // A chain is followed to its end, also to a file still to be made; every link stays one.
+    const QString kette = daten.filePath(QStringLiteral("Statistik.csv"));
+    QVERIFY(QFile::link(QStringLiteral("x"), kette));
+    QVERIFY(QFile::link(QStringLiteral("Sicherung/neu.csv"), daten.filePath(QStringLiteral("x"))));
+    QVERIFY(daten::bytesSchreiben(kette, "ganz"));
+    QVERIFY(daten::zeilenAnhaengen(kette, {}, {"dazu"}));
+    QVERIFY(QFileInfo(kette).isSymLink() && QFileInfo(daten.filePath(QStringLiteral("x"))).isSymLink());
+    QCOMPARE(lies(daten.filePath(QStringLiteral("Sicherung/neu.csv"))), QByteArray("ganz\ndazu\n"));
+    QCOMPARE(reste(daten.path(), {QStringLiteral("euro.hgs"), QStringLiteral("Statistik.csv"), QStringLiteral("x")}),
+             QStringList());
     // The player's permissions survive the replacement.
     const auto rwx = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
                      QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(ziel).permissions() & rwx, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
+void SaveFaultsTest::linksAreJudgedByWhereTheyEnd_data()
+{
+    QTest::addColumn<QString>("schreiber");
+    QTest::addColumn<QString>("fall");
+    for (const char *schreiber : {"ganz", "anhaengen", "leeren"}) {
+        for (const char *fall : {"kette zu neuer Datei", "kette zu fremder Datei", "verlinkter Ordner"})
+            QTest::addRow("%s, %s", schreiber, fall) << schreiber << fall;
+    }
+}
+
+void SaveFaultsTest::linksAreJudgedByWhereTheyEnd()
+{
+    QFETCH(QString, schreiber);
+    QFETCH(QString, fall);
+    QTemporaryDir daten, draussen;
+    daten::setzeDatenordner(daten.path());
+    const QString fremd = draussen.filePath(QStringLiteral("wichtig.txt"));
+    QVERIFY(daten::bytesSchreiben(fremd, "fremd"));
+    QString datei = daten.filePath(QStringLiteral("Statistik.csv"));
+    QStringList verweise;
+    if (fall == QLatin1String("verlinkter Ordner")) {
+        verweise << daten.filePath(QStringLiteral("Sicherung"));
+        QVERIFY(QFile::link(draussen.path(), verweise.last()));
+        datei = daten.filePath(QStringLiteral("Sicherung/wichtig.txt"));
+    } else {
+        // Statistik.csv -> x -> outside: the first hop stays in the folder, the last leaves it.
+        verweise << datei << daten.filePath(QStringLiteral("x"));
+        QVERIFY(QFile::link(QStringLiteral("x"), datei));
+        const QString ende = fall == QLatin1String("kette zu fremder Datei")
+                                 ? fremd
+                                 : draussen.filePath(QStringLiteral("neu.csv"));
+        QVERIFY(QFile::link(ende, verweise.last()));
+    }
+
+    QString grund;
+    bool ok = true;
+    if (schreiber == QLatin1String("ganz"))
+        ok = daten::bytesSchreiben(datei, "neu", &grund);
+    else if (schreiber == QLatin1String("anhaengen"))
+        ok = daten::zeilenAnhaengen(datei, "kopf", {"neu"}, &grund);
+    else
+        ok = daten::dateiLeeren(datei, &grund);
+    QVERIFY(!ok);
+    QCOMPARE(grund, daten::meldungstext(daten::Meldung::NichtGespeichert) + QLatin1Char('\n') +
+                        daten::meldungstext(daten::Meldung::VerweisNachAussen));
+    for (const QString &v : verweise)
+        QVERIFY2(QFileInfo(v).isSymLink(), qPrintable(v));
+    QCOMPARE(lies(fremd), QByteArray("fremd"));
+    QCOMPARE(reste(draussen.path(), {QStringLiteral("wichtig.txt")}), QStringList());
+    QCOMPARE(reste(daten.path(), {}), QStringList(fall == QLatin1String("verlinkter Ordner")
+                                                      ? QStringList()
+                                                      : QStringList{QStringLiteral("Statistik.csv"),
+                                                                    QStringLiteral("x")}));
+}
+
+void SaveFaultsTest::failedAppendCutsItsPartBackOff()
+{
+    KleinesDateisystem fs;
+    if (!fs.gemountet())
+        QSKIP("no permission to mount a small file system here");
+    // The log ends just short of a block boundary: the start of the new line still fits, the rest not.
+    const QString datei = fs.pfad() + QStringLiteral("/Statistik.csv");
+    QByteArray alt = "zeit,spielart,muenze\n";
+    alt += QByteArray(4096 - 10 - alt.size() - 1, 'a') + '\n';
+    QVERIFY(daten::bytesSchreiben(datei, alt));
+    fs.fuellen();
+
+    QString grund;
+    QVERIFY(!daten::zeilenAnhaengen(datei, {}, {"2027-01-04 18:41:33,1,San Marino/1c_0.emf,SM,SM,ja,900"}, &grund));
+    QCOMPARE(grund, daten::meldungstext(daten::Meldung::NichtGespeichert) + QLatin1Char('\n') +
+                        daten::meldungstext(daten::Meldung::DatentraegerVoll));
+    QCOMPARE(lies(datei), alt);
+
+    // Room again: the line goes in whole.
+    QFile::remove(fs.pfad() + QStringLiteral("/fuellung"));
+    QVERIFY(daten::zeilenAnhaengen(datei, {}, {"neu"}));
+    QCOMPARE(lies(datei), alt + "neu\n");
 }
 
 void SaveFaultsTest::killedSaveLeavesOldOrNewFile_data()
@@ -265,6 +321,23 @@ void SaveFaultsTest::damagedCopyKeepsTheNewestOnly()
     QCOMPARE(reste(daten.path(), {QStringLiteral("euro.hgs"), QStringLiteral("euro.hgs.beschaedigt")}),
              QStringList());
     QVERIFY(!daten::beschaedigtAblegen(daten.filePath(QStringLiteral("fehlt"))));
+}
+
+void SaveFaultsTest::damagedCopyBeyondTheReadLimit()
+{
+    // Far past what the game reads whole: the copy still keeps every byte.
+    QTemporaryDir daten;
+    const QString datei = daten.filePath(QStringLiteral("Einstellungen.set"));
+    QByteArray gross(daten::Lesegrenze + (6 << 20), 'x');
+    gross.replace(0, 7, "Anfang\n");
+    QVERIFY(daten::bytesSchreiben(datei, gross));
+    const QString hinweis = daten::beschaedigtAblegenMitHinweis(datei);
+    const QString kopie = datei + QStringLiteral(".beschaedigt");
+    QCOMPARE(hinweis, QStringLiteral("\n\n") + daten::meldungstext(daten::Meldung::KopieAbgelegt) + QLatin1Char('\n') +
+                          QDir::toNativeSeparators(kopie));
+    QCOMPARE(lies(kopie), gross);
+    QCOMPARE(reste(daten.path(), {QStringLiteral("Einstellungen.set"), QStringLiteral("Einstellungen.set.beschaedigt")}),
+             QStringList());
 }
 
 void SaveFaultsTest::onlyTheWritersOwnLeftoversGo()

@@ -448,7 +448,10 @@ void HighscoreFileTest::damagedFileThatCannotBeReplaced()
     testsupport::Dateifehler fehler;
     testsupport::SkriptMeldungen meldungen;
     const Leseergebnis r = HSeinlesen(datei, texte);
-    QCOMPARE(meldungstexte(meldungen), QStringList{"F:T114"});
+    // The message says that no copy was kept, and why.
+    QCOMPARE(meldungstexte(meldungen),
+             QStringList{QStringLiteral("F:T114\n\n") + daten::meldungstext(daten::Meldung::KopieFehlt) +
+                         QStringLiteral("\nvoll")});
     QCOMPARE(fehler.dateien.size(), 1);
     QCOMPARE(r.tabellen, standardTabellen(QStringLiteral("T118")));
     QCOMPARE(dateiBytes(datei), kaputt);

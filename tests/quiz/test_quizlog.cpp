@@ -33,7 +33,7 @@ void QuizLogTest::everyJudgedCoinIsLogged_data()
     QTest::addColumn<int>("spielart");
     QTest::addColumn<QString>("aktion");
     QTest::addColumn<bool>("richtig");
-    QTest::addColumn<bool>("mitAntwort"); // false: a joker or the clock answered, the code stays empty
+    QTest::addColumn<bool>("mitAntwort"); // false: the coin went unanswered (change joker, clock), no code
     QTest::newRow("count game, right") << 1 << "right" << true << true;
     QTest::newRow("count game, wrong") << 2 << "wrong" << false << true;
     QTest::newRow("two per country, wrong") << 10 << "wrong" << false << true;
@@ -43,7 +43,7 @@ void QuizLogTest::everyJudgedCoinIsLogged_data()
     QTest::newRow("flag time game, wrong coin") << 6 << "wrong" << false << true;
     QTest::newRow("flag time game, time runs out") << 6 << "timeout" << false << false;
     QTest::newRow("change joker skips the coin") << 3 << "change" << false << false;
-    QTest::newRow("free shot is no knowledge") << 3 << "freeshot" << false << false;
+    QTest::newRow("free shot is no knowledge") << 3 << "freeshot" << false << true;
 }
 
 void QuizLogTest::everyJudgedCoinIsLogged()
@@ -80,6 +80,7 @@ void QuizLogTest::everyJudgedCoinIsLogged()
     } else if (aktion == QLatin1String("freeshot")) {
         b = q.freischuss();
         QCOMPARE(b.richtig, std::optional<bool>(true));
+        antwort = land;
     } else if (spielart == 6) {
         int knopf = 0;
         while (knopf == s.Richtigerknopf || !q.anzeige().muenzknopfAktiv[std::size_t(knopf)])

@@ -39,6 +39,7 @@ private slots:
     void unwritableFolderReportsAndGoesOn();
     void settingsSurviveARestart();
     void editedUnlockLineWarnsOnceAndFallsBack();
+    void oversizedSettingsAreReadOnlyAtTheirStart_data();
     void oversizedSettingsAreReadOnlyAtTheirStart();
     void closingBeforeStartUpWritesNothing();
     void failedSettingsWriteKeepsTheFile();
@@ -245,17 +246,35 @@ void StartupTest::settingsSurviveARestart()
     QCOMPARE(daten::zeilenLesen(ordner.datei(QStringLiteral("Einstellungen.set")))->at(5), QStringLiteral("Sprache: English"));
 }
 
+void StartupTest::oversizedSettingsAreReadOnlyAtTheirStart_data()
+{
+    QTest::addColumn<qsizetype>("rest");
+    QTest::newRow("3 MB") << qsizetype(3 << 20);
+    QTest::newRow("past the limit of any whole read") << daten::Lesegrenze + (6 << 20);
+}
+
 void StartupTest::oversizedSettingsAreReadOnlyAtTheirStart()
 {
+    QFETCH(qsizetype, rest);
     Datenordner ordner(true);
-    QStringList z = einstellungenMit({true, true, false, false, false}, QStringLiteral("3"), QStringLiteral("Deutsch"));
+    const QStringList z =
+        einstellungenMit({true, true, false, false, false}, QStringLiteral("3"), QStringLiteral("Deutsch"));
     // Far beyond anything the game writes: only its first lines are read, the rest is damage.
-    z << QString(3 << 20, QLatin1Char('x'));
-    daten::zeilenSchreiben(ordner.datei(QStringLiteral("Einstellungen.set")), z);
+    QByteArray inhalt;
+    for (const QString &zeile : z)
+        inhalt += daten::nachCp1252(zeile) + "\r\n";
+    inhalt += QByteArray(rest, 'x');
+    const QString datei = ordner.datei(QStringLiteral("Einstellungen.set"));
+    QVERIFY(daten::bytesSchreiben(datei, inhalt));
     SkriptMeldungen meldungen;
     QVERIFY(erzeugeFenster());
     QCOMPARE(meldungen.gezeigt.size(), 1);
-    QVERIFY(meldungen.gezeigt[0].text.startsWith(QStringLiteral("Text 95")));
+    // The damaged file is kept whole beside the one the game will write, like every damaged file.
+    const QString kopie = datei + QStringLiteral(".beschaedigt");
+    QCOMPARE(meldungen.gezeigt[0].text, QStringLiteral("Text 95\n\n") +
+                                            daten::meldungstext(daten::Meldung::KopieAbgelegt) + QLatin1Char('\n') +
+                                            QDir::toNativeSeparators(kopie));
+    QCOMPARE(QFileInfo(kopie).size(), inhalt.size());
     QVERIFY(Form1->mittel->isEnabled() && !Form1->ZweiProLand->isEnabled());
     QCOMPARE(Form1->Animationsgeschwindigkeit(), 3);
 }

@@ -170,18 +170,45 @@ private slots:
             antwort("Slowenien/1e.emf", "SI", "SI"),         antwort("Malta/1c.emf", "MT", ""),
             antwort("Malta/1c.emf", "MT", "MT", Tag - 7, 2),
         };
-        QCOMPARE(quoteProLand(log, {}), (QList<Quote>{{"MT", 1, 2}, {"SI", 1, 2}, {"SK", 1, 3}}));
-        // A timeout is a miss but no confusion.
+        // A timeout is no answer: neither a miss nor a confusion.
+        QCOMPARE(quoteProLand(log, {}), (QList<Quote>{{"MT", 1, 1}, {"SI", 1, 2}, {"SK", 1, 3}}));
         QCOMPARE(verwechslungen(log, {}, 10), (QList<Verwechslung>{{"SK", "SI", 2}, {"SI", "SK", 1}}));
         QCOMPARE(verwechslungen(log, {}, 1).size(), 1);
         const QList<Quote> verfehlt = meistVerfehlt(log, {}, 20);
         QCOMPARE(verfehlt.constFirst().schluessel, QStringLiteral("Slowakei/1e.emf"));
-        QCOMPARE(verfehlt.size(), 3); // never missed: Slowakei/2e
+        QCOMPARE(verfehlt.size(), 2); // never missed: Slowakei/2e, Malta/1c
         // The filter by game kind and by period.
         QCOMPARE(quoteProLand(log, {{2}, 0}), (QList<Quote>{{"MT", 1, 1}}));
-        QCOMPARE(quoteProLand(log, {{}, Tag - 1}).constFirst(), (Quote{"MT", 0, 1}));
+        QCOMPARE(quoteProLand(log, {{}, Tag - 1}).constFirst(), (Quote{"SI", 1, 2}));
         // Weeks start on Monday: 2026-12-21 is one, a week earlier another.
-        QCOMPARE(quoteProWoche(log, {}), (QList<Quote>{{"2026-12-14", 1, 1}, {"2026-12-21", 2, 6}}));
+        QCOMPARE(quoteProWoche(log, {}), (QList<Quote>{{"2026-12-14", 1, 1}, {"2026-12-21", 2, 5}}));
+    }
+
+    void unbeantworteteMuenzenSindUebersprungen()
+    {
+        // Swapped away by the change joker or on display when the time ran out: no answer.
+        const Antwort uebersprungen = antwort("Malta/1c.emf", "MT", "");
+        // The free shot answers with the right country and still counts as not known.
+        const Antwort freischuss{Tag, 1, "Malta/10c.emf", "MT", "MT", false, 1500};
+        const QList<Antwort> log{
+            antwort("Malta/1c.emf", "MT", "MT"), uebersprungen, uebersprungen,
+            // Missed, then right twice with a skipped turn between: learned.
+            antwort("Malta/2c.emf", "MT", "SM"), antwort("Malta/2c.emf", "MT", "MT"),
+            antwort("Malta/2c.emf", "MT", ""), antwort("Malta/2c.emf", "MT", "MT"),
+            antwort("Malta/5c.emf", "MT", ""), freischuss,
+        };
+        QCOMPARE(bilanz(log, {}), (Bilanz{3, 5, 4}));
+        QCOMPARE(bilanz(log, {{5}, 0}), (Bilanz{}));
+        QCOMPARE(quoteProLand(log, {}), (QList<Quote>{{"MT", 3, 5}}));
+        QCOMPARE(quoteProWoche(log, {}), (QList<Quote>{{"2026-12-21", 3, 5}}));
+        QCOMPARE(verwechslungen(log, {}, 10), (QList<Verwechslung>{{"MT", "SM", 1}}));
+        QCOMPARE(meistVerfehlt(log, {}, 10), (QList<Quote>{{"Malta/10c.emf", 0, 1}, {"Malta/2c.emf", 2, 3}}));
+        QCOMPARE(verschiedeneVerfehlte(log), 2);
+        const QList<Uebungsmuenze> menge = uebungsmenge(log, Tag, [](const QString &) { return true; });
+        QCOMPARE(menge.size(), 1);
+        QCOMPARE(menge[0].muenze, QStringLiteral("Malta/10c.emf"));
+        QVERIFY(uebersprungen.uebersprungen() && !uebersprungen.verfehlt());
+        QVERIFY(!freischuss.uebersprungen() && freischuss.verfehlt());
     }
 
     void uebungsmengeUndZiehung()

@@ -1,5 +1,6 @@
 // The answer log as the player meets it: games write it, the statistics window shows, filters,
-// exports and deletes it, and "Fehler üben" practises the coins it remembers as missed.
+// exports and deletes it, and "Fehler üben" practises the coins it remembers as missed. A failed
+// write of the answer log or the event log waits for the game's end.
 
 #include "AnswerLog.h"
 #include "DataFiles.h"
@@ -11,6 +12,7 @@
 #include "StatisticsTexts.h"
 #include "TForm1.h"
 #include "TForm4.h"
+#include "TForm3.h"
 #include "TForm9.h"
 #include "TestSupport.h"
 
@@ -53,14 +55,17 @@ QString text(int n)
     return QStringLiteral("Text %1").arg(n);
 }
 
-// "8 answers · 38 % right" in the test language.
-QString zusammenfassung(int antworten, int prozent)
+// "8 answers · 38 % right" in the test language, with " · 1 skipped" when a coin went unanswered.
+QString zusammenfassung(int antworten, int prozent, int uebersprungen = 0)
 {
-    return QStringLiteral("%1 %2 \u00b7 %3 % %4")
-        .arg(antworten)
-        .arg(text(statistik::text::Antworten))
-        .arg(prozent)
-        .arg(text(statistik::text::Richtig));
+    QString t = QStringLiteral("%1 %2 \u00b7 %3 % %4")
+                    .arg(antworten)
+                    .arg(text(statistik::text::Antworten))
+                    .arg(prozent)
+                    .arg(text(statistik::text::Richtig));
+    if (uebersprungen > 0)
+        t += QStringLiteral(" \u00b7 %1 %2").arg(uebersprungen).arg(text(statistik::text::Uebersprungen));
+    return t;
 }
 
 // The i-th of twelve distinct coins of one country (four each of 1, 2 and 5 cent).
@@ -84,6 +89,8 @@ private slots:
     void deleteOnlyAfterConfirmation_data();
     void deleteOnlyAfterConfirmation();
     void exportWritesTheShownAnswers();
+    void swappedCoinIsSkippedNotMissed();
+    void failedAppendIsReportedOnceAndTheGameGoesOn_data();
     void failedAppendIsReportedOnceAndTheGameGoesOn();
     void practiceOpensAtTenMissedCoins_data();
     void practiceOpensAtTenMissedCoins();
@@ -94,6 +101,7 @@ private:
     QString logdatei() const { return m_ordner->datei(statistik::Dateiname); }
     TForm9 *oeffne();
     void spieleZehnMuenzen(bool richtig);
+    void antworte(bool richtig);
 
     std::unique_ptr<Datenordner> m_ordner;
     std::unique_ptr<SkriptMeldungen> m_meldungen;
@@ -109,7 +117,7 @@ void StatisticsWindowTest::init()
     m_ordner = std::make_unique<Datenordner>(true);
     // The test language names every text, the window's too.
     QStringList zeilen = sprachzeilen();
-    while (zeilen.size() <= dialogtexte::Anzahl + modul::FehlerText)
+    while (zeilen.size() <= dialogtexte::Anzahl + std::max(modul::FehlerText, statistik::text::Uebersprungen))
         zeilen << text(int(zeilen.size()) - dialogtexte::Anzahl);
     schreibeSprache(m_ordner->datei(QStringLiteral("Sprachen")), QStringLiteral("Deutsch.lan"), zeilen);
     m_meldungen = std::make_unique<SkriptMeldungen>();
@@ -147,13 +155,17 @@ TForm9 *StatisticsWindowTest::oeffne()
     return f && f->isVisible() ? f : nullptr;
 }
 
+void StatisticsWindowTest::antworte(bool richtig)
+{
+    const int land = int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung));
+    QVERIFY(land >= 0);
+    Form1->Laenderbuttons[richtig ? land : (land + 1) % Form1->Laenderanzahl]->click();
+}
+
 void StatisticsWindowTest::spieleZehnMuenzen(bool richtig)
 {
-    for (int i = 0; i < 10 && Form1->Spiellaeuft; ++i) {
-        const int land = int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung));
-        QVERIFY(land >= 0);
-        Form1->Laenderbuttons[richtig ? land : (land + 1) % Form1->Laenderanzahl]->click();
-    }
+    for (int i = 0; i < 10 && Form1->Spiellaeuft; ++i)
+        antworte(richtig);
 }
 
 void StatisticsWindowTest::withoutTheChartModuleTheRestOfTheWindowWorks()
@@ -196,7 +208,8 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
                  {Heute - 0.1, 5, "Malta/20c_1.emf", "MT", "MT", true, 900},
                  {Heute - 0.1, 5, "Malta/20c_1.emf", "MT", "MT", true, 900},
                  {Heute - 0.1, 1, "Malta/20c_1.emf", "MT", "SM", false, 900},
-                 {Heute - 0.1, 5, "San Marino/1c_0.emf", "SM", "", false, 900}},
+                 // A free shot: a miss, but no confusion.
+                 {Heute - 0.1, 5, "San Marino/1c_0.emf", "SM", "SM", false, 900}},
                 "2026-12-21 kaputt\n");
     QVERIFY(erzeugeFenster());
     TForm9 *f = oeffne();
@@ -336,14 +349,96 @@ void StatisticsWindowTest::exportWritesTheShownAnswers()
     QVERIFY(m_meldungen->gezeigt.isEmpty());
 }
 
+void StatisticsWindowTest::swappedCoinIsSkippedNotMissed()
+{
+    QVERIFY(erzeugeFenster());
+    QTest::keyClick(Form1, Qt::Key_F2);
+    QVERIFY(Form1->Spiellaeuft);
+    QCOMPARE(Form1->spiel.Spielmuenzen.size(), 10);
+    antworte(true);
+    // The first change joker by its key: the coin on display goes, another takes its place.
+    QVERIFY(Form1->Joker.Wechsel[0]->isEnabled());
+    QTest::keyClick(Form1, '1');
+    QVERIFY(!Form1->Joker.Wechsel[0]->isEnabled());
+    antworte(false);
+    while (Form1->Spiellaeuft)
+        antworte(true);
+
+    const statistik::Log log = statistik::lesen(*daten::bytesLesen(logdatei()));
+    QCOMPARE(log.antworten.size(), 11);
+    QString getauscht, verfehlt;
+    for (const Antwort &a : log.antworten) {
+        if (a.antwort.isEmpty())
+            getauscht = a.muenze;
+        else if (!a.richtig)
+            verfehlt = a.muenze;
+    }
+    QVERIFY(!getauscht.isEmpty() && !verfehlt.isEmpty());
+
+    // Nine of ten answers right, the swapped coin counted apart and nowhere a miss.
+    TForm9 *f = oeffne();
+    QVERIFY(f);
+    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(10, 90, 1));
+    QCOMPARE(f->Muenzliste->count(), 1);
+    QCOMPARE(f->Muenzliste->item(0)->data(Qt::UserRole).toString(), verfehlt);
+    QCOMPARE(f->Verwechslungsliste->count(), 1);
+    const QList<statistik::Uebungsmuenze> uebung =
+        statistik::uebungsmenge(log.antworten, Heute, [](const QString &) { return true; });
+    QCOMPARE(uebung.size(), 1);
+    QCOMPARE(uebung[0].muenze, verfehlt);
+}
+
+void StatisticsWindowTest::failedAppendIsReportedOnceAndTheGameGoesOn_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("answer log: folder in its place") << statistik::Dateiname << "ordner";
+    QTest::newRow("answer log: chain of links out of the data folder") << statistik::Dateiname << "kette";
+    QTest::newRow("answer log: full disk") << statistik::Dateiname << "voll";
+    QTest::newRow("event log: folder in its place") << "Memo.log"
+                                                     << "ordner";
+}
+
 void StatisticsWindowTest::failedAppendIsReportedOnceAndTheGameGoesOn()
 {
-    QVERIFY(QDir(m_ordner->pfad()).mkdir(statistik::Dateiname));
+    QFETCH(QString, datei);
+    QFETCH(QString, fall);
+    const QString pfad = m_ordner->datei(datei);
+    QTemporaryDir draussen;
+    const QString fremd = draussen.filePath(QStringLiteral("neu.csv"));
+    // A data folder part on a small file system of its own, filled to the last byte, the log's last
+    // block nearly full: an append fails part way.
+    std::unique_ptr<KleinesDateisystem> platte;
+    QByteArray vorher;
+    if (fall == QLatin1String("voll")) {
+        platte = std::make_unique<KleinesDateisystem>("size=64k", m_ordner->datei(QStringLiteral("Platte")));
+        if (!platte->gemountet())
+            QSKIP("no permission to mount a small file system here");
+        vorher = statistik::Kopfzeile + '\n';
+        while (vorher.size() < 4096 - 60)
+            vorher += statistik::zeile({Heute - 1, 1, "Malta/1c_0.emf", "MT", "MT", true, 900}) + '\n';
+        vorher += QByteArray(4096 - 10 - vorher.size(), 'x') + '\n';
+        QVERIFY(daten::bytesSchreiben(platte->pfad() + QStringLiteral("/Statistik.csv"), vorher));
+        QVERIFY(QFile::link(QStringLiteral("Platte/Statistik.csv"), pfad));
+        platte->fuellen();
+    } else if (fall == QLatin1String("kette")) {
+        QVERIFY(QFile::link(QStringLiteral("x"), pfad));
+        QVERIFY(QFile::link(fremd, m_ordner->datei(QStringLiteral("x"))));
+    } else if (datei == statistik::Dateiname) {
+        QVERIFY(QDir(m_ordner->pfad()).mkdir(datei));
+    }
     Dateifehler fehler;
     QVERIFY(erzeugeFenster());
     m_meldungen->gezeigt.clear();
     Form1->NeuesSpiel1->trigger();
     QVERIFY(Form1->Spiellaeuft);
+    // The event log fails from here on; the splash window closed by the player during the game writes
+    // its line.
+    if (datei != statistik::Dateiname) {
+        QVERIFY(QFile::remove(pfad));
+        QVERIFY(QDir(m_ordner->pfad()).mkdir(datei));
+        QTest::keyClick(Form3, Qt::Key_Escape);
+    }
     // Nothing interrupts the running game; the report waits for its end.
     Form1->Laenderbuttons[int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung))]->click();
     QVERIFY(Form1->Spiellaeuft);
@@ -355,12 +450,20 @@ void StatisticsWindowTest::failedAppendIsReportedOnceAndTheGameGoesOn()
     // The game's result and its highscore came as always, the report once.
     QVERIFY(m_meldungen->gezeigt.value(0).text.startsWith(QStringLiteral("Text 68 10 Text 69 10")));
     QVERIFY(m_modal > 0);
-    QCOMPARE(fehler.dateien, QStringList{QDir::toNativeSeparators(logdatei())});
+    QCOMPARE(fehler.dateien, QStringList{QDir::toNativeSeparators(pfad)});
     Form1->NeuesSpiel1->trigger();
     spieleZehnMuenzen(false);
     QVERIFY(!Form1->Spiellaeuft);
     QCOMPARE(fehler.dateien.size(), 1);
-    QVERIFY(QFileInfo(logdatei()).isDir());
+    if (fall == QLatin1String("ordner"))
+        QVERIFY(QFileInfo(pfad).isDir());
+    // Nothing was written outside the data folder, and every link is still one.
+    QVERIFY(!QFileInfo::exists(fremd));
+    if (fall != QLatin1String("ordner"))
+        QVERIFY(QFileInfo(pfad).isSymLink());
+    // The file is as it was: no line cut off at the full disk.
+    if (fall == QLatin1String("voll"))
+        QCOMPARE(*daten::bytesLesen(pfad), vorher);
 }
 
 void StatisticsWindowTest::practiceOpensAtTenMissedCoins_data()

@@ -6,6 +6,7 @@
 #include "Settings.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -13,6 +14,8 @@
 extern "C" {
 #include <uemf.h>
 }
+
+#include <sys/mount.h>
 
 namespace testsupport {
 
@@ -200,6 +203,36 @@ Dateifehler::Dateifehler()
 Dateifehler::~Dateifehler()
 {
     daten::setzeFehlerbericht(nullptr);
+}
+
+KleinesDateisystem::KleinesDateisystem(const char *groesse, const QString &ort)
+    : m_ort(ort.isEmpty() ? m_dir.path() : ort), m_optionen(groesse), m_gemountet(false)
+{
+    QDir().mkpath(m_ort);
+    m_gemountet = ::mount("tmpfs", QFile::encodeName(m_ort).constData(), "tmpfs", 0, groesse) == 0;
+}
+
+KleinesDateisystem::~KleinesDateisystem()
+{
+    if (m_gemountet)
+        ::umount2(QFile::encodeName(m_ort).constData(), MNT_DETACH);
+}
+
+bool KleinesDateisystem::schreibschutz()
+{
+    return ::mount(nullptr, QFile::encodeName(m_ort).constData(), nullptr, MS_REMOUNT | MS_RDONLY, m_optionen) == 0;
+}
+
+void KleinesDateisystem::fuellen() const
+{
+    QFile f(m_ort + QStringLiteral("/fuellung"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'x');
+    while (f.write(block) > 0) {
+    }
+    while (f.write("x", 1) > 0) {
+    }
 }
 
 } // namespace testsupport

@@ -65,6 +65,26 @@ public:
     QList<Meldung> gezeigt;
 };
 
+// A small file system of the test's own (tmpfs), mounted on a folder of its own or on `ort`; only
+// where the test may mount one (gemountet() says). Unmounted when it goes.
+class KleinesDateisystem
+{
+public:
+    explicit KleinesDateisystem(const char *groesse = "size=64k", const QString &ort = {});
+    ~KleinesDateisystem();
+    bool gemountet() const { return m_gemountet; }
+    QString pfad() const { return m_ort; }
+    bool schreibschutz();
+    // Fills the rest of the space; what is left is not enough for any further byte.
+    void fuellen() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ort;
+    const char *m_optionen;
+    bool m_gemountet;
+};
+
 // Captures the general error report instead of showing it.
 class Dateifehler
 {

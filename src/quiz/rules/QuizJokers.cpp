@@ -29,7 +29,7 @@ Befehle Quiz::wechseljoker(int knopf)
     }
     ++s.Jokerzaehler;
     j.wechsel[std::size_t(knopf)] = false;
-    // The coin swapped away goes into the log as not known.
+    // The coin swapped away goes into the log unanswered: skipped, not missed.
     protokolliere(b, QString(), false);
 
     const int p = s.Spielposition - 1;
@@ -68,12 +68,11 @@ Befehle Quiz::freischuss()
     b.sounds.append(SoundJoker);
     ++s.Jokerzaehler;
     j.freischuss = false;
-    // The free shot answers for the player, who did not know the coin: the log keeps it as a miss.
+    // The free shot answers for the player, who did not know the coin: the log keeps it as a miss,
+    // with the joker's answer, so it is not taken for a coin that went unanswered.
     auto alsJoker = [](Befehle &&antwort) {
-        for (statistik::Antwort &a : antwort.antworten) {
-            a.antwort.clear();
+        for (statistik::Antwort &a : antwort.antworten)
             a.richtig = false;
-        }
         return std::move(antwort);
     };
     if (s.Spielart == 6) {
