@@ -355,9 +355,13 @@ bool schreibeUndErsetze(const QString &ziel, const QByteArray &inhalt, QString *
     int fehler = 0;
     if (vorhanden)
         ::fchmod(fd, modus); // the umask must not narrow what the player had
-    qint64 laenge = inhalt.size();
-    if (!fehler)
-        fehler = kopieVon.isEmpty() ? allesSchreiben(fd, inhalt) : kopieren(fd, kopieVon, &(laenge = 0));
+    qint64 laenge = 0;
+    if (kopieVon.isEmpty()) {
+        laenge = inhalt.size();
+        fehler = allesSchreiben(fd, inhalt);
+    } else {
+        fehler = kopieren(fd, kopieVon, &laenge);
+    }
     if (!fehler && ::fsync(fd) != 0)
         fehler = errno;
     struct stat neu;

@@ -50,7 +50,8 @@ bool bytesSchreiben(const QString &datei, const QByteArray &inhalt, QString *gru
 // file cannot be left half written); one that cannot be opened so goes the way of bytesSchreiben.
 bool dateiLeeren(const QString &datei, QString *grund = nullptr);
 
-// The folder a linked data file may point into; unset, a link may only point into its own folder.
+// The folder a linked data file may point into and that no write of a file in it may leave through a
+// linked folder; unset, a link may only point into its own folder.
 void setzeDatenordner(const QString &ordner);
 
 // Removes the temporary files that a write cut short (a crash, a kill, a power cut) left in ordner

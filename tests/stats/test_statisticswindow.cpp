@@ -469,14 +469,17 @@ void StatisticsWindowTest::failedAppendIsReportedOnceAndTheGameGoesOn()
 void StatisticsWindowTest::practiceOpensAtTenMissedCoins_data()
 {
     QTest::addColumn<int>("verfehlt");
+    QTest::addColumn<int>("uebersprungen"); // coins only ever swapped away or timed out
     QTest::addColumn<bool>("offen");
-    QTest::newRow("9 coins") << 9 << false;
-    QTest::newRow("10 coins") << 10 << true;
+    QTest::newRow("9 coins") << 9 << 0 << false;
+    QTest::newRow("10 coins") << 10 << 0 << true;
+    QTest::newRow("9 coins and one skipped") << 9 << 1 << false;
 }
 
 void StatisticsWindowTest::practiceOpensAtTenMissedCoins()
 {
     QFETCH(int, verfehlt);
+    QFETCH(int, uebersprungen);
     QFETCH(bool, offen);
     QList<Antwort> log;
     for (int i = 0; i < verfehlt; ++i) {
@@ -486,6 +489,8 @@ void StatisticsWindowTest::practiceOpensAtTenMissedCoins()
         log.append({Heute - 2, 1, m, "DE", "MT", false, 1});
         log.append({Heute - 1, 1, m, "DE", "DE", true, 1});
     }
+    for (int i = 0; i < uebersprungen; ++i)
+        log.append({Heute - 1, 5, muenze("Malta", i), "MT", "", false, 1});
     schreibeLog(log);
     QVERIFY(erzeugeFenster());
     QVERIFY(!Form1->FehlerUeben1->isEnabled());
