@@ -350,7 +350,7 @@ void TForm4::schalteFrei(int tabelle, int r)
         Form1->EinstellungenSchreiben();
         ZeigeMeldung(sprachtext(111) + QLatin1Char('\n') + OhneKuerzel(regel.item->text()), Meldungsart::Information,
                      NurOK);
-        Freigeschaltet = true;
+        Freigeschaltet = regel.item;
     }
 }
 
@@ -382,9 +382,9 @@ void TForm4::done(int r)
                                              daten::meldungstext(daten::Meldung::UnlesbarBehalten));
     m_neuerEintrag = false;
     if (Freigeschaltet && Form1) {
-        // The item just earned lies in the level menu: open it once, directly.
-        Form1->oeffneMenue(Form1->Anzahl1);
-        Freigeschaltet = false;
+        // The item just earned lies in the level menu: open it once, directly, on that item.
+        Form1->oeffneMenue(Form1->Anzahl1, Freigeschaltet);
+        Freigeschaltet = nullptr;
     }
 }
 

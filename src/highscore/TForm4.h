@@ -39,7 +39,8 @@ public:
     QAction *Lschen1 = nullptr, *Schlieen1 = nullptr;
     QTabWidget *TabControl1 = nullptr;
     std::array<QTableView *, highscore::Tabellenanzahl> StringGrid{};
-    bool Freigeschaltet = false;
+    // The item unlocked last, the level menu's highlight when it opens after this window.
+    QAction *Freigeschaltet = nullptr;
 
 public slots:
     void done(int r) override;

@@ -118,8 +118,8 @@ void TForm1::memorySchritt(const memory::Befehle &b)
     EinstellungenSchreiben();
     ZeigeMeldung(text(111) + QLatin1Char('\n') + OhneKuerzel(zeitspiel->text()), Meldungsart::Information,
                  NurOK);
-    // The game just earned lies in the level menu: open it once, directly.
-    oeffneMenue(Anzahl1);
+    // The game just earned lies in the level menu: open it once, directly, on that game.
+    oeffneMenue(Anzahl1, zeitspiel);
 }
 
 void TForm1::zeigeMemory()

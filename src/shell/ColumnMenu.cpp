@@ -119,17 +119,29 @@ void Spaltenmenue::einsetzen(QMenu *menue, const QList<QList<QAction *>> &spalte
     seite->setDefaultWidget(widget);
     menue->addAction(seite);
     erneuereSpaltenmenueZugang(menue);
-    // The keyboard works in the page as in a menu once it is open: the highlight starts on the first
-    // live item, or stays on the one just used when its handler opens the menu again.
+    // The keyboard works in the page as in a menu once it is open: the highlight starts on the item
+    // asked for, or stays on the one just used when its handler opens the menu again, or else goes to
+    // the first live item.
     QObject::connect(menue, &QMenu::aboutToShow, widget, [widget] {
         widget->m_aktiv = -1;
-        if (widget->waehlbar(widget->m_zuletzt))
+        if (widget->waehlbar(widget->m_vorgemerkt))
+            widget->setzeAktiv(widget->m_vorgemerkt);
+        else if (widget->waehlbar(widget->m_zuletzt))
             widget->setzeAktiv(widget->m_zuletzt);
         else
             widget->gehe(1);
-        widget->m_zuletzt = -1;
+        widget->m_vorgemerkt = widget->m_zuletzt = -1;
         QTimer::singleShot(0, widget, [widget] { widget->setFocus(); });
     });
+}
+
+void Spaltenmenue::vormerken(QAction *a)
+{
+    m_vorgemerkt = -1;
+    for (int i : eintraege()) {
+        if (m_plaetze[i].action == a)
+            m_vorgemerkt = i;
+    }
 }
 
 void Spaltenmenue::bereit() const

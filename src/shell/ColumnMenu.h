@@ -32,6 +32,8 @@ public:
     }
     int aktiv() const { return m_aktiv; }
     void ausloesen(int i);
+    // The item the highlight starts on when the menu next opens (an item just unlocked).
+    void vormerken(QAction *a);
     // The places that hold an item (not separators), in reading order, and the number of a place
     // among them.
     QList<int> eintraege() const;
@@ -76,4 +78,5 @@ private:
     bool m_veraltet = false;
     int m_aktiv = -1;
     int m_zuletzt = -1; // the item just run, highlighted again when its handler reopens the menu
+    int m_vorgemerkt = -1;
 };

@@ -257,12 +257,14 @@ void TForm1::erzeugeMuenzmenue()
     for (const auto &s : schnell)
         connect(s.item, &QAction::triggered, this, [this, a = s.auswahl] { Schnellauswahl(a); });
 
-    // The level menu: the count games with "2 Spieler", then the bonus games in a second column.
+    // The level menu: the count games with "2 Spieler", then the bonus games in a second column, the
+    // practice game set apart below them (it earns neither highscore nor unlock).
     ZweiProLand->setText(QString::number(2 * Laenderanzahl) + QLatin1Char(' ') + ZweiProLand->text());
     Anzahl1->clear();
     Spaltenmenue::einsetzen(Anzahl1, {{Anzahlspiele1, nullptr, klein, mittel, ZweiProLand, gross, sehrgross, nullptr,
                                        ZweiSpieler1},
-                                      {Bonusspiele1, nullptr, Memory1, Zeitspiel, Memory2, Zeitspiel1, Voreuromuenzen1}});
+                                      {Bonusspiele1, nullptr, Memory1, Zeitspiel, Memory2, Zeitspiel1, Voreuromuenzen1,
+                                       nullptr, FehlerUeben1}});
 }
 
 void TForm1::setzeMuenzartbild(int k)
@@ -329,11 +331,13 @@ void TForm1::OeffneMuenzmenu()
     oeffneMenue(Muenze1);
 }
 
-void TForm1::oeffneMenue(QMenu *menue)
+void TForm1::oeffneMenue(QMenu *menue, QAction *aktiv)
 {
     // Opened directly: no pointer warping, and the pointer stays where the player left it.
     if (!isVisible())
         return;
+    if (Spaltenmenue *seite = menue->findChild<Spaltenmenue *>(); seite && aktiv)
+        seite->vormerken(aktiv);
     QMetaObject::invokeMethod(
         this, [this, menue] { menuBar()->setActiveAction(menue->menuAction()); }, Qt::QueuedConnection);
 }

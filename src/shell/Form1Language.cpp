@@ -24,6 +24,10 @@
 #include <QPushButton>
 
 namespace {
+// The plural after "2 " in the level menu; text 99 is the singular of the two-player result,
+// "(Spieler 1)". A language file from before it keeps the singular there.
+constexpr int ZweiSpielerText = 217;
+
 QString mitKuerzel(const QString &text, const char *taste)
 {
     return text + QLatin1Char('\t') + QLatin1String(taste);
@@ -142,7 +146,8 @@ void TForm1::Uebersetzen()
     Memory2->setText(text(94));
     Memorydeckblatt1->setText(text(98));
     OpenPictureDialog1Filter = OhneKuerzel(Memorydeckblatt1->text()) + QStringLiteral(" (deckblatt*.emf)|deckblatt*.emf");
-    ZweiSpieler1->setText(QStringLiteral("2 ") + text(99));
+    const QString spieler = text(ZweiSpielerText);
+    ZweiSpieler1->setText(QStringLiteral("2 ") + (spieler == FehlerText ? text(99) : spieler));
 
     statistikUebersetzen();
 

@@ -159,8 +159,9 @@ public:
     int Auswahlanzahl() const;
     void MuenzartenUpdate();
     void OeffneMuenzmenu();
-    // Opens a menu of the menu bar directly, once the current event is done.
-    void oeffneMenue(QMenu *menue);
+    // Opens a menu of the menu bar directly, once the current event is done; the highlight of its
+    // column page starts on `aktiv` when given.
+    void oeffneMenue(QMenu *menue, QAction *aktiv = nullptr);
     void Highscore1Click();
     void Handbuch1Click();
     void www1Click();

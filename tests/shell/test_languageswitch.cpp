@@ -20,6 +20,7 @@
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
@@ -208,6 +209,8 @@ private slots:
     void everyMenuHasItsOwnLetters_data() { noCaptionIsClipped_data(); }
     void everyMenuHasItsOwnLetters();
     void menusRunByAltAndLetters();
+    void countsReadInTheirPlural_data();
+    void countsReadInTheirPlural();
     void missingLinesShowTheErrorText();
 };
 
@@ -446,6 +449,50 @@ void LanguageSwitchTest::menusRunByAltAndLetters()
     waehleBuchstaben(Form1->Einstellungen1, Form1->Sound1);
     QCOMPARE(Form1->Sound1->isChecked(), !ton);
     QVERIFY(meldungen.gezeigt.isEmpty());
+}
+
+void LanguageSwitchTest::countsReadInTheirPlural_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QString>("menue");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("gelesen");
+    QTest::newRow("English, 2 players") << "English" << "Anzahl1" << "ZweiSpieler1" << "2 players";
+    QTest::newRow("French, 2 players") << "Fran\u00e7ais" << "Anzahl1" << "ZweiSpieler1" << "2 joueurs";
+    QTest::newRow("German, 2 players") << "Deutsch" << "Anzahl1" << "ZweiSpieler1" << "2 Spieler";
+    QTest::newRow("English, 5 cents") << "English" << "Muenze1" << "cent_5" << "5 cents";
+    QTest::newRow("English, 2 euros") << "English" << "Muenze1" << "euro_2" << "2 euros";
+}
+
+// A count in a caption is read with its plural, in the open menu as a screen reader reads it.
+void LanguageSwitchTest::countsReadInTheirPlural()
+{
+    QFETCH(QString, sprache);
+    QFETCH(QString, menue);
+    QFETCH(QString, item);
+    QFETCH(QString, gelesen);
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    waehle(sprache);
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    auto *m = Form1->findChild<QMenu *>(menue);
+    QVERIFY(m);
+    QTest::keyClick(Form1, kuerzel::buchstabe(m->title()).toLatin1(), Qt::AltModifier);
+    QTRY_VERIFY(m->isVisible());
+    QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(m);
+    QVERIFY(zugang);
+    QString name;
+    for (int i = 0; i < zugang->childCount(); ++i) {
+        if (QAccessibleInterface *c = zugang->child(i); c && c->object() && c->object()->objectName() == item)
+            name = c->text(QAccessible::Name);
+    }
+    static const QRegularExpression anzahl(QStringLiteral(" \\(\\d+\\)$"));
+    QCOMPARE(name.remove(anzahl), gelesen);
+    m->close();
 }
 
 // A language file that ends early: every text it lacks reads "Error Texteinfuegen" where it is

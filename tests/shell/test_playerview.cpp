@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace testsupport;
@@ -30,6 +31,8 @@ private slots:
     void cleanup();
     void lockedItemsHeadingsAndTicksDrawnByTheStyle();
     void highlightStartsOnTheFirstLiveItem();
+    void unlockOpensTheLevelMenuOnTheNewItem_data();
+    void unlockOpensTheLevelMenuOnTheNewItem();
     void menusReadAsMenuItems_data();
     void menusReadAsMenuItems();
     void controlsNamedByWhatTheyAre();
@@ -161,11 +164,74 @@ void PlayerViewTest::highlightStartsOnTheFirstLiveItem()
     Form1->Muenze1->close();
 }
 
+void PlayerViewTest::unlockOpensTheLevelMenuOnTheNewItem_data()
+{
+    QTest::addColumn<QString>("gespielt");
+    QTest::addColumn<QString>("neu");
+    QTest::newRow("Memory") << QStringLiteral("Memory1") << QStringLiteral("Zeitspiel");
+    QTest::newRow("10 coins, highscore") << QStringLiteral("klein") << QStringLiteral("mittel");
+}
+
+// The menu the game opens after an unlock starts on the item just earned, for the keyboard and
+// for the screen reader.
+void PlayerViewTest::unlockOpensTheLevelMenuOnTheNewItem()
+{
+    QFETCH(QString, gespielt);
+    QFETCH(QString, neu);
+    auto *spiel = Form1->findChild<QAction *>(gespielt);
+    auto *freigeschaltet = Form1->findChild<QAction *>(neu);
+    QVERIFY(spiel && freigeschaltet && !freigeschaltet->isEnabled());
+    Spaltenmenue *level = seite(Form1->Anzahl1);
+    QMenuBar *bar = Form1->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Form1->Anzahl1->menuAction()).center());
+    QTRY_VERIFY(Form1->Anzahl1->isVisible());
+    QTest::mouseClick(level, Qt::LeftButton, {}, level->platz(platzVon(level, spiel)).center());
+    QTRY_VERIFY(!Form1->Anzahl1->isVisible());
+    QVERIFY(spiel->isChecked());
+    if (spiel == Form1->Memory1) {
+        // Every pair found at the first try; the first card deals.
+        const auto paar = [](int karte) {
+            Form1->Memorybuttons[karte]->click();
+            Form1->Memorybuttons[Form1->spiel.Memorypartner[karte]]->click();
+        };
+        paar(0);
+        for (int i = 0; i < Form1->Memorybuttons.size(); ++i) {
+            if (Form1->Memorybuttons[i]->isEnabled())
+                paar(i);
+        }
+    } else {
+        QTest::keyClick(Form1, Qt::Key_F2);
+        while (Form1->Spiellaeuft)
+            Form1->Laenderbuttons[int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung))]->click();
+    }
+    QVERIFY(!Form1->Spiellaeuft);
+    QVERIFY(freigeschaltet->isEnabled());
+    QTRY_VERIFY(Form1->Anzahl1->isVisible());
+    QCOMPARE(level->action(level->aktiv()), freigeschaltet);
+    QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(Form1->Anzahl1);
+    QStringList hervorgehoben;
+    for (int i = 0; i < zugang->childCount(); ++i) {
+        if (QAccessibleInterface *c = zugang->child(i); c->state().focused)
+            hervorgehoben << c->text(QAccessible::Name);
+    }
+    QCOMPARE(hervorgehoben, QStringList{OhneKuerzel(freigeschaltet->text())});
+    // Enter plays it.
+    QTest::keyClick(level, Qt::Key_Return);
+    QTRY_VERIFY(!Form1->Anzahl1->isVisible());
+    QVERIFY(freigeschaltet->isChecked());
+    // A menu the player opens later starts afresh on the first live item.
+    QCoreApplication::processEvents();
+    bar->setActiveAction(Form1->Anzahl1->menuAction());
+    QTRY_VERIFY(Form1->Anzahl1->isVisible());
+    QCOMPARE(level->action(level->aktiv()), Form1->klein);
+    Form1->Anzahl1->close();
+}
+
 void PlayerViewTest::menusReadAsMenuItems_data()
 {
     QTest::addColumn<QString>("menue");
     QTest::addColumn<int>("anzahl");
-    QTest::newRow("Level") << QStringLiteral("Anzahl1") << 13;
+    QTest::newRow("Level") << QStringLiteral("Anzahl1") << 14;
     QTest::newRow("Muenzwerte") << QStringLiteral("Muenze1") << 17;
 }
 

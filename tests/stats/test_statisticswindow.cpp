@@ -3,7 +3,9 @@
 // write of the answer log or the event log waits for the game's end.
 
 #include "AnswerLog.h"
+#include "ColumnMenu.h"
 #include "DataFiles.h"
+#include "MenuAccelerators.h"
 #include "Forms.h"
 #include "Modul.h"
 #include "PictureControl.h"
@@ -16,7 +18,9 @@
 #include "TForm9.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -27,6 +31,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -94,6 +99,8 @@ private slots:
     void failedAppendIsReportedOnceAndTheGameGoesOn();
     void practiceOpensAtTenMissedCoins_data();
     void practiceOpensAtTenMissedCoins();
+    void practiceChosenFromTheLevelMenu_data();
+    void practiceChosenFromTheLevelMenu();
     void practiceGameMakesNoHighscoreEntryAndNoUnlock();
 
 private:
@@ -102,6 +109,14 @@ private:
     TForm9 *oeffne();
     void spieleZehnMuenzen(bool richtig);
     void antworte(bool richtig);
+    // "Level" opened as a player opens it: by mouse on its menu-bar entry, or by Alt and its letter.
+    Spaltenmenue *oeffneLevel(bool maus = false);
+    // "Fehler üben" as a screen reader finds it in the open menu.
+    QAccessibleInterface *uebungImMenue() const;
+    // Drawn and read as open or locked.
+    void pruefeUebung(bool offen);
+    // Opens "Level" and chooses "Fehler üben" by mouse, letter or the screen reader's press.
+    void waehleUebung(const QString &weg);
 
     std::unique_ptr<Datenordner> m_ordner;
     std::unique_ptr<SkriptMeldungen> m_meldungen;
@@ -166,6 +181,79 @@ void StatisticsWindowTest::spieleZehnMuenzen(bool richtig)
 {
     for (int i = 0; i < 10 && Form1->Spiellaeuft; ++i)
         antworte(richtig);
+}
+
+Spaltenmenue *StatisticsWindowTest::oeffneLevel(bool maus)
+{
+    Form1->show();
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1))
+        return nullptr;
+    QMenuBar *bar = Form1->menuBar();
+    if (maus)
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Form1->Anzahl1->menuAction()).center());
+    else
+        QTest::keyClick(Form1, kuerzel::buchstabe(Form1->Anzahl1->title()).toLatin1(), Qt::AltModifier);
+    auto *seite = Form1->Anzahl1->findChild<Spaltenmenue *>();
+    return QTest::qWaitFor([&] { return Form1->Anzahl1->isVisible() && seite->hasFocus(); }) ? seite : nullptr;
+}
+
+QAccessibleInterface *StatisticsWindowTest::uebungImMenue() const
+{
+    QAccessibleInterface *menue = QAccessible::queryAccessibleInterface(Form1->Anzahl1);
+    for (int i = 0; menue && i < menue->childCount(); ++i) {
+        QAccessibleInterface *c = menue->child(i);
+        if (c && c->text(QAccessible::Name) == text(statistik::text::FehlerUeben))
+            return c;
+    }
+    return nullptr;
+}
+
+void StatisticsWindowTest::pruefeUebung(bool offen)
+{
+    Spaltenmenue *level = oeffneLevel();
+    QVERIFY(level);
+    QAccessibleInterface *item = uebungImMenue();
+    QVERIFY2(item, "the level menu does not list the practice game");
+    QCOMPARE(item->state().disabled, !offen);
+    QCOMPARE(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), offen);
+    const QRect platz(level->mapFromGlobal(item->rect().topLeft()), item->rect().size());
+    int gezeichnet = -1;
+    for (int i : level->eintraege()) {
+        if (level->platz(i) == platz)
+            gezeichnet = i;
+    }
+    QVERIFY(gezeichnet >= 0);
+    const QStyleOptionMenuItem o = level->stiloption(gezeichnet);
+    QCOMPARE(OhneKuerzel(o.text), text(statistik::text::FehlerUeben));
+    QCOMPARE(bool(o.state & QStyle::State_Enabled), offen);
+    // Its letter is its own in the menu.
+    const QChar buchstabe = kuerzel::buchstabe(level->action(gezeichnet)->text());
+    QVERIFY(!buchstabe.isNull());
+    for (int i : level->eintraege()) {
+        if (i != gezeichnet)
+            QVERIFY(QString(kuerzel::buchstabe(level->action(i)->text())).toCaseFolded() !=
+                    QString(buchstabe).toCaseFolded());
+    }
+    Form1->Anzahl1->close();
+    QTRY_VERIFY(!Form1->Anzahl1->isVisible());
+}
+
+void StatisticsWindowTest::waehleUebung(const QString &weg)
+{
+    Spaltenmenue *level = oeffneLevel(weg == QLatin1String("mouse"));
+    QVERIFY(level);
+    QAccessibleInterface *item = uebungImMenue();
+    QVERIFY2(item, "the level menu does not list the practice game");
+    if (weg == QLatin1String("mouse")) {
+        const QPoint mitte = level->mapFromGlobal(item->rect().center());
+        QTest::mouseMove(level, mitte);
+        QTest::mouseClick(level, Qt::LeftButton, {}, mitte);
+    } else if (weg == QLatin1String("letter")) {
+        QTest::keyClick(QApplication::focusWidget(), kuerzel::buchstabe(Form1->FehlerUeben1->text()).toLower().toLatin1());
+    } else {
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
 }
 
 void StatisticsWindowTest::withoutTheChartModuleTheRestOfTheWindowWorks()
@@ -301,10 +389,9 @@ void StatisticsWindowTest::deleteOnlyAfterConfirmation()
     schreibeLog(log);
     const QByteArray vorher = *daten::bytesLesen(logdatei());
     QVERIFY(erzeugeFenster());
+    pruefeUebung(true);
     TForm9 *f = oeffne();
     QVERIFY(f);
-    emit Form1->Anzahl1->aboutToShow();
-    QVERIFY(Form1->FehlerUeben1->isEnabled());
 
     m_meldungen->gezeigt.clear();
     m_meldungen->antworten = {antwort};
@@ -315,7 +402,9 @@ void StatisticsWindowTest::deleteOnlyAfterConfirmation()
     if (!geloescht)
         QCOMPARE(*daten::bytesLesen(logdatei()), vorher);
     QCOMPARE(f->Seiten->currentIndex(), geloescht ? 0 : 1);
-    QCOMPARE(Form1->FehlerUeben1->isEnabled(), !geloescht);
+    QTest::keyClick(f, Qt::Key_Escape);
+    QTRY_VERIFY(!f->isVisible());
+    pruefeUebung(!geloescht);
 }
 
 void StatisticsWindowTest::exportWritesTheShownAnswers()
@@ -493,15 +582,46 @@ void StatisticsWindowTest::practiceOpensAtTenMissedCoins()
         log.append({Heute - 1, 5, muenze("Malta", i), "MT", "", false, 1});
     schreibeLog(log);
     QVERIFY(erzeugeFenster());
-    QVERIFY(!Form1->FehlerUeben1->isEnabled());
-    emit Form1->Anzahl1->aboutToShow();
-    QCOMPARE(Form1->FehlerUeben1->isEnabled(), offen);
+    pruefeUebung(offen);
     if (offen)
         return;
     // One more coin missed in a game opens it at once.
     Form1->NeuesSpiel1->trigger();
     spieleZehnMuenzen(false);
-    QVERIFY(Form1->FehlerUeben1->isEnabled());
+    pruefeUebung(true);
+}
+
+void StatisticsWindowTest::practiceChosenFromTheLevelMenu_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<int>("verfehlt");
+    for (const char *weg : {"mouse", "letter", "screen reader"}) {
+        QTest::addRow("%s, open", weg) << QString::fromLatin1(weg) << 10;
+        QTest::addRow("%s, locked", weg) << QString::fromLatin1(weg) << 9;
+    }
+}
+
+// Chosen as a player chooses it, the practice game is next; while locked, nothing changes.
+void StatisticsWindowTest::practiceChosenFromTheLevelMenu()
+{
+    QFETCH(QString, weg);
+    QFETCH(int, verfehlt);
+    const bool offen = verfehlt >= 10;
+    QList<Antwort> log;
+    for (int i = 0; i < verfehlt; ++i)
+        log.append({Heute - 1, 1, muenze("Malta", i), "MT", "SM", false, 1});
+    schreibeLog(log);
+    QVERIFY(erzeugeFenster());
+    waehleUebung(weg);
+    QCOMPARE(Form1->Anzahl1->isVisible(), !offen);
+    Form1->Anzahl1->close();
+    QCOMPARE(Form1->FehlerUeben1->isChecked(), offen);
+    QCOMPARE(Form1->klein->isChecked(), !offen);
+    QCOMPARE(Form1->Muenze1->isEnabled(), !offen);
+    QTest::keyClick(Form1, Qt::Key_F2);
+    QVERIFY(Form1->Spiellaeuft);
+    QCOMPARE(Form1->spiel.Spielart, offen ? 11 : 1);
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
 }
 
 void StatisticsWindowTest::practiceGameMakesNoHighscoreEntryAndNoUnlock()
@@ -515,8 +635,8 @@ void StatisticsWindowTest::practiceGameMakesNoHighscoreEntryAndNoUnlock()
     QVERIFY(erzeugeFenster());
     const highscore::Tabellen vorher = Form4->tabellen();
     QVERIFY(!Form1->mittel->isEnabled());
-    emit Form1->Anzahl1->aboutToShow();
-    Form1->FehlerUeben1->trigger();
+    waehleUebung(QStringLiteral("letter"));
+    QTRY_VERIFY(!Form1->Anzahl1->isVisible());
     QVERIFY(Form1->FehlerUeben1->isChecked());
     QVERIFY(!Form1->Muenze1->isEnabled());
     QVERIFY(Form1->NeuesSpiel1->isEnabled());
