@@ -229,8 +229,9 @@ void TForm6::erweiterePool(int n)
         box->resize(sammlung::Boxgroesse, sammlung::Boxgroesse);
         box->setFocusPolicy(Qt::StrongFocus);
         box->installEventFilter(this);
-        // clicked, not toggled: marks set while building are no click.
-        connect(box, &QCheckBox::clicked, this, [this, k](bool c) { CheckBoxClick(k, c); });
+        // toggled, not clicked: a screen reader's toggle is no click and must be stored all the same.
+        // Marks set while building come from the file and are set with the signals blocked.
+        connect(box, &QCheckBox::toggled, this, [this, k](bool c) { CheckBoxClick(k, c); });
         Sammlungsbilder.append(bild);
         Sammlungsboxen.append(box);
     }
@@ -263,7 +264,10 @@ void TForm6::landAufbauen(bool umbrechen)
             QCheckBox *box = Sammlungsboxen[k];
             bild->ladeBild(ordner + QLatin1Char('/') + datei);
             bild->setToolTip(datei);
-            box->setChecked(abgleich.besessen.value(k));
+            {
+                const QSignalBlocker ausDerDatei(box);
+                box->setChecked(abgleich.besessen.value(k));
+            }
             if (vorher)
                 QWidget::setTabOrder(vorher, box);
             vorher = box;
@@ -354,10 +358,12 @@ void TForm6::CheckBoxClick(int k, bool besessen)
         ZeigeMeldung(fenstertext(sammlungstext::Frage), Meldungsart::Information, NurOK);
         landAufbauen(m_umgebrochen);
         break;
-    case sammlung::Markenergebnis::Fehlgeschlagen:
+    case sammlung::Markenergebnis::Fehlgeschlagen: {
         // The file kept its old mark; so does the screen.
+        const QSignalBlocker wieGespeichert(Sammlungsboxen[k]);
         Sammlungsboxen[k]->setChecked(!besessen);
         break;
+    }
     }
 }
 

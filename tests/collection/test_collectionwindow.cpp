@@ -26,6 +26,33 @@ namespace {
 
 const QStringList Laender{"Deutschland", "Malta", "San Marino"};
 
+enum class Weg { Maus, Leertaste, Vorleser, SetChecked, Toggle };
+
+void umschalten(QCheckBox *box, Weg weg)
+{
+    switch (weg) {
+    case Weg::Maus:
+        QTest::mouseClick(box, Qt::LeftButton);
+        break;
+    case Weg::Leertaste:
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        break;
+    case Weg::Vorleser: {
+        QAccessibleActionInterface *aktionen = QAccessible::queryAccessibleInterface(box)->actionInterface();
+        QVERIFY(aktionen->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        aktionen->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    case Weg::SetChecked:
+        box->setChecked(!box->isChecked());
+        break;
+    case Weg::Toggle:
+        box->toggle();
+        break;
+    }
+}
+
 QStringList zeilenVon(const QString &datei)
 {
     return daten::zeilenLesen(datei).value_or(QStringList{QStringLiteral("<unlesbar>")});
@@ -42,6 +69,8 @@ private slots:
     void opensOverTheMainWindowOnTheFirstCountry();
     void askingFirstWhileAGameRuns();
     void markingACoinWritesItsFileAtOnce();
+    void everyWayOfMarkingIsStored_data();
+    void everyWayOfMarkingIsStored();
     void aMarkWithoutAFileBuildsTheCountryAnew();
     void tabChangeShowsThatCountryInFileOrder();
     void keysSwitchCountriesAndScroll();
@@ -172,6 +201,38 @@ void CollectionWindowTest::markingACoinWritesItsFileAtOnce()
     Form1->Muenzenueberblick1Click();
     QVERIFY(!Form6->Sammlungsboxen[9]->isChecked());
     QVERIFY(Form6->Sammlungsboxen[10]->isChecked());
+}
+
+void CollectionWindowTest::everyWayOfMarkingIsStored_data()
+{
+    QTest::addColumn<Weg>("weg");
+    QTest::newRow("mouse") << Weg::Maus;
+    QTest::newRow("space") << Weg::Leertaste;
+    QTest::newRow("screen reader toggle") << Weg::Vorleser;
+    QTest::newRow("setChecked") << Weg::SetChecked;
+    QTest::newRow("toggle") << Weg::Toggle;
+}
+
+// Whichever way the box changes, the file holds what the box shows.
+void CollectionWindowTest::everyWayOfMarkingIsStored()
+{
+    QFETCH(Weg, weg);
+    Form1->Muenzenueberblick1Click();
+    QCheckBox *box = Form6->Sammlungsboxen[5];
+    umschalten(box, weg);
+    QVERIFY(box->isChecked());
+    QCOMPARE(zeilenVon(datei("Deutschland"))[5], QStringLiteral("2c_1.emf J"));
+    umschalten(box, weg);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(zeilenVon(datei("Deutschland"))[5], QStringLiteral("2c_1.emf N"));
+
+    // A file that cannot be read or written keeps the box as it was.
+    Dateifehler fehler;
+    QVERIFY(QFile::remove(datei("Deutschland")));
+    QVERIFY(QDir().mkdir(datei("Deutschland")));
+    umschalten(box, weg);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(fehler.dateien.size(), 1);
 }
 
 void CollectionWindowTest::aMarkWithoutAFileBuildsTheCountryAnew()
