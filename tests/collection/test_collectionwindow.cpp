@@ -74,6 +74,7 @@ private slots:
     void aMarkWithoutAFileBuildsTheCountryAnew();
     void tabChangeShowsThatCountryInFileOrder();
     void keysSwitchCountriesAndScroll();
+    void everyCoinOfALargeCountryIsReached();
     void countTableSums();
     void deletingAllMarks();
     void exportWritesTheWholeCollection();
@@ -314,6 +315,31 @@ void CollectionWindowTest::keysSwitchCountriesAndScroll()
         QTest::keyClick(Form6, Qt::Key_PageDown);
     QCOMPARE(s->value(), s->maximum());
     QVERIFY(s->maximum() > 0);
+}
+
+// A country of hundreds of coins shows those near the view; Tab and scrolling still reach every box.
+void CollectionWindowTest::everyCoinOfALargeCountryIsReached()
+{
+    m_ordner->landHinzufuegen(QStringLiteral("Malta"), QStringLiteral("MT"), 40);
+    Form1->Muenzenueberblick1Click();
+    Form6->TabControl1->setCurrentIndex(1);
+    const int n = Form6->angezeigteMuenzen();
+    QCOMPARE(n, 12 * 40);
+    QCOMPARE(Form6->focusWidget(), Form6->Sammlungsboxen[0]);
+    for (int i = 0; i < 300; ++i)
+        QTest::keyClick(Form6->focusWidget(), Qt::Key_Tab);
+    QCheckBox *box = Form6->Sammlungsboxen[300];
+    QCOMPARE(Form6->focusWidget(), box);
+    QVERIFY(box->isVisible());
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(zeilenVon(datei("Malta"))[300].right(1), QStringLiteral("J"));
+
+    // Scrolled to the end, the last coin is there to be seen and marked.
+    for (QScrollBar *s : {Form6->ScrollBox1->horizontalScrollBar(), Form6->ScrollBox1->verticalScrollBar()})
+        s->setValue(s->maximum());
+    QVERIFY(Form6->Sammlungsbilder[n - 1]->isVisible());
+    QTest::mouseClick(Form6->Sammlungsboxen[n - 1], Qt::LeftButton);
+    QCOMPARE(zeilenVon(datei("Malta"))[n - 1].right(1), QStringLiteral("J"));
 }
 
 void CollectionWindowTest::countTableSums()
