@@ -96,11 +96,8 @@ TForm6::TForm6(QWidget *parent)
     }
     connect(Schliessen1, &QAction::triggered, this, &QWidget::close);
     connect(Loeschen1, &QAction::triggered, this, &TForm6::Loeschen1Click);
-    connect(Anzahltabelle1, &QAction::triggered, this, [this] {
-        // The click has toggled the mark already; the handler toggles it itself.
-        Anzahltabelle1->setChecked(!Anzahltabelle1->isChecked());
-        Anzahltabelle1Click();
-    });
+    // The table follows its mark however it changes: a click, a screen reader's press or a call.
+    connect(Anzahltabelle1, &QAction::toggled, this, &TForm6::anzahltabelleZeigen);
     connect(Exportieren1, &QAction::triggered, this, &TForm6::Exportieren1Click);
 
     m_flaeche = new QWidget(this);
@@ -466,8 +463,12 @@ void TForm6::fuelleTabelle()
 
 void TForm6::Anzahltabelle1Click()
 {
-    Anzahltabelle1->setChecked(!Anzahltabelle1->isChecked());
-    if (Anzahltabelle1->isChecked()) {
+    Anzahltabelle1->toggle();
+}
+
+void TForm6::anzahltabelleZeigen(bool zeigen)
+{
+    if (zeigen) {
         fuelleTabelle();
         StringGrid1->setGeometry(m_flaeche->rect());
         StringGrid1->show();

@@ -85,6 +85,7 @@ private:
     void anordnungAnwenden();
     void naheZeigen();
     void fuelleTabelle();
+    void anzahltabelleZeigen(bool zeigen);
     void erstesKaestchenFokussieren();
     void erweiterePool(int n);
     void benennen();

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -76,6 +77,8 @@ private slots:
     void keysSwitchCountriesAndScroll();
     void everyCoinOfALargeCountryIsReached();
     void countTableSums();
+    void countTableFollowsItsMark_data();
+    void countTableFollowsItsMark();
     void deletingAllMarks();
     void exportWritesTheWholeCollection();
 
@@ -387,6 +390,51 @@ void CollectionWindowTest::countTableSums()
     QVERIFY(!Form6->Anzahltabelle1->isChecked());
     Form1->Muenzenueberblick1Click();
     QVERIFY(!grid->isVisible());
+}
+
+void CollectionWindowTest::countTableFollowsItsMark_data()
+{
+    QTest::addColumn<Weg>("weg");
+    QTest::newRow("mouse") << Weg::Maus;
+    QTest::newRow("menu letter") << Weg::Leertaste; // the letter triggers the item
+    QTest::newRow("screen reader press") << Weg::Vorleser;
+    QTest::newRow("setChecked") << Weg::SetChecked;
+    QTest::newRow("toggle") << Weg::Toggle;
+}
+
+// The count table's menu mark and the table agree whichever way the mark changes.
+void CollectionWindowTest::countTableFollowsItsMark()
+{
+    QFETCH(Weg, weg);
+    Form1->Muenzenueberblick1Click();
+    QAction *mark = Form6->Anzahltabelle1;
+    QMenuBar *leiste = Form6->MainMenu1;
+    for (bool an : {true, false}) {
+        switch (weg) {
+        case Weg::Maus:
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(mark).center());
+            break;
+        case Weg::Leertaste:
+            mark->trigger();
+            break;
+        case Weg::Vorleser: {
+            QAccessibleInterface *menue = QAccessible::queryAccessibleInterface(leiste);
+            for (int i = 0; i < menue->childCount(); ++i) {
+                if (menue->child(i)->object() == mark)
+                    menue->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+            break;
+        }
+        case Weg::SetChecked:
+            mark->setChecked(an);
+            break;
+        case Weg::Toggle:
+            mark->toggle();
+            break;
+        }
+        QCOMPARE(mark->isChecked(), an);
+        QCOMPARE(Form6->StringGrid1->isVisible(), an);
+    }
 }
 
 void CollectionWindowTest::deletingAllMarks()
