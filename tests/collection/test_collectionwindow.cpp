@@ -27,7 +27,7 @@ namespace {
 
 const QStringList Laender{"Deutschland", "Malta", "San Marino"};
 
-enum class Weg { Maus, Leertaste, Vorleser, SetChecked, Toggle };
+enum class Weg { Maus, Tastatur, Vorleser, SetChecked, Toggle };
 
 void umschalten(QCheckBox *box, Weg weg)
 {
@@ -35,7 +35,7 @@ void umschalten(QCheckBox *box, Weg weg)
     case Weg::Maus:
         QTest::mouseClick(box, Qt::LeftButton);
         break;
-    case Weg::Leertaste:
+    case Weg::Tastatur:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Space);
         break;
@@ -77,7 +77,7 @@ private slots:
     void keysSwitchCountriesAndScroll();
     void everyCoinOfALargeCountryIsReached();
     void countTableSums();
-    void countTableFollowsItsMark_data();
+    void countTableFollowsItsMark_data() { everyWayOfMarkingIsStored_data(); }
     void countTableFollowsItsMark();
     void deletingAllMarks();
     void exportWritesTheWholeCollection();
@@ -211,8 +211,8 @@ void CollectionWindowTest::everyWayOfMarkingIsStored_data()
 {
     QTest::addColumn<Weg>("weg");
     QTest::newRow("mouse") << Weg::Maus;
-    QTest::newRow("space") << Weg::Leertaste;
-    QTest::newRow("screen reader toggle") << Weg::Vorleser;
+    QTest::newRow("keyboard") << Weg::Tastatur; // Space on a box, the item's letter in a menu
+    QTest::newRow("screen reader") << Weg::Vorleser; // its toggle on a box, its press on an item
     QTest::newRow("setChecked") << Weg::SetChecked;
     QTest::newRow("toggle") << Weg::Toggle;
 }
@@ -392,16 +392,6 @@ void CollectionWindowTest::countTableSums()
     QVERIFY(!grid->isVisible());
 }
 
-void CollectionWindowTest::countTableFollowsItsMark_data()
-{
-    QTest::addColumn<Weg>("weg");
-    QTest::newRow("mouse") << Weg::Maus;
-    QTest::newRow("menu letter") << Weg::Leertaste; // the letter triggers the item
-    QTest::newRow("screen reader press") << Weg::Vorleser;
-    QTest::newRow("setChecked") << Weg::SetChecked;
-    QTest::newRow("toggle") << Weg::Toggle;
-}
-
 // The count table's menu mark and the table agree whichever way the mark changes.
 void CollectionWindowTest::countTableFollowsItsMark()
 {
@@ -414,7 +404,8 @@ void CollectionWindowTest::countTableFollowsItsMark()
         case Weg::Maus:
             QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(mark).center());
             break;
-        case Weg::Leertaste:
+        case Weg::Tastatur:
+            // What the item's letter does once the menu bar has it.
             mark->trigger();
             break;
         case Weg::Vorleser: {
