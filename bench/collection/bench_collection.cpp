@@ -1,7 +1,8 @@
 // Speed of the collection window, in one process on a copy of the default data folder:
 // - a tab change to a country of 150 coins until its pictures are drawn, with the picture cache
 //   warm, against one full repaint of the main window;
-// - opening the window (F6) on the first country with the cache cold, against the same repaint.
+// - opening the window (F6) on the first country with the cache cold, against the same repaint;
+// - a tab change to and from a country of 10 000 coins (goal: at most 0.5 s each).
 // Usage: bench_collection DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
 
 #include "CoinCatalog.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "BenchSupport.h"
 #include "StilleMeldungen.h"
@@ -32,11 +34,10 @@ using bench::ms;
 
 namespace {
 
-// Fills a country up to 150 coins with copies of its own pictures under new names, spread over the
-// twelve kinds, so every group has several rows.
-QString grossesLand(const QString &ordner)
+// Fills a country up to `bis` coins with copies of its own pictures under new names, spread over the
+// twelve kinds, so every group has several rows. The copies are hard links: 10 000 coins cost no disk.
+QString grossesLand(const QString &ordner, const QString &land, int bis)
 {
-    const QString land = QStringLiteral("Deutschland");
     QDir d(ordner + QStringLiteral("/Muenzen/") + land);
     QStringList vorlagen;
     for (const QString &n : d.entryList({QStringLiteral("*.emf")}, QDir::Files, QDir::Name)) {
@@ -44,11 +45,16 @@ QString grossesLand(const QString &ordner)
             vorlagen << n;
     }
     int anzahl = int(vorlagen.size());
-    for (int i = 0; anzahl < 150; ++i, ++anzahl) {
+    for (int i = 0; anzahl < bis; ++i, ++anzahl) {
         const Muenzart &art = Muenzarten_Tabelle[std::size_t(i % Muenzartanzahl)];
         const QString neu = QString::fromLatin1(art.praefix.data(), qsizetype(art.praefix.size())) +
-                            QStringLiteral("_gen%1.emf").arg(i, 3, 10, QLatin1Char('0'));
-        QFile::copy(d.filePath(vorlagen[i % vorlagen.size()]), d.filePath(neu));
+                            QStringLiteral("_gen%1.emf").arg(i, 5, 10, QLatin1Char('0'));
+        const QString vorlage = d.filePath(vorlagen[i % vorlagen.size()]);
+        std::error_code fehler;
+        std::filesystem::create_hard_link(QFile::encodeName(vorlage).constData(),
+                                          QFile::encodeName(d.filePath(neu)).constData(), fehler);
+        if (fehler)
+            QFile::copy(vorlage, d.filePath(neu));
     }
     return land;
 }
@@ -73,7 +79,8 @@ int main(int argc, char **argv)
     const int runs = args.size() > 2 ? std::max(5, args[2].toInt()) : 15;
     QTemporaryDir dir;
     bench::spielordnerAnlegen(args[1], dir);
-    const QString land = grossesLand(dir.path());
+    const QString land = grossesLand(dir.path(), QStringLiteral("Deutschland"), 150);
+    const QString riesig = grossesLand(dir.path(), QStringLiteral("Malta"), 10000);
     richteAnwendungEin();
     if (!erzeugeFenster())
         return 1;
@@ -81,6 +88,7 @@ int main(int argc, char **argv)
     Form1->show();
     QApplication::processEvents();
     const int gross = int(Form1->spiel.Laendernamen.indexOf(land));
+    const int riesenreiter = int(Form1->spiel.Laendernamen.indexOf(riesig));
     const int anderes = gross == 0 ? 1 : 0;
 
     Werte neuZeichnen, wechsel, oeffnen, erstesMal;
@@ -114,6 +122,30 @@ int main(int argc, char **argv)
         Form6->close();
         QApplication::processEvents();
     }
+
+    // The country of 10 000 coins last: once its controls exist, every other tab hides them.
+    Werte riesigKalt, riesigHin, riesigZurueck;
+    Form1->Muenzenueberblick1Click();
+    QApplication::processEvents();
+    Bilddienst::instanz().leeren();
+    riesigKalt.v << ms([&] {
+        Form6->TabControl1->setCurrentIndex(riesenreiter);
+        QApplication::processEvents();
+    });
+    std::printf("coins on the largest tab: %d\n", Form6->angezeigteMuenzen());
+    for (int r = 0; r < std::max(3, runs / 5); ++r) {
+        riesigZurueck.v << ms([&] {
+            Form6->TabControl1->setCurrentIndex(anderes);
+            QApplication::processEvents();
+        });
+        riesigHin.v << ms([&] {
+            Form6->TabControl1->setCurrentIndex(riesenreiter);
+            QApplication::processEvents();
+        });
+    }
+    Form6->close();
+    QApplication::processEvents();
+
     const double g = neuZeichnen.median();
     auto zeile = [g](const char *was, const Werte &w) {
         std::printf("  %-34s min %7.2f  median %7.2f  max %7.2f ms   ratio %5.2f\n", was, w.min(), w.median(), w.max(),
@@ -124,6 +156,9 @@ int main(int argc, char **argv)
     zeile("tab change to 150 coins, warm", wechsel);
     zeile("tab change to 150 coins, cold", erstesMal);
     zeile("opening (F6), cold", oeffnen);
+    zeile("tab change to 10 000 coins, cold", riesigKalt);
+    zeile("tab change to 10 000 coins, warm", riesigHin);
+    zeile("tab change from 10 000 coins", riesigZurueck);
     Nebenfenster::modalHook = nullptr;
     zerstoereFenster();
     return 0;

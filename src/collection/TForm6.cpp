@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -95,11 +96,8 @@ TForm6::TForm6(QWidget *parent)
     }
     connect(Schliessen1, &QAction::triggered, this, &QWidget::close);
     connect(Loeschen1, &QAction::triggered, this, &TForm6::Loeschen1Click);
-    connect(Anzahltabelle1, &QAction::triggered, this, [this] {
-        // The click has toggled the mark already; the handler toggles it itself.
-        Anzahltabelle1->setChecked(!Anzahltabelle1->isChecked());
-        Anzahltabelle1Click();
-    });
+    // The table follows its mark however it changes: a click, a screen reader's press or a call.
+    connect(Anzahltabelle1, &QAction::toggled, this, &TForm6::anzahltabelleZeigen);
     connect(Exportieren1, &QAction::triggered, this, &TForm6::Exportieren1Click);
 
     m_flaeche = new QWidget(this);
@@ -115,6 +113,8 @@ TForm6::TForm6(QWidget *parent)
     // Always there, so the client width the rows wrap to does not depend on the content.
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ScrollBox1->viewport()->installEventFilter(this);
+    for (QScrollBar *s : {ScrollBox1->verticalScrollBar(), ScrollBox1->horizontalScrollBar()})
+        connect(s, &QScrollBar::valueChanged, this, [this] { naheZeigen(); });
     m_inhalt = new QWidget;
     m_inhalt->setObjectName(QStringLiteral("Inhalt"));
     for (int j = 0; j < sammlung::Gruppenanzahl; ++j) {
@@ -229,8 +229,9 @@ void TForm6::erweiterePool(int n)
         box->resize(sammlung::Boxgroesse, sammlung::Boxgroesse);
         box->setFocusPolicy(Qt::StrongFocus);
         box->installEventFilter(this);
-        // clicked, not toggled: marks set while building are no click.
-        connect(box, &QCheckBox::clicked, this, [this, k](bool c) { CheckBoxClick(k, c); });
+        // toggled, not clicked: a screen reader's toggle is no click and must be stored all the same.
+        // Marks set while building come from the file and are set with the signals blocked.
+        connect(box, &QCheckBox::toggled, this, [this, k](bool c) { CheckBoxClick(k, c); });
         Sammlungsbilder.append(bild);
         Sammlungsboxen.append(box);
     }
@@ -251,10 +252,15 @@ void TForm6::landAufbauen(bool umbrechen)
     Memo1 = abgleich.zeilen;
     m_umgebrochen = umbrechen;
     m_anordnung = sammlung::anordnen(anzahl, clientbreite(), umbrechen);
+    verdecktAnordnen([&] { landZeigen(abgleich); });
+}
 
+void TForm6::landZeigen(const sammlung::Abgleich &abgleich)
+{
+    const QString programmordner = Form1 ? Form1->Programmordner : QDir::currentPath();
     const int n = angezeigteMuenzen();
     erweiterePool(n);
-    const QString ordner = sammlung::landordner(programmordner, name);
+    const QString ordner = sammlung::landordner(programmordner, land());
     int k = 0;
     QWidget *vorher = nullptr;
     for (int j = 0; j < sammlung::Gruppenanzahl; ++j) {
@@ -263,7 +269,10 @@ void TForm6::landAufbauen(bool umbrechen)
             QCheckBox *box = Sammlungsboxen[k];
             bild->ladeBild(ordner + QLatin1Char('/') + datei);
             bild->setToolTip(datei);
-            box->setChecked(abgleich.besessen.value(k));
+            {
+                const QSignalBlocker ausDerDatei(box);
+                box->setChecked(abgleich.besessen.value(k));
+            }
             if (vorher)
                 QWidget::setTabOrder(vorher, box);
             vorher = box;
@@ -278,6 +287,26 @@ void TForm6::landAufbauen(bool umbrechen)
     anordnungAnwenden();
 }
 
+// Runs anordnen on the hidden page and shows the page once: each control shown on a visible page
+// looks for the control under the mouse through the whole page. The focus waits on the scroll box
+// meanwhile, so hiding the page does not send it elsewhere.
+void TForm6::verdecktAnordnen(const std::function<void()> &anordnen)
+{
+    if (m_inhalt->isHidden()) {
+        anordnen();
+        return;
+    }
+    const QPointer<QWidget> fokus = focusWidget();
+    const bool fokusAufSeite = fokus && m_inhalt->isAncestorOf(fokus);
+    if (fokusAufSeite)
+        ScrollBox1->setFocus(Qt::OtherFocusReason);
+    m_inhalt->hide();
+    anordnen();
+    m_inhalt->show();
+    if (fokusAufSeite && fokus && fokus->isVisible())
+        fokus->setFocus(Qt::OtherFocusReason);
+}
+
 // Places groups, pictures and check boxes where the arithmetic put them. The pictures lie on the
 // scroll box's content above the groups, so one set of controls serves every country.
 void TForm6::anordnungAnwenden()
@@ -288,19 +317,39 @@ void TForm6::anordnungAnwenden()
         const sammlung::Gruppenlage &lage = m_anordnung[std::size_t(j)];
         QGroupBox *g = Sammlungsgruppen[std::size_t(j)];
         g->setGeometry(lage.rahmen);
+        // Each box was made after its picture, so it lies above it without being raised.
         for (const QRect &b : lage.bilder) {
             const QRect bild = b.translated(lage.rahmen.topLeft());
             Sammlungsbilder[k]->setGeometry(bild);
             Sammlungsboxen[k]->setGeometry(sammlung::boxFuer(bild));
-            Sammlungsbilder[k]->show();
-            Sammlungsboxen[k]->show();
-            Sammlungsboxen[k]->raise();
             ++k;
         }
         hoehe = std::max(hoehe, lage.rahmen.bottom() + 1);
     }
     m_inhalt->resize(m_anordnung[0].rahmen.width(), hoehe);
+    naheZeigen();
     fokusZeigen();
+}
+
+// Shows the coins in and around the view (half a view further each way) and Vorrat coins before and
+// after the focused one, so Tab always finds the next box; the others wait hidden in their places.
+// Thousands of shown controls on one page cost the toolkit time in the square of their number at
+// each repaint; this keeps a tab change linear in its coins.
+void TForm6::naheZeigen()
+{
+    const int n = angezeigteMuenzen();
+    const QSize v = ScrollBox1->viewport()->size();
+    const QPoint oben(ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value());
+    const QRect nahe = QRect(oben, v).adjusted(-v.width() / 2, -v.height() / 2, v.width() / 2, v.height() / 2);
+    const int fokus = int(Sammlungsboxen.indexOf(qobject_cast<QCheckBox *>(focusWidget())));
+    const int mitte = fokus >= 0 && fokus < n ? fokus : 0;
+    for (int k = 0; k < n; ++k) {
+        const bool zeigen = std::abs(k - mitte) <= Vorrat || nahe.intersects(Sammlungsbilder[k]->geometry());
+        if (Sammlungsbilder[k]->isHidden() == zeigen) {
+            Sammlungsbilder[k]->setVisible(zeigen);
+            Sammlungsboxen[k]->setVisible(zeigen);
+        }
+    }
 }
 
 void TForm6::fokusZeigen()
@@ -337,7 +386,7 @@ void TForm6::ResizeForm()
     ScrollBox1->setGeometry(0, tabhoehe, flaeche.width(), std::max(0, flaeche.height() - tabhoehe));
     StringGrid1->setGeometry(flaeche);
     sammlung::gruppenbreiteSetzen(m_anordnung, clientbreite());
-    anordnungAnwenden();
+    verdecktAnordnen([this] { anordnungAnwenden(); });
 }
 
 void TForm6::CheckBoxClick(int k, bool besessen)
@@ -354,10 +403,12 @@ void TForm6::CheckBoxClick(int k, bool besessen)
         ZeigeMeldung(fenstertext(sammlungstext::Frage), Meldungsart::Information, NurOK);
         landAufbauen(m_umgebrochen);
         break;
-    case sammlung::Markenergebnis::Fehlgeschlagen:
+    case sammlung::Markenergebnis::Fehlgeschlagen: {
         // The file kept its old mark; so does the screen.
+        const QSignalBlocker wieGespeichert(Sammlungsboxen[k]);
         Sammlungsboxen[k]->setChecked(!besessen);
         break;
+    }
     }
 }
 
@@ -412,8 +463,12 @@ void TForm6::fuelleTabelle()
 
 void TForm6::Anzahltabelle1Click()
 {
-    Anzahltabelle1->setChecked(!Anzahltabelle1->isChecked());
-    if (Anzahltabelle1->isChecked()) {
+    Anzahltabelle1->toggle();
+}
+
+void TForm6::anzahltabelleZeigen(bool zeigen)
+{
+    if (zeigen) {
         fuelleTabelle();
         StringGrid1->setGeometry(m_flaeche->rect());
         StringGrid1->show();
@@ -504,8 +559,11 @@ bool TForm6::eventFilter(QObject *obj, QEvent *e)
         ResizeForm();
         return false;
     }
-    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && obj->parent() == m_inhalt)
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && obj->parent() == m_inhalt) {
+        if (e->type() == QEvent::FocusIn)
+            naheZeigen();
         fokusZeigen();
+    }
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && FormKeyDown(k->key()))

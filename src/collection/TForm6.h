@@ -60,7 +60,8 @@ public:
     QScrollArea *ScrollBox1 = nullptr;
     std::array<QGroupBox *, sammlung::Gruppenanzahl> Sammlungsgruppen{};
     // Picture and check box k belong to coin k of the shown country; only the first
-    // angezeigteMuenzen() are in use, the rest wait hidden for the next country.
+    // angezeigteMuenzen() are in use, the rest wait hidden for the next country. Of a country of
+    // thousands, those near the view and the Vorrat around the focused box are shown.
     QList<Bildfeld *> Sammlungsbilder;
     QList<QCheckBox *> Sammlungsboxen;
     QTableWidget *StringGrid1 = nullptr;
@@ -79,8 +80,12 @@ private:
     QString land() const;
     QString artname(int gruppe) const;
     void landAufbauen(bool umbrechen);
+    void landZeigen(const sammlung::Abgleich &abgleich);
+    void verdecktAnordnen(const std::function<void()> &anordnen);
     void anordnungAnwenden();
+    void naheZeigen();
     void fuelleTabelle();
+    void anzahltabelleZeigen(bool zeigen);
     void erstesKaestchenFokussieren();
     void erweiterePool(int n);
     void benennen();
@@ -93,6 +98,7 @@ private:
     QStringList m_muenzen;
     sammlung::Gruppen m_gruppen;
     sammlung::Anordnung m_anordnung;
+    static constexpr int Vorrat = 100;
     bool m_umgebrochen = false;
     int m_radrest = 0; // wheel movement not yet turned into a step
 };

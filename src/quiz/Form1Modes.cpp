@@ -91,7 +91,7 @@ void TForm1::bonusspielEinrichten(int muenzanzahl, int ausloesertag)
 {
     // A bonus game is a one-player game.
     if (ZweiSpieler1->isChecked())
-        ZweiSpieler1Click(ausloesertag);
+        ZweiSpieler1->setChecked(false);
     else
         layoutAnwenden();
     spiel.Muenzanzahl = muenzanzahl;
@@ -114,10 +114,15 @@ void TForm1::Voreuromuenzen1Click(int ausloesertag)
     bonusspielEinrichten(50, ausloesertag);
 }
 
+// The mark has changed: a count game is dealt anew for one or two players; a bonus game is a
+// one-player game, so the mark goes back.
 void TForm1::ZweiSpieler1Click(int ausloesertag)
 {
     const bool zaehlspiel = spiel.Spielart <= 4 || spiel.Spielart == 10;
-    ZweiSpieler1->setChecked(!ZweiSpieler1->isChecked() && zaehlspiel);
+    if (ZweiSpieler1->isChecked() && !zaehlspiel) {
+        ZweiSpieler1->setChecked(false);
+        return;
+    }
     if (zaehlspiel) {
         const int anzahl = spiel.Spielart == 10 ? 2 * Laenderanzahl : spiel.Muenzanzahl;
         Anzahlspiel(levelItem(spiel.Spielart), spiel.Spielart, anzahl, ausloesertag);
@@ -168,8 +173,5 @@ void TForm1::verbindeLevel()
     verbinde(Memory1, [this, tag] { Memory1Click(tag); });
     verbinde(Memory2, [this, tag] { Memory2Click(tag); });
     verbinde(FehlerUeben1, [this, tag] { FehlerUeben1Click(tag); });
-    connect(ZweiSpieler1, &QAction::triggered, this, [this, tag](bool neu) {
-        ZweiSpieler1->setChecked(!neu);
-        ZweiSpieler1Click(tag);
-    });
+    connect(ZweiSpieler1, &QAction::toggled, this, [this, tag] { ZweiSpieler1Click(tag); });
 }

@@ -3,6 +3,7 @@
 #include "CoinKindMenu.h"
 #include "DataFiles.h"
 #include "Forms.h"
+#include "MemoryRules.h"
 #include "MenuAccelerators.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
@@ -67,8 +68,10 @@ void TForm1::Uebersetzen()
 
     // 4-5: window and menu captions.
     setWindowTitle(text(0));
-    // The action command keeps the caption of its state: start, pause or continue.
-    Aktionbutton1->setText(text(!m_quiz->laeuft() ? 1 : (m_quiz->anzeige().pausiert ? 3 : 2)));
+    // The action command keeps the caption of its state: start, pause or continue. A memory game runs
+    // outside the quiz's rules but pauses through them.
+    const bool laeuft = m_quiz->laeuft() || (m_memory && m_memory->laeuft());
+    Aktionbutton1->setText(text(!laeuft ? 1 : (m_quiz->anzeige().pausiert ? 3 : 2)));
     Datei1->setTitle(text(4));
     NeuesSpiel1->setText(mitKuerzel(text(5), "F2"));
     Spielabbrechen1->setText(mitKuerzel(text(6), "Esc"));

@@ -15,24 +15,34 @@ namespace {
 
 const QString Einstellungsdatei = QStringLiteral("\\Einstellungen.set");
 
-// A checkable menu item whose handler flips the mark itself: Qt has flipped it already when the
-// player clicks, so that flip is undone before the handler runs.
-void verbindeUmschalter(QAction *item, TForm1 *fenster, void (TForm1::*handler)())
-{
-    QObject::connect(item, &QAction::triggered, fenster, [item, fenster, handler](bool neu) {
-        item->setChecked(!neu);
-        (fenster->*handler)();
-    });
-}
-
 } // namespace
 
+// The game follows each mark however it changes: a click, a screen reader's press, a key or a call.
 void TForm1::verbindeEinstellungen()
 {
-    verbindeUmschalter(Sound1, this, &TForm1::Sound1Click);
-    verbindeUmschalter(Animation1, this, &TForm1::Animation1Click);
-    for (int k = 1; k <= 10; ++k)
-        connect(G[std::size_t(k - 1)], &QAction::triggered, this, [this, k] { GClick(k); });
+    connect(Sound1, &QAction::toggled, this, [this](bool an) {
+        if (!an && Startabgeschlossen && m_medienspieler->spielt())
+            m_medienspieler->stoppen();
+        zeigeTonHinweis();
+        if (isVisible())
+            setFocus();
+    });
+    connect(Animation1, &QAction::toggled, this, [this](bool an) {
+        Blendenbild->setVisible(an);
+        for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
+            Muenzbuttonimages[i]->setVisible(an);
+        if (an)
+            blendenLeeren();
+        Animationsgeschwindigkeit1->setEnabled(an);
+        if (isVisible())
+            setFocus();
+    });
+    for (int k = 1; k <= 10; ++k) {
+        connect(G[std::size_t(k - 1)], &QAction::toggled, this, [this, k](bool an) {
+            if (an)
+                GClick(k);
+        });
+    }
 }
 
 std::array<QAction *, 5> TForm1::levelItems() const
@@ -125,26 +135,12 @@ int TForm1::Animationsgeschwindigkeit() const
 
 void TForm1::Sound1Click()
 {
-    if (Sound1->isChecked() && Startabgeschlossen && m_medienspieler->spielt())
-        m_medienspieler->stoppen();
-    Sound1->setChecked(!Sound1->isChecked());
-    zeigeTonHinweis();
-    if (isVisible())
-        setFocus();
+    Sound1->toggle();
 }
 
 void TForm1::Animation1Click()
 {
-    Animation1->setChecked(!Animation1->isChecked());
-    const bool an = Animation1->isChecked();
-    Blendenbild->setVisible(an);
-    for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
-        Muenzbuttonimages[i]->setVisible(an);
-    if (an)
-        blendenLeeren();
-    Animationsgeschwindigkeit1->setEnabled(an);
-    if (isVisible())
-        setFocus();
+    Animation1->toggle();
 }
 
 void TForm1::GClick(int k)

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -25,6 +26,33 @@ using namespace testsupport;
 namespace {
 
 const QStringList Laender{"Deutschland", "Malta", "San Marino"};
+
+enum class Weg { Maus, Tastatur, Vorleser, SetChecked, Toggle };
+
+void umschalten(QCheckBox *box, Weg weg)
+{
+    switch (weg) {
+    case Weg::Maus:
+        QTest::mouseClick(box, Qt::LeftButton);
+        break;
+    case Weg::Tastatur:
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        break;
+    case Weg::Vorleser: {
+        QAccessibleActionInterface *aktionen = QAccessible::queryAccessibleInterface(box)->actionInterface();
+        QVERIFY(aktionen->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        aktionen->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    case Weg::SetChecked:
+        box->setChecked(!box->isChecked());
+        break;
+    case Weg::Toggle:
+        box->toggle();
+        break;
+    }
+}
 
 QStringList zeilenVon(const QString &datei)
 {
@@ -42,10 +70,15 @@ private slots:
     void opensOverTheMainWindowOnTheFirstCountry();
     void askingFirstWhileAGameRuns();
     void markingACoinWritesItsFileAtOnce();
+    void everyWayOfMarkingIsStored_data();
+    void everyWayOfMarkingIsStored();
     void aMarkWithoutAFileBuildsTheCountryAnew();
     void tabChangeShowsThatCountryInFileOrder();
     void keysSwitchCountriesAndScroll();
+    void everyCoinOfALargeCountryIsReached();
     void countTableSums();
+    void countTableFollowsItsMark_data() { everyWayOfMarkingIsStored_data(); }
+    void countTableFollowsItsMark();
     void deletingAllMarks();
     void exportWritesTheWholeCollection();
 
@@ -174,6 +207,38 @@ void CollectionWindowTest::markingACoinWritesItsFileAtOnce()
     QVERIFY(Form6->Sammlungsboxen[10]->isChecked());
 }
 
+void CollectionWindowTest::everyWayOfMarkingIsStored_data()
+{
+    QTest::addColumn<Weg>("weg");
+    QTest::newRow("mouse") << Weg::Maus;
+    QTest::newRow("keyboard") << Weg::Tastatur; // Space on a box, the item's letter in a menu
+    QTest::newRow("screen reader") << Weg::Vorleser; // its toggle on a box, its press on an item
+    QTest::newRow("setChecked") << Weg::SetChecked;
+    QTest::newRow("toggle") << Weg::Toggle;
+}
+
+// Whichever way the box changes, the file holds what the box shows.
+void CollectionWindowTest::everyWayOfMarkingIsStored()
+{
+    QFETCH(Weg, weg);
+    Form1->Muenzenueberblick1Click();
+    QCheckBox *box = Form6->Sammlungsboxen[5];
+    umschalten(box, weg);
+    QVERIFY(box->isChecked());
+    QCOMPARE(zeilenVon(datei("Deutschland"))[5], QStringLiteral("2c_1.emf J"));
+    umschalten(box, weg);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(zeilenVon(datei("Deutschland"))[5], QStringLiteral("2c_1.emf N"));
+
+    // A file that cannot be read or written keeps the box as it was.
+    Dateifehler fehler;
+    QVERIFY(QFile::remove(datei("Deutschland")));
+    QVERIFY(QDir().mkdir(datei("Deutschland")));
+    umschalten(box, weg);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(fehler.dateien.size(), 1);
+}
+
 void CollectionWindowTest::aMarkWithoutAFileBuildsTheCountryAnew()
 {
     Form1->Muenzenueberblick1Click();
@@ -255,6 +320,31 @@ void CollectionWindowTest::keysSwitchCountriesAndScroll()
     QVERIFY(s->maximum() > 0);
 }
 
+// A country of hundreds of coins shows those near the view; Tab and scrolling still reach every box.
+void CollectionWindowTest::everyCoinOfALargeCountryIsReached()
+{
+    m_ordner->landHinzufuegen(QStringLiteral("Malta"), QStringLiteral("MT"), 40);
+    Form1->Muenzenueberblick1Click();
+    Form6->TabControl1->setCurrentIndex(1);
+    const int n = Form6->angezeigteMuenzen();
+    QCOMPARE(n, 12 * 40);
+    QCOMPARE(Form6->focusWidget(), Form6->Sammlungsboxen[0]);
+    for (int i = 0; i < 300; ++i)
+        QTest::keyClick(Form6->focusWidget(), Qt::Key_Tab);
+    QCheckBox *box = Form6->Sammlungsboxen[300];
+    QCOMPARE(Form6->focusWidget(), box);
+    QVERIFY(box->isVisible());
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(zeilenVon(datei("Malta"))[300].right(1), QStringLiteral("J"));
+
+    // Scrolled to the end, the last coin is there to be seen and marked.
+    for (QScrollBar *s : {Form6->ScrollBox1->horizontalScrollBar(), Form6->ScrollBox1->verticalScrollBar()})
+        s->setValue(s->maximum());
+    QVERIFY(Form6->Sammlungsbilder[n - 1]->isVisible());
+    QTest::mouseClick(Form6->Sammlungsboxen[n - 1], Qt::LeftButton);
+    QCOMPARE(zeilenVon(datei("Malta"))[n - 1].right(1), QStringLiteral("J"));
+}
+
 void CollectionWindowTest::countTableSums()
 {
     m_ordner->landHinzufuegen(QStringLiteral("Zypern"), QStringLiteral("CY"), 1);
@@ -300,6 +390,42 @@ void CollectionWindowTest::countTableSums()
     QVERIFY(!Form6->Anzahltabelle1->isChecked());
     Form1->Muenzenueberblick1Click();
     QVERIFY(!grid->isVisible());
+}
+
+// The count table's menu mark and the table agree whichever way the mark changes.
+void CollectionWindowTest::countTableFollowsItsMark()
+{
+    QFETCH(Weg, weg);
+    Form1->Muenzenueberblick1Click();
+    QAction *mark = Form6->Anzahltabelle1;
+    QMenuBar *leiste = Form6->MainMenu1;
+    for (bool an : {true, false}) {
+        switch (weg) {
+        case Weg::Maus:
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(mark).center());
+            break;
+        case Weg::Tastatur:
+            // What the item's letter does once the menu bar has it.
+            mark->trigger();
+            break;
+        case Weg::Vorleser: {
+            QAccessibleInterface *menue = QAccessible::queryAccessibleInterface(leiste);
+            for (int i = 0; i < menue->childCount(); ++i) {
+                if (menue->child(i)->object() == mark)
+                    menue->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+            break;
+        }
+        case Weg::SetChecked:
+            mark->setChecked(an);
+            break;
+        case Weg::Toggle:
+            mark->toggle();
+            break;
+        }
+        QCOMPARE(mark->isChecked(), an);
+        QCOMPARE(Form6->StringGrid1->isVisible(), an);
+    }
 }
 
 void CollectionWindowTest::deletingAllMarks()

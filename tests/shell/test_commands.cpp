@@ -12,6 +12,7 @@
 #include "Nebenfenster.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
@@ -33,6 +34,19 @@ struct Desktop : seams::Shell
         return gelingt;
     }
 };
+
+// The menu item as a screen reader finds it in its menu's tree.
+QAccessibleActionInterface *vorleseeintrag(QMenu *menue, const QAction *item)
+{
+    QAccessibleInterface *m = QAccessible::queryAccessibleInterface(menue);
+    for (int i = 0; m && i < m->childCount(); ++i) {
+        if (m->child(i)->object() == item)
+            return m->child(i)->actionInterface();
+    }
+    return nullptr;
+}
+
+enum class Weg { Vorleser, SetChecked, Toggle };
 
 } // namespace
 
@@ -78,6 +92,8 @@ private slots:
         seams::setzeShell(nullptr);
         m_meldungen.reset();
     }
+    void menuMarkTakesEffectHoweverItChanges_data();
+    void menuMarkTakesEffectHoweverItChanges();
     void commandFromKeyAndMenu_data();
     void commandFromKeyAndMenu();
     void desktopFailureIsExplained_data();
@@ -89,6 +105,67 @@ private:
     Desktop *m_desktop = nullptr;
     QStringList m_modal;
 };
+
+void CommandsTest::menuMarkTakesEffectHoweverItChanges_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Weg>("weg");
+    QTest::addColumn<bool>("bonusspiel"); // a memory game is chosen first
+    const QList<QPair<const char *, Weg>> wege{
+        {"screen reader", Weg::Vorleser}, {"setChecked", Weg::SetChecked}, {"toggle", Weg::Toggle}};
+    for (const auto &[name, weg] : wege) {
+        for (const char *item : {"Animation1", "G4", "ZweiSpieler1"})
+            QTest::addRow("%s, %s", item, name) << QString::fromLatin1(item) << weg << false;
+        QTest::addRow("ZweiSpieler1 in a memory game, %s", name) << QStringLiteral("ZweiSpieler1") << weg << true;
+    }
+}
+
+// A checkable menu item shows what the game does: its effect follows every change of the mark, and a
+// mark the game refuses goes back.
+void CommandsTest::menuMarkTakesEffectHoweverItChanges()
+{
+    QFETCH(QString, item);
+    QFETCH(Weg, weg);
+    QFETCH(bool, bonusspiel);
+    QAction *a = Form1->findChild<QAction *>(item);
+    QVERIFY(a);
+    QMenu *menue = item == QLatin1String("G4") ? Form1->Animationsgeschwindigkeit1
+                   : item == QLatin1String("ZweiSpieler1") ? Form1->Anzahl1
+                                                           : Form1->Einstellungen1;
+    if (item == QLatin1String("G4") && !Form1->Animation1->isChecked())
+        Form1->Animation1->trigger();
+    if (bonusspiel) {
+        Form1->Memory1->setEnabled(true);
+        Form1->Memory1->trigger();
+    }
+    const auto wirkt = [&] {
+        if (item == QLatin1String("Animation1"))
+            return Form1->Animationsgeschwindigkeit1->isEnabled();
+        if (item == QLatin1String("G4"))
+            return Form1->Animationsstift == 5;
+        return Form1->GroupBox7->isVisible();
+    };
+    const bool vorher = a->isChecked();
+    QCOMPARE(wirkt(), vorher);
+    switch (weg) {
+    case Weg::Vorleser: {
+        menue->popup(Form1->mapToGlobal(QPoint(10, 10)));
+        QAccessibleActionInterface *vorleser = vorleseeintrag(menue, a);
+        QVERIFY(vorleser);
+        vorleser->doAction(QAccessibleActionInterface::pressAction());
+        menue->hide();
+        break;
+    }
+    case Weg::SetChecked:
+        a->setChecked(!vorher);
+        break;
+    case Weg::Toggle:
+        a->toggle();
+        break;
+    }
+    QCOMPARE(a->isChecked(), bonusspiel ? vorher : !vorher);
+    QCOMPARE(wirkt(), a->isChecked());
+}
 
 void CommandsTest::commandFromKeyAndMenu_data()
 {

@@ -3,7 +3,10 @@
 
 #include "ColumnMenu.h"
 #include "Forms.h"
+#include "MemoryRules.h"
 #include "MenuAccelerators.h"
+#include "AnswerLog.h"
+#include "DataFiles.h"
 #include "LanguageTexts.h"
 #include "MessageDialog.h"
 #include "Startup.h"
@@ -17,6 +20,7 @@
 #include "TForm8.h"
 #include "StatisticsTexts.h"
 #include "TForm9.h"
+#include "Seams.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -32,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QWidgetAction>
 #include <QRadioButton>
 #include <QSet>
@@ -190,6 +195,33 @@ void pruefeBuchstaben(const QString &wo, const QList<QAction *> &eintraege, QStr
     }
 }
 
+// A language chosen as a player does: Alt and the letter of "Einstellungen", then the letters of
+// "Sprache" and of the language.
+void spracheImMenue(const QString &sprache)
+{
+    QAction *item = nullptr;
+    for (QAction *a : std::as_const(Form1->Sprachmenue)) {
+        if (OhneKuerzel(a->text()) == sprache)
+            item = a;
+    }
+    QVERIFY2(item, qPrintable(sprache));
+    QTest::keyClick(Form1, kuerzel::buchstabe(Form1->Einstellungen1->title()).toLatin1(), Qt::AltModifier);
+    QTRY_VERIFY(Form1->Einstellungen1->isVisible());
+    QTest::keyClick(Form1->Einstellungen1, kuerzel::buchstabe(Form1->Sprache1->title()).toLower().toLatin1());
+    QTRY_VERIFY(Form1->Sprache1->isVisible());
+    QTest::keyClick(Form1->Sprache1, kuerzel::buchstabe(item->text()).toLower().toLatin1());
+    QTRY_VERIFY(!Form1->Einstellungen1->isVisible());
+    QVERIFY(item->isChecked());
+    vergleicheTitel();
+}
+
+// The action command clicked in the menu bar.
+void klickeAktion()
+{
+    QMenuBar *leiste = Form1->menuBar();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(Form1->Aktionbutton1).center());
+}
+
 } // namespace
 
 class LanguageSwitchTest : public QObject
@@ -204,6 +236,8 @@ private slots:
     }
     void roundTripRestoresEveryWindow();
     void switchDuringAGameKeepsTheGame();
+    void actionCommandKeepsItsStateInEveryGameKind_data();
+    void actionCommandKeepsItsStateInEveryGameKind();
     void noCaptionIsClipped_data();
     void noCaptionIsClipped();
     void everyMenuHasItsOwnLetters_data() { noCaptionIsClipped_data(); }
@@ -281,6 +315,69 @@ void LanguageSwitchTest::switchDuringAGameKeepsTheGame()
         QVERIFY(Form1->Spiellaeuft);
         QCOMPARE(Form1->Aktionbutton1->text(), Form1->text(2));
     }
+    QVERIFY(meldungen.gezeigt.isEmpty());
+}
+
+void LanguageSwitchTest::actionCommandKeepsItsStateInEveryGameKind_data()
+{
+    QTest::addColumn<QString>("art");  // the level item
+    QTest::addColumn<int>("zustand"); // the caption's text: 1 stopped, 2 running, 3 paused
+    // The kinds the three-country folder can deal; the others share these rules and captions.
+    for (const char *art : {"klein", "ZweiProLand", "Zeitspiel", "Memory1", "FehlerUeben1"}) {
+        QTest::addRow("%s, stopped", art) << QString::fromLatin1(art) << 1;
+        QTest::addRow("%s, running", art) << QString::fromLatin1(art) << 2;
+        QTest::addRow("%s, paused", art) << QString::fromLatin1(art) << 3;
+    }
+}
+
+// After the switch the action command still says what the game is doing, and its click does that.
+void LanguageSwitchTest::actionCommandKeepsItsStateInEveryGameKind()
+{
+    QFETCH(QString, art);
+    QFETCH(int, zustand);
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    // Ten coins missed yesterday: the practice game can be chosen.
+    QByteArray log = statistik::Kopfzeile + '\n';
+    for (int i = 0; i < 10; ++i) {
+        const QString muenze = QStringLiteral("Malta/%1c_%2.emf").arg(i < 4 ? 1 : i < 8 ? 2 : 5).arg(i % 4);
+        log += statistik::zeile({seams::uhr().jetzt() - 1, 1, muenze, "MT", "SM", false, 1}) + '\n';
+    }
+    QVERIFY(daten::bytesSchreiben(ordner.datei(statistik::Dateiname), log));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    for (QAction *a : Form1->levelItems())
+        a->setEnabled(true);
+    for (QAction *a : Form1->bonusItems())
+        a->setEnabled(true);
+    emit Form1->Anzahl1->aboutToShow();
+    QAction *item = Form1->findChild<QAction *>(art);
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+    QVERIFY(item->isChecked());
+    const bool memory = art.startsWith(QLatin1String("Memory"));
+    if (zustand != 1) {
+        klickeAktion();
+        QVERIFY(Form1->Spiellaeuft);
+        if (memory)
+            QTest::mouseClick(static_cast<QWidget *>(Form1->Memorybuttons[0]), Qt::LeftButton);
+        if (zustand == 3)
+            klickeAktion();
+    }
+    QCOMPARE(Form1->Aktionbutton1->text(), Form1->text(zustand));
+
+    spracheImMenue(QStringLiteral("English"));
+    QCOMPARE(Form1->Aktionbutton1->text(), Form1->text(zustand));
+    QCOMPARE(Form1->Spiellaeuft, zustand != 1);
+    klickeAktion();
+    QCOMPARE(Form1->Aktionbutton1->text(), Form1->text(zustand == 2 ? 3 : 2));
+    QVERIFY(Form1->Spiellaeuft);
+    // The memory game went on: the card turned before the switch is still face up.
+    if (memory && zustand != 1)
+        QVERIFY(Form1->memoryregeln().offen(0));
     QVERIFY(meldungen.gezeigt.isEmpty());
 }
 
