@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
 TForm1 *Form1 = nullptr;
 TForm2 *Form2 = nullptr;
 TForm3 *Form3 = nullptr;
@@ -86,6 +88,31 @@ void zerstoereFenster()
     Form8 = nullptr;
 }
 
+namespace {
+
+// While the game ends by a signal nobody may be there to answer: each message goes to stderr and
+// into the event log, and is answered as its close box would answer it.
+class UngezeigteMeldungen : public Meldungsanzeige
+{
+public:
+    int anzeigen(const QString &text, Meldungsart, Knoepfe) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        // The log's own failure is reported through here too.
+        if (Form1 && !m_schreibt) {
+            m_schreibt = true;
+            Form1->Logeintrag(signalende::logzeile(text));
+            m_schreibt = false;
+        }
+        return ergebnis::Abbrechen;
+    }
+
+private:
+    bool m_schreibt = false;
+};
+
+} // namespace
+
 int starteSpiel()
 {
     richteAnwendungEin();
@@ -95,8 +122,10 @@ int starteSpiel()
     // Also during start-up, whose messages run loops of their own: every loop still to come then
     // returns at once, and the game does not start its main loop.
     bool beendet = false;
-    Signalende signalende([&beendet] {
+    UngezeigteMeldungen ungezeigt;
+    Signalende signalende([&beendet, &ungezeigt] {
         beendet = true;
+        setzeMeldungsanzeige(&ungezeigt);
         if (Form1)
             Form1->close();
         QCoreApplication::exit(0);
@@ -108,5 +137,6 @@ int starteSpiel()
     QObject::connect(Form1, &TForm1::geschlossen, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     const int code = beendet ? 0 : QApplication::exec();
     zerstoereFenster();
+    setzeMeldungsanzeige(nullptr);
     return code;
 }
