@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "FocusStyle.h"
 #include "Forms.h"
+#include "Medienfehler.h"
 #include "MessageDialog.h"
 #include "Schriften.h"
 #include "Signals.h"
@@ -39,6 +40,7 @@ void richteAnwendungEin()
     daten::setzeFehlerbericht([](const QString &datei, const QString &grund) {
         ZeigeMeldung(datei + QStringLiteral("\n\n") + grund, Meldungsart::Fehler, NurOK);
     });
+    daten::setzeMedienbericht([](const QString &datei, const QString &) { medienfehler::melden(datei); });
 }
 
 bool erzeugeFenster()
@@ -69,6 +71,7 @@ bool erzeugeFenster()
 
 void zerstoereFenster()
 {
+    medienfehler::vergessen();
     // Reverse order: the later windows refer to the main window while they go.
     delete Form8;
     delete Form7;
