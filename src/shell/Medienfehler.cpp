@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "MessageDialog.h"
 #include "TForm1.h"
+#include "TForm3.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,6 +21,25 @@ namespace {
 constexpr int Ueberschrift = 216, Fehlt = 217, Unlesbar = 218, Beschaedigt = 219;
 
 enum class Befund { Fehlt, IstOrdner, Unlesbar, ZuGross, Beschaedigt };
+
+// A language file from before these texts: the built-in wording stands in.
+QString text(int n)
+{
+    const QString t = Form1->text(n);
+    if (t != FehlerText)
+        return t;
+    switch (n) {
+    case Ueberschrift:
+        return QStringLiteral("Diese Bilder und Klänge kann das Spiel nicht zeigen oder abspielen; es läuft ohne "
+                              "sie weiter:");
+    case Fehlt:
+        return QStringLiteral("Die Datei fehlt.");
+    case Unlesbar:
+        return QStringLiteral("Die Datei lässt sich nicht lesen.");
+    default:
+        return QStringLiteral("Die Datei ist beschädigt oder in keinem Format, das das Spiel kennt.");
+    }
+}
 
 struct Eintrag
 {
@@ -52,23 +72,24 @@ QString grund(Befund b)
 {
     switch (b) {
     case Befund::Fehlt:
-        return Form1->text(Fehlt);
+        return text(Fehlt);
     case Befund::IstOrdner:
         return daten::meldungstext(daten::Meldung::IstOrdner);
     case Befund::Unlesbar:
-        return Form1->text(Unlesbar);
+        return text(Unlesbar);
     case Befund::ZuGross:
         return daten::meldungstext(daten::Meldung::ZuGross);
     case Befund::Beschaedigt:
         break;
     }
-    return Form1->text(Beschaedigt);
+    return text(Beschaedigt);
 }
 
 bool ruhig()
 {
+    // The splash window brings the main window to the front when it goes, over a message then open.
     return Form1 && Form1->Startabgeschlossen && Form1->isVisible() && !Form1->Spiellaeuft &&
-           !QApplication::activeModalWidget();
+           !(Form3 && Form3->isVisible()) && !QApplication::activeModalWidget();
 }
 
 void zeigeWennRuhig()
@@ -83,7 +104,7 @@ void zeigeWennRuhig()
     }
     // Grouped by reason, each file on a line of its own under it.
     const QList<Eintrag> eintraege = std::exchange(offen(), {});
-    QString text = Form1->text(Ueberschrift);
+    QString meldung = text(Ueberschrift);
     for (const Befund b : {Befund::Beschaedigt, Befund::Fehlt, Befund::IstOrdner, Befund::Unlesbar, Befund::ZuGross}) {
         QString dateien;
         for (const Eintrag &e : eintraege) {
@@ -91,9 +112,9 @@ void zeigeWennRuhig()
                 dateien += QLatin1Char('\n') + e.datei;
         }
         if (!dateien.isEmpty())
-            text += QStringLiteral("\n\n") + grund(b) + dateien;
+            meldung += QStringLiteral("\n\n") + grund(b) + dateien;
     }
-    ZeigeMeldung(text, Meldungsart::Fehler, NurOK);
+    ZeigeMeldung(meldung, Meldungsart::Fehler, NurOK);
 }
 
 } // namespace

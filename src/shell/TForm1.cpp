@@ -75,9 +75,16 @@ void TForm1::FormCreate()
 
     // 5: the language list; from here on start-up messages have texts.
     erzeugeSprachmenue();
-    if (!ungezeigt.isEmpty())
-        ZeigeMeldung(text(215) + QStringLiteral("\n\n") + ungezeigt.join(QStringLiteral("\n\n")),
+    if (!ungezeigt.isEmpty()) {
+        // A language file from before this text: the built-in wording stands in.
+        const QString einleitung = text(215) != FehlerText
+                                       ? text(215)
+                                       : QStringLiteral("Talerjagd wurde zuletzt vom System beendet (etwa beim "
+                                                        "Abmelden); diese Meldungen konnten dabei nicht gezeigt "
+                                                        "werden:");
+        ZeigeMeldung(einleitung + QStringLiteral("\n\n") + ungezeigt.join(QStringLiteral("\n\n")),
                      Meldungsart::Warnung, NurOK);
+    }
 
     // 6-7: a maximised window with a fixed border; the layout works from the screen's size.
     if (const QScreen *schirm = screen())
