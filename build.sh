@@ -16,6 +16,7 @@ packages=(
     qt6-svg-dev libemf2svg-dev
     qt6-charts-dev libqt6opengl6-dev
     desktop-file-utils appstream dpkg-dev
+    clang libclang-rt-dev
 )
 
 install_missing() {

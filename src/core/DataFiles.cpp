@@ -722,6 +722,27 @@ void meldeDateifehler(const QString &datei, const QString &grund)
     aktuellerBericht()(QDir::toNativeSeparators(datei), grund);
 }
 
+namespace {
+Fehlerbericht &medienbericht()
+{
+    static Fehlerbericht bericht;
+    return bericht;
+}
+} // namespace
+
+void setzeMedienbericht(Fehlerbericht bericht)
+{
+    medienbericht() = std::move(bericht);
+}
+
+void meldeDefektesMedium(const QString &datei, const QString &grund)
+{
+    if (medienbericht())
+        medienbericht()(QDir::toNativeSeparators(datei), grund);
+    else
+        meldeDateifehler(datei, grund);
+}
+
 std::optional<QStringList> zeilenLesenOderMelden(const QString &datei)
 {
     QString grund;

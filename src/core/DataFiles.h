@@ -92,6 +92,10 @@ QString meldungstext(Meldung m);
 using Fehlerbericht = std::function<void(const QString &datei, const QString &grund)>;
 void setzeFehlerbericht(Fehlerbericht bericht);
 void meldeDateifehler(const QString &datei, const QString &grund);
+// A picture or sound that cannot be shown or played goes its own way, so that the shell can gather
+// them into one message; with no such report set it goes to the general one.
+void setzeMedienbericht(Fehlerbericht bericht);
+void meldeDefektesMedium(const QString &datei, const QString &grund);
 
 // Convenience forms that report a failure themselves.
 std::optional<QStringList> zeilenLesenOderMelden(const QString &datei);

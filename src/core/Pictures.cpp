@@ -246,7 +246,7 @@ QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString 
     if (d.bild.isNull()) {
         if (!m_gemeldet.contains(datei)) {
             m_gemeldet.insert(datei);
-            daten::meldeDateifehler(datei, d.grund.isEmpty() ? QStringLiteral("unreadable picture") : d.grund);
+            daten::meldeDefektesMedium(datei, d.grund.isEmpty() ? QStringLiteral("unreadable picture") : d.grund);
         }
         return {};
     }

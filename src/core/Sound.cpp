@@ -668,7 +668,7 @@ bool oeffneOderMeldeEinmal(Medienspieler &spieler, const QString &datei)
     if (spieler.oeffnen(datei, &grund))
         return true;
     defekt.insert(datei);
-    daten::meldeDateifehler(datei, grund);
+    daten::meldeDefektesMedium(datei, grund);
     return false;
 }
 } // namespace

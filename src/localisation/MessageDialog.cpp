@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <cmath>
 
@@ -270,7 +271,13 @@ MeldungsDialog::MeldungsDialog(const QString &text, Meldungsart art, Knoepfe kno
     const QRect textRahmen = fm.boundingRect(QRect(0, 0, std::max(1, flaeche.width() / 2), 100000),
                                              Qt::TextWordWrap | Qt::TextExpandTabs, text);
     const bool mitIcon = art != Meldungsart::Eigene;
-    const Dialogmasse m = dialogBerechnen(e, textRahmen.size(), mitIcon, int(gewaehlt.size()), knopfbreite);
+    // A long list (damaged files, say) scrolls inside a dialog that stays on the screen.
+    const int hoechstens = std::max(8 * fm.height(), flaeche.height() * 2 / 3);
+    const bool rollt = textRahmen.height() > hoechstens;
+    const QSize textflaeche =
+        rollt ? QSize(textRahmen.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), hoechstens)
+              : textRahmen.size();
+    const Dialogmasse m = dialogBerechnen(e, textflaeche, mitIcon, int(gewaehlt.size()), knopfbreite);
     const bool rechtsNachLinks = QGuiApplication::isRightToLeft();
     auto gespiegelt = [&](QRect r) {
         if (rechtsNachLinks)
@@ -292,7 +299,19 @@ MeldungsDialog::MeldungsDialog(const QString &text, Meldungsart art, Knoepfe kno
     label->setObjectName(QStringLiteral("Message"));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(gespiegelt(m.text));
+    if (rollt) {
+        auto *rolle = new QScrollArea(this);
+        rolle->setObjectName(QStringLiteral("MessageScroll"));
+        rolle->setFrameShape(QFrame::NoFrame);
+        rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rolle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        rolle->setBackgroundRole(QPalette::Window);
+        label->resize(textRahmen.size());
+        rolle->setWidget(label);
+        rolle->setGeometry(gespiegelt(m.text));
+    } else {
+        label->setGeometry(gespiegelt(m.text));
+    }
 
     for (qsizetype i = 0; i < gewaehlt.size(); ++i) {
         const Knopf k = gewaehlt.at(i);

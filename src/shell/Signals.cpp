@@ -17,10 +17,20 @@ namespace {
 constexpr std::array<int, 3> Signale{SIGTERM, SIGINT, SIGHUP};
 std::array<int, 2> paar{-1, -1};
 std::array<struct sigaction, Signale.size()> vorher{};
+// Seconds an end by signal may take before the system ends the game (SIGALRM's default).
+constexpr unsigned Notfrist = 5;
+const QString Logpraefix = QStringLiteral("Nicht gezeigt: ");
 
 void aufSignal(int nummer)
 {
     const int gerettet = errno;
+    // Before anything else, so that a second signal, even one already waiting, ends the game at once.
+    struct sigaction standard{};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    for (const int s : Signale)
+        ::sigaction(s, &standard, nullptr);
+    ::alarm(Notfrist);
     const char c = char(nummer);
     [[maybe_unused]] const ssize_t n = ::write(paar[0], &c, 1);
     errno = gerettet;
@@ -46,7 +56,10 @@ Signalende::Signalende(std::function<void()> beenden, QObject *parent)
     });
     struct sigaction sa{};
     sa.sa_handler = aufSignal;
+    // The others wait while the handler runs, and then meet the default it has put back.
     sigemptyset(&sa.sa_mask);
+    for (const int s : Signale)
+        sigaddset(&sa.sa_mask, s);
     sa.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < Signale.size(); ++i)
         ::sigaction(Signale[i], &sa, &vorher[i]);
@@ -76,3 +89,25 @@ void Signalende::schritt()
     }
     m_beenden();
 }
+
+namespace signalende {
+
+QString logzeile(const QString &meldung)
+{
+    // One log line per message: its line breaks become tabs, which no message holds.
+    QString zeile = meldung;
+    zeile.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1Char('\t'));
+    return Logpraefix + zeile;
+}
+
+QStringList ungezeigteMeldungen(const QStringList &logzeilen)
+{
+    QStringList meldungen;
+    for (const QString &z : logzeilen) {
+        if (z.startsWith(Logpraefix))
+            meldungen.append(z.mid(Logpraefix.size()).replace(QLatin1Char('\t'), QLatin1Char('\n')));
+    }
+    return meldungen;
+}
+
+} // namespace signalende

@@ -1,8 +1,12 @@
 #pragma once
 // Ends the game on SIGTERM, SIGINT and SIGHUP (kill, logout, Ctrl+C) the way closing the main window
 // does. The handler only writes to a socket pair; the Qt event loop reads it and does the rest.
+// Nobody may be there to answer a message then (a logout): a second signal ends the game at once,
+// and one that still has not ended a few seconds later is ended by the system.
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <functional>
 
 class QSocketNotifier;
@@ -22,3 +26,11 @@ private:
     bool m_laeuft = false;
     int m_versuche = 0;
 };
+
+// What an end by signal could not show goes into the event log, one line each, and is told at the
+// next start, which finds it in the log before emptying it.
+namespace signalende {
+QString logzeile(const QString &meldung);
+// The messages the previous run's log holds, as they were to be shown.
+QStringList ungezeigteMeldungen(const QStringList &logzeilen);
+} // namespace signalende

@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "FocusStyle.h"
 #include "Forms.h"
+#include "Medienfehler.h"
 #include "MessageDialog.h"
 #include "Schriften.h"
 #include "Signals.h"
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QDir>
+
+#include <cstdio>
 
 TForm1 *Form1 = nullptr;
 TForm2 *Form2 = nullptr;
@@ -37,6 +40,7 @@ void richteAnwendungEin()
     daten::setzeFehlerbericht([](const QString &datei, const QString &grund) {
         ZeigeMeldung(datei + QStringLiteral("\n\n") + grund, Meldungsart::Fehler, NurOK);
     });
+    daten::setzeMedienbericht([](const QString &datei, const QString &) { medienfehler::melden(datei); });
 }
 
 bool erzeugeFenster()
@@ -67,6 +71,7 @@ bool erzeugeFenster()
 
 void zerstoereFenster()
 {
+    medienfehler::vergessen();
     // Reverse order: the later windows refer to the main window while they go.
     delete Form8;
     delete Form7;
@@ -86,6 +91,31 @@ void zerstoereFenster()
     Form8 = nullptr;
 }
 
+namespace {
+
+// While the game ends by a signal nobody may be there to answer: each message goes to stderr and
+// into the event log, and is answered as its close box would answer it.
+class UngezeigteMeldungen : public Meldungsanzeige
+{
+public:
+    int anzeigen(const QString &text, Meldungsart, Knoepfe) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        // The log's own failure is reported through here too.
+        if (Form1 && !m_schreibt) {
+            m_schreibt = true;
+            Form1->Logeintrag(signalende::logzeile(text));
+            m_schreibt = false;
+        }
+        return ergebnis::Abbrechen;
+    }
+
+private:
+    bool m_schreibt = false;
+};
+
+} // namespace
+
 int starteSpiel()
 {
     richteAnwendungEin();
@@ -95,8 +125,10 @@ int starteSpiel()
     // Also during start-up, whose messages run loops of their own: every loop still to come then
     // returns at once, and the game does not start its main loop.
     bool beendet = false;
-    Signalende signalende([&beendet] {
+    UngezeigteMeldungen ungezeigt;
+    Signalende signalende([&beendet, &ungezeigt] {
         beendet = true;
+        setzeMeldungsanzeige(&ungezeigt);
         if (Form1)
             Form1->close();
         QCoreApplication::exit(0);
@@ -108,5 +140,6 @@ int starteSpiel()
     QObject::connect(Form1, &TForm1::geschlossen, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     const int code = beendet ? 0 : QApplication::exec();
     zerstoereFenster();
+    setzeMeldungsanzeige(nullptr);
     return code;
 }

@@ -7,6 +7,7 @@
 #include "MemoryRules.h"
 #include "MessageDialog.h"
 #include "Seams.h"
+#include "Signals.h"
 #include "QuizRules.h"
 #include "Sound.h"
 #include "TForm3.h"
@@ -67,10 +68,23 @@ void TForm1::FormCreate()
     if (!m_installationOk)
         return;
     m_log.setDatei(Programmordner + QStringLiteral("/Memo.log"));
+    // What the last run, ended by a signal, could not show is in its log, which goes now.
+    const QStringList ungezeigt = signalende::ungezeigteMeldungen(
+        daten::zeilenLesen(m_log.datei()).value_or(QStringList{}));
     m_log.leeren();
 
     // 5: the language list; from here on start-up messages have texts.
     erzeugeSprachmenue();
+    if (!ungezeigt.isEmpty()) {
+        // A language file from before this text: the built-in wording stands in.
+        const QString einleitung = text(218) != FehlerText
+                                       ? text(218)
+                                       : QStringLiteral("Talerjagd wurde zuletzt vom System beendet (etwa beim "
+                                                        "Abmelden); diese Meldungen konnten dabei nicht gezeigt "
+                                                        "werden:");
+        ZeigeMeldung(einleitung + QStringLiteral("\n\n") + ungezeigt.join(QStringLiteral("\n\n")),
+                     Meldungsart::Warnung, NurOK);
+    }
 
     // 6-7: a maximised window with a fixed border; the layout works from the screen's size.
     if (const QScreen *schirm = screen())

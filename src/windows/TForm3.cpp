@@ -179,7 +179,7 @@ bool TForm3::oeffneIntro()
     QString grund;
     if (MediaPlayer1->oeffnen(introdatei(), &grund))
         return true;
-    daten::meldeDateifehler(introdatei(), grund);
+    daten::meldeDefektesMedium(introdatei(), grund);
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 class MessageDialogTest : public QObject
@@ -19,6 +21,7 @@ private slots:
     void kindsGiveTitleAndIcon_data();
     void kindsGiveTitleAndIcon();
     void longTextWrapsAtHalfTheScreen();
+    void longListScrollsOnTheScreen();
     void layoutArithmetic();
     void languageChangesTitlesAndButtons();
     void scriptedAnswersNeverBlock();
@@ -120,6 +123,25 @@ void MessageDialogTest::longTextWrapsAtHalfTheScreen()
     QVERIFY(text->height() > 3 * kurz.findChild<QLabel *>(QStringLiteral("Message"))->height());
     QVERIFY(lang.height() > kurz.height());
     QVERIFY(lang.width() < halb + 200);
+}
+
+void MessageDialogTest::longListScrollsOnTheScreen()
+{
+    QStringList zeilen;
+    for (int i = 0; i < 300; ++i)
+        zeilen << QStringLiteral("Flaggen/Land_%1.rpb").arg(i);
+    MeldungsDialog lang(zeilen.join(QLatin1Char('\n')), Meldungsart::Fehler, NurOK);
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(lang.geometry()));
+    auto *rolle = lang.findChild<QScrollArea *>(QStringLiteral("MessageScroll"));
+    QVERIFY(rolle);
+    auto *text = lang.findChild<QLabel *>(QStringLiteral("Message"));
+    QCOMPARE(rolle->widget(), text);
+    QVERIFY(text->height() > rolle->viewport()->height());
+    // Every line can be reached, the last one included.
+    rolle->verticalScrollBar()->setValue(rolle->verticalScrollBar()->maximum());
+    QCOMPARE(rolle->verticalScrollBar()->maximum(), text->height() - rolle->viewport()->height());
+    QVERIFY(text->fontMetrics().boundingRect(text->rect(), Qt::TextWordWrap, text->text()).height() <=
+            text->height());
 }
 
 void MessageDialogTest::layoutArithmetic()

@@ -385,14 +385,13 @@ void MemoryWindowTest::coverPictures()
     QCOMPARE(zeigt(offen), m_ordner->datei(QStringLiteral("anderswo/deckblatt9.emf")));
     QCOMPARE(Form1->Deckblattrahmen->geometry(), rahmen);
 
-    // A damaged file is reported and changes nothing; a cancelled dialog changes nothing either.
+    // A damaged file changes nothing and is reported when the game is over; a cancelled dialog
+    // changes nothing either.
     m_meldungen->gezeigt.clear();
     deckblattwahl::setzeAuswahl([&](QWidget *, const QString &, const QString &) -> std::optional<QString> {
         return m_ordner->datei(QStringLiteral("anderswo/deckblattkaputt.emf"));
     });
     Form1->Memorydeckblatt1->trigger();
-    QCOMPARE(m_meldungen->gezeigt.size(), 1);
-    QCOMPARE(m_meldungen->gezeigt[0].art, Meldungsart::Fehler);
     QCOMPARE(zeigt(offen), m_ordner->datei(QStringLiteral("anderswo/deckblatt9.emf")));
     deckblattwahl::setzeAuswahl(
         [](QWidget *, const QString &, const QString &) { return std::optional<QString>(); });
@@ -404,6 +403,11 @@ void MemoryWindowTest::coverPictures()
     });
     Form1->Memorydeckblatt1->trigger();
     QVERIFY(Form1->Deckblattrahmen->geometry().contains(Form1->Deckblattimages[0]->geometry()));
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
+    Form1->Spielabbrechen1->trigger();
+    QTRY_COMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(m_meldungen->gezeigt[0].art, Meldungsart::Fehler);
+    QVERIFY(m_meldungen->gezeigt[0].text.contains(QStringLiteral("deckblattkaputt.emf")));
 }
 
 void MemoryWindowTest::keyboardPlayNamesAndPause()

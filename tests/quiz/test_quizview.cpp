@@ -325,15 +325,20 @@ void QuizViewTest::soundTroubleSaidOnce()
     Form1->Sound1->trigger();
     QCOMPARE(hinweise(), 1);
     Stille::keinGeraet = false;
-    // A damaged "3.rsm" (the wrong answer) is reported once, then silent and not decoded again.
+    // A damaged "3.rsm" (the wrong answer) is reported once, when the game is over, then silent and
+    // not decoded again.
     m_meldungen->gezeigt.clear();
     Stille::geladen.clear();
     Form1->NeuesSpiel1->trigger();
     antworte(false);
     antworte(false);
     antworte(false);
-    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QTest::qWait(300);
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
+    QTest::keyClick(Form1, Qt::Key_Escape);
+    QTRY_COMPARE(m_meldungen->gezeigt.size(), 1);
     QVERIFY(m_meldungen->gezeigt[0].text.contains(QStringLiteral("3.rsm")));
+    QVERIFY(m_meldungen->gezeigt[0].text.contains(QStringLiteral("\nText 222\n")));
     QCOMPARE(Stille::geladen.value(QStringLiteral("3.rsm")), 1);
 }
 

@@ -1,7 +1,9 @@
 // The running game under kill, logout and Ctrl+C: it ends the way closing its window does.
 
 #include "DataFiles.h"
+#include "Forms.h"
 #include "Settings.h"
+#include "Startup.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
@@ -18,6 +20,8 @@ class SignalsTest : public QObject
 private slots:
     void signalEndsTheGameLikeClosingIt_data();
     void signalEndsTheGameLikeClosingIt();
+    void failedSaveIsLoggedNotAskedAndToldAtTheNextStart();
+    void secondSignalEndsTheGameAtOnce();
 };
 
 namespace {
@@ -39,6 +43,14 @@ bool warteAuf(const std::function<bool()> &bedingung)
     return true;
 }
 
+void starte(QProcess &spiel, const Datenordner &ordner)
+{
+    spiel.setWorkingDirectory(ordner.pfad());
+    spiel.start(QStringLiteral(TJ_GAME), {});
+    QVERIFY(spiel.waitForStarted());
+    QVERIFY(warteAuf([&] { return log(ordner).contains(QStringLiteral("Fenster8 erzeugt")); }));
+}
+
 } // namespace
 
 void SignalsTest::signalEndsTheGameLikeClosingIt_data()
@@ -54,10 +66,7 @@ void SignalsTest::signalEndsTheGameLikeClosingIt()
     QFETCH(int, signal);
     Datenordner ordner(true);
     QProcess spiel;
-    spiel.setWorkingDirectory(ordner.pfad());
-    spiel.start(QStringLiteral(TJ_GAME), {});
-    QVERIFY(spiel.waitForStarted());
-    QVERIFY(warteAuf([&] { return log(ordner).contains(QStringLiteral("Fenster8 erzeugt")); }));
+    starte(spiel, ordner);
     // What the game holds only in memory now must reach the disk on the way out.
     const QString einstellungen = ordner.datei(QStringLiteral("Einstellungen.set"));
     QVERIFY(QFile::remove(einstellungen));
@@ -70,6 +79,62 @@ void SignalsTest::signalEndsTheGameLikeClosingIt()
     const auto zeilen = daten::zeilenLesen(einstellungen);
     QVERIFY(zeilen);
     QCOMPARE(zeilen->size(), einstellungen::standardDatei().size());
+}
+
+void SignalsTest::failedSaveIsLoggedNotAskedAndToldAtTheNextStart()
+{
+    Datenordner ordner(true);
+    QProcess spiel;
+    starte(spiel, ordner);
+    // A folder where the settings go makes their save at the end fail, whoever runs the test.
+    const QString einstellungen = ordner.datei(QStringLiteral("Einstellungen.set"));
+    QVERIFY(QFile::remove(einstellungen));
+    QVERIFY(QDir(ordner.pfad()).mkpath(QStringLiteral("Einstellungen.set/alt")));
+
+    // At a logout nobody answers the message: the game ends without it.
+    ::kill(pid_t(spiel.processId()), SIGTERM);
+    QVERIFY(spiel.waitForFinished(20000));
+    QCOMPARE(spiel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(spiel.exitCode(), 0);
+    const QStringList zeilen = log(ordner);
+    QCOMPARE(zeilen.value(zeilen.size() - 1), QStringLiteral("Beendet"));
+    const auto fehler = std::find_if(zeilen.begin(), zeilen.end(), [](const QString &z) {
+        return z.contains(QStringLiteral("Einstellungen.set"));
+    });
+    QVERIFY(fehler != zeilen.end());
+    QVERIFY(!fehler->contains(QLatin1Char('\n')));
+
+    // The next start says it once, with the file's name and the reason it could not be saved.
+    QVERIFY(QDir(einstellungen).removeRecursively());
+    QVERIFY(daten::zeilenSchreiben(einstellungen, einstellungen::standardDatei()));
+    richteAnwendungEin();
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QCOMPARE(meldungen.gezeigt.size(), 1);
+    const Meldung &m = meldungen.gezeigt[0];
+    QVERIFY(m.text.startsWith(QStringLiteral("Text 218\n\n")));
+    QVERIFY(m.text.contains(QDir::toNativeSeparators(einstellungen) + QLatin1Char('\n')));
+    QVERIFY(m.text.contains(daten::meldungstext(daten::Meldung::IstOrdner)));
+    zerstoereFenster();
+    meldungen.gezeigt.clear();
+    QVERIFY(erzeugeFenster());
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    zerstoereFenster();
+}
+
+void SignalsTest::secondSignalEndsTheGameAtOnce()
+{
+    Datenordner ordner(true);
+    QProcess spiel;
+    starte(spiel, ordner);
+    // Two signals arriving together: the first starts the orderly end, the second ends it at once.
+    const auto pid = pid_t(spiel.processId());
+    ::kill(pid, SIGSTOP);
+    ::kill(pid, SIGINT);
+    ::kill(pid, SIGTERM);
+    ::kill(pid, SIGCONT);
+    QVERIFY(spiel.waitForFinished(20000));
+    QCOMPARE(spiel.exitStatus(), QProcess::CrashExit);
 }
 
 QTEST_MAIN(SignalsTest)

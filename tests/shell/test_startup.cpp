@@ -44,6 +44,7 @@ private slots:
     void closingBeforeStartUpWritesNothing();
     void failedSettingsWriteKeepsTheFile();
     void damagedFilesAreReportedNotFatal();
+    void damagedPicturesMakeOneMessageInThePlayersLanguage();
 };
 
 void StartupTest::windowsAreCreatedInOrder()
@@ -365,9 +366,42 @@ void StartupTest::damagedFilesAreReportedNotFatal()
     Form1->NeuesSpiel1Click();
     QVERIFY(Form1->Spiellaeuft);
     (void)Form1->grab();
-    int fehler = 0;
-    for (const Meldung &m : std::as_const(meldungen.gezeigt))
-        fehler += m.art == Meldungsart::Fehler ? 1 : 0;
-    QVERIFY(fehler >= 2);
-    QVERIFY(fehler <= 5);
+    // The damaged pictures are told together once the game is over.
+    Form1->Spielabbrechen1Click();
+    const auto fehler = [&] {
+        return std::count_if(meldungen.gezeigt.cbegin(), meldungen.gezeigt.cend(),
+                             [](const Meldung &m) { return m.art == Meldungsart::Fehler; });
+    };
+    QTRY_VERIFY(fehler() >= 1);
+    QVERIFY(fehler() <= 5);
+}
+
+void StartupTest::damagedPicturesMakeOneMessageInThePlayersLanguage()
+{
+    Datenordner ordner(true);
+    for (int i = 0; i < 20; ++i)
+        ordner.landHinzufuegen(QStringLiteral("Land%1").arg(i), QStringLiteral("L%1").arg(i), 1);
+    // Flags of every kind of damage the libraries name in English: noise, nothing, another format.
+    QStringList kaputt;
+    for (int i = 0; i < 20; ++i) {
+        const QString datei = ordner.datei(QStringLiteral("Flaggen/Land%1_L%1.rpb").arg(i));
+        const QByteArray inhalt = i % 3 == 0 ? QByteArray(64, '\xff') : i % 3 == 1 ? QByteArray() : kleinesEmf();
+        QVERIFY(daten::bytesSchreiben(datei, inhalt));
+        kaputt << QDir::toNativeSeparators(datei);
+    }
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    // Nothing interrupts the start; the message follows once the main window stands.
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QTRY_COMPARE(meldungen.gezeigt.size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(meldungen.gezeigt.size(), 1);
+    const Meldung &m = meldungen.gezeigt[0];
+    QCOMPARE(m.art, Meldungsart::Fehler);
+    QVERIFY(m.text.startsWith(QStringLiteral("Text 219\n\nText 222\n")));
+    for (const QString &datei : std::as_const(kaputt))
+        QVERIFY2(m.text.contains(QLatin1Char('\n') + datei), qPrintable(datei));
+    // Every line is a file, a reason of the language file, or the heading.
+    for (const QString &zeile : m.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(zeile.startsWith(QStringLiteral("Text ")) || kaputt.contains(zeile), qPrintable(zeile));
 }

@@ -20,7 +20,7 @@ QByteArray kleinesJpeg(QSize groesse, QRgb farbe);
 // A short WAV; the sound player recognises it by content under any name.
 QByteArray kleinerKlang(int ms = 200);
 
-// A language file in the game's layout: 17 dialog lines, then "<prefix> N" for texts 0..199
+// A language file in the game's layout: 17 dialog lines, then "<prefix> N" for texts 0..239
 // (more than the game has, so texts added later have their line).
 QStringList sprachzeilen(const QString &praefix = QStringLiteral("Text"));
 void schreibeSprache(const QString &ordner, const QString &dateiname, const QStringList &zeilen);
