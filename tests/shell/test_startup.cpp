@@ -159,7 +159,7 @@ void StartupTest::switchingLanguageAppliesDialogTexts()
     // Three countries of four coins in each of the eight standard kinds.
     QCOMPARE(OhneKuerzel(Form1->Muenze1->title()), QStringLiteral("English 15 (96)"));
     QCOMPARE(Form1->ZweiProLand->text(), QStringLiteral("6 English 93"));
-    QCOMPARE(Form1->ZweiSpieler1->text(), QStringLiteral("2 English 99"));
+    QCOMPARE(Form1->ZweiSpieler1->text(), QStringLiteral("2 English 217"));
     QCOMPARE(Form1->GroupBox7->title(), QStringLiteral("English 58 2"));
     // Back again: every caption as after the first application.
     Form1->SpracheClick(Form1->Sprachmenue[0]);
