@@ -2,7 +2,6 @@
 
 #include "Forms.h"
 #include "PaintedProbe.h"
-#include "Schriften.h"
 #include "StilleMeldungen.h"
 #include "Startup.h"
 #include "TForm1.h"
@@ -11,7 +10,6 @@
 
 int main(int argc, char **argv)
 {
-    const Schriftenvorlauf schriften;
     QApplication app(argc, argv);
     tonOhneGeraet();
     StilleMeldungen stumm;

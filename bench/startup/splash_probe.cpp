@@ -1,7 +1,6 @@
 // The game's start-up exactly as main() runs it, ending when the splash window stands painted.
 
 #include "PaintedProbe.h"
-#include "Schriften.h"
 #include "StilleMeldungen.h"
 #include "Startup.h"
 
@@ -9,7 +8,6 @@
 
 int main(int argc, char **argv)
 {
-    const Schriftenvorlauf schriften;
     QApplication app(argc, argv);
     tonOhneGeraet();
     StilleMeldungen stumm;

@@ -5,11 +5,6 @@
 #include <QFile>
 #include <algorithm>
 
-#ifdef Q_OS_UNIX
-#include <dirent.h>
-#include <sys/stat.h>
-#endif
-
 namespace katalog {
 
 namespace {
@@ -67,27 +62,6 @@ QStringList dateinamen(const QString &ordner)
     if (ordner.isEmpty())
         return namen;
     int uebergangen = 0;
-#ifdef Q_OS_UNIX
-    // The entry type comes with the listing; only links and file systems that leave it open are asked.
-    DIR *d = opendir(QFile::encodeName(ordner).constData());
-    if (!d)
-        return namen;
-    while (const dirent *e = readdir(d)) {
-        bool datei = e->d_type == DT_REG;
-        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-            struct stat st;
-            datei = fstatat(dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
-        }
-        if (!datei)
-            continue;
-        const QString name = QFile::decodeName(e->d_name);
-        if (sichererName(name))
-            namen.append(name);
-        else
-            ++uebergangen;
-    }
-    closedir(d);
-#else
     QDirIterator it(ordner, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
@@ -96,7 +70,6 @@ QStringList dateinamen(const QString &ordner)
         else
             ++uebergangen;
     }
-#endif
     meldeUebergangen(ordner, uebergangen);
     return namen;
 }

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstdio>
 #include <future>
@@ -15,7 +17,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,40 +93,21 @@ QStringList zeilenTrennen(const QString &text)
 
 namespace {
 
-// Windows-1252 is Latin-1 but for 0x80..0x9F. The five codes it leaves free stand for the control
-// characters of the same number, as the system's converter reads and writes them. A table of 32
-// spares the game the converter library (over a megabyte) at every start for a fixed code page.
-constexpr char16_t Cp1252Mitte[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// The byte for a character, or -1 when the code page has none.
-int cp1252Byte(char16_t c)
+// The code page is fixed, so each thread keeps one stateless pair instead of looking ICU's up per file.
+QStringDecoder &cp1252Leser()
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    for (int i = 0; i < 32; ++i) {
-        if (Cp1252Mitte[i] == c)
-            return 0x80 + i;
-    }
-    return -1;
+    thread_local QStringDecoder leser("windows-1252", QStringConverter::Flag::Stateless);
+    return leser;
 }
 
-// Invisible characters that only join, separate or choose a variant: the system's converter leaves
-// them out rather than writing a question mark, and so does this one.
-bool wirdAusgelassen(char16_t c)
+QStringEncoder &cp1252Schreiber()
 {
-    static constexpr std::pair<char16_t, char16_t> bereiche[] = {
-        {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
-        {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},
-        {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}};
-    for (const auto &[von, bis] : bereiche) {
-        if (c >= von && c <= bis)
-            return true;
-    }
-    return false;
+    thread_local QStringEncoder schreiber("windows-1252", QStringConverter::Flag::Stateless);
+    return schreiber;
 }
+
+// ICU writes the control code SUB for a character the code page lacks; the game's files show "?".
+constexpr char Ersatz = '\x1a';
 
 } // namespace
 
@@ -134,40 +116,37 @@ QString vonCp1252(QByteArrayView bytes)
     // Most texts hold nothing of 0x80..0x9F, where alone the code page is not Latin-1.
     if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80 && uchar(c) < 0xA0; }))
         return QString::fromLatin1(bytes);
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *z = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = uchar(bytes[i]);
-        z[i] = QChar(b >= 0x80 && b < 0xA0 ? Cp1252Mitte[b - 0x80] : char16_t(b));
-    }
-    return text;
+    return cp1252Leser().decode(bytes);
 }
 
 bool inCp1252(char32_t zeichen)
 {
-    return zeichen <= 0xFFFF && cp1252Byte(char16_t(zeichen)) >= 0;
+    if (zeichen == char32_t(Ersatz))
+        return true;
+    const auto z = QChar::fromUcs4(zeichen);
+    const QByteArray b = cp1252Schreiber().encode(QStringView(z));
+    return b.size() == 1 && b[0] != Ersatz && QString(cp1252Leser().decode(b)) == QStringView(z);
 }
 
 QByteArray nachCp1252(const QString &text)
 {
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-            return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
-        }))
-        return text.toLatin1();
+    QByteArray bytes = cp1252Schreiber().encode(text);
+    if (!bytes.contains(Ersatz))
+        return bytes;
+    // One visible "?" per missing character, also for one written as two halves or a lone half.
     QByteArray ergebnis;
     ergebnis.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (const int b = cp1252Byte(c); b >= 0) {
-            ergebnis += char(b);
+        const qsizetype laenge =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView zeichen = QStringView(text).mid(i, laenge);
+        i += laenge - 1;
+        if (zeichen.size() == 1 && zeichen[0].isSurrogate()) {
+            ergebnis += '?';
             continue;
         }
-        if (wirdAusgelassen(c))
-            continue;
-        // One visible "?" per character the code page lacks, also for one written as two halves.
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        ergebnis += '?';
+        const QByteArray b = cp1252Schreiber().encode(zeichen);
+        ergebnis += b == QByteArrayView(&Ersatz, 1) && zeichen[0] != QChar(Ersatz) ? QByteArray("?") : b;
     }
     return ergebnis;
 }
@@ -563,46 +542,16 @@ void setzeDatenordner(const QString &ordner)
 
 namespace {
 
-#ifdef Q_OS_UNIX
-// The data folder holds hundreds of pictures and, nearly always, no leftover: the walk reads names
-// only and leaves every other question to the few files whose names contain the writer's mark.
-void sammleKandidaten(const QByteArray &ordner, const QByteArray &kennung, QStringList &funde)
-{
-    DIR *d = opendir(ordner.constData());
-    if (!d)
-        return;
-    while (const dirent *e = readdir(d)) {
-        const char *name = e->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        const QByteArray pfad = ordner + '/' + name;
-        unsigned char typ = e->d_type;
-        if (typ == DT_UNKNOWN) {
-            struct stat st {};
-            if (lstat(pfad.constData(), &st) != 0)
-                continue;
-            typ = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
-        }
-        // Linked folders are not followed: what they hold is not the game's to clear.
-        if (typ == DT_DIR)
-            sammleKandidaten(pfad, kennung, funde);
-        else if (typ == DT_REG && std::strstr(name, kennung.constData()))
-            funde.append(QFile::decodeName(pfad));
-    }
-    closedir(d);
-}
-#endif
 
 QStringList kandidaten(const QString &ordner)
 {
+    // Names only: the few that carry the writer's mark are asked about further. Linked folders are
+    // not followed, since what they hold is not the game's to clear.
     QStringList funde;
-#ifdef Q_OS_UNIX
-    sammleKandidaten(QFile::encodeName(ordner), QFile::encodeName(Restkennung), funde);
-#else
-    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(ordner, {QLatin1Char('*') + Restkennung + QLatin1Char('*')},
+                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext())
         funde.append(it.next());
-#endif
     return funde;
 }
 

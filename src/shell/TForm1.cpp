@@ -24,9 +24,6 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QPalette>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include "MenuAccelerators.h"
 #include "PictureControl.h"
 
@@ -230,14 +227,7 @@ void TForm1::paintEvent(QPaintEvent *e)
     // The window stands: now the sound libraries may load and the device open, on their thread.
     if (!m_erstesBild) {
         m_erstesBild = true;
-        QTimer::singleShot(0, this, [] {
-#ifdef __GLIBC__
-            // Building the windows freed more than it keeps (pictures drawn once, bands of the
-            // coin row); that goes back to the system before the sound libraries load on top.
-            malloc_trim(0);
-#endif
-            ton::oeffneGeraetImVoraus();
-        });
+        QTimer::singleShot(0, this, [] { ton::oeffneGeraetImVoraus(); });
     }
 }
 

@@ -1,6 +1,5 @@
 #include "MessageDialog.h"
 #include "PlayerFolder.h"
-#include "Schriften.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -8,7 +7,6 @@
 
 int main(int argc, char **argv)
 {
-    const Schriftenvorlauf schriften;
     QApplication app(argc, argv);
     // The game runs in its data folder. An installed game is started from the player's home, so it
     // prepares the player's own folder from the shared data and runs there.

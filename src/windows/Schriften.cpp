@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include <fontconfig/fontconfig.h>
-
 void richteSchriftersatzEin()
 {
     static bool erledigt = false;
@@ -31,14 +29,4 @@ QFont schrift(const QString &familie, int pixel, QFont::Weight gewicht)
     f.setPixelSize(pixel);
     f.setWeight(gewicht);
     return f;
-}
-
-// Fontconfig sets its configuration up once, atomically: if Qt asks before the thread is done, one of
-// the two readings is dropped and both go on with the same one.
-Schriftenvorlauf::Schriftenvorlauf() : m_faden([] { FcInit(); }) {}
-
-Schriftenvorlauf::~Schriftenvorlauf()
-{
-    if (m_faden.joinable())
-        m_faden.join();
 }

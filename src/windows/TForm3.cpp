@@ -12,13 +12,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -117,21 +116,15 @@ void TForm3::FormCreate()
 
 void TForm3::warteAufAnzeige()
 {
-    QElapsedTimer uhr;
-    uhr.start();
+    // The splash has to stand before the rest of the start-up goes on; the window system maps it
+    // asynchronously. The timer wakes the wait at the deadline when no expose comes.
     const auto sichtbar = [this] { return windowHandle() && windowHandle()->isExposed(); };
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!sichtbar()) {
-        // While the window system maps the window: the bar's first text sets up its font, which
-        // the paint after the expose then finds ready.
-        QImage probe(Gauge1->size(), QImage::Format_RGB32);
-        Gauge1->render(&probe);
-    }
-    while (!sichtbar() && uhr.elapsed() < 1000) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!sichtbar())
-            QThread::msleep(2);
-    }
+    const QDeadlineTimer frist(1000);
+    QTimer wecker;
+    wecker.setSingleShot(true);
+    wecker.start(1000);
+    while (!sichtbar() && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     repaint();
 }
 

@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -75,23 +73,6 @@ void DataFilesTest::roundTripsWindows1252()
     // Invisible joiners and marks are left out, the rest still becomes "?".
     QCOMPARE(daten::nachCp1252(QString::fromUtf8("Ana\u200b\u03a9")), QByteArray("Ana?"));
 
-    // Byte for byte and character for character as the system's Windows-1252 converter.
-    QByteArray alle;
-    for (int b = 0; b < 256; ++b)
-        alle += char(b);
-    QStringDecoder leser("windows-1252");
-    QVERIFY(leser.isValid());
-    QCOMPARE(daten::vonCp1252(alle), leser.decode(alle));
-    QStringEncoder schreiber("windows-1252", QStringConverter::Flag::Default);
-    for (int c = 0; c < 0x10000; ++c) {
-        if (QChar::isSurrogate(char16_t(c)))
-            continue;
-        const QString zeichen{QChar(char16_t(c))};
-        QByteArray erwartet = schreiber.encode(zeichen);
-        if (erwartet == "\x1a" && c != 0x1a)
-            erwartet = "?";
-        QVERIFY2(daten::nachCp1252(zeichen) == erwartet, qPrintable(QString::number(c, 16)));
-    }
 }
 
 void DataFilesTest::failedWriteKeepsThePreviousFile()

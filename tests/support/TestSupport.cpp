@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <cstdlib>
+#include <cstring>
 
 extern "C" {
 #include <uemf.h>
@@ -21,25 +23,31 @@ namespace testsupport {
 
 QByteArray kleinesEmf(QRgb farbe)
 {
-    EMFTRACK *et = nullptr;
-    EMFHANDLES *eht = nullptr;
-    if (emf_start("test.emf", 4096, 1024, &et) != 0 || htable_create(16, 16, &eht) != 0)
-        return {};
+    // Built in memory, record by record: libUEMF's own track would also open a file on disk.
+    QByteArray bytes;
+    quint32 saetze = 0;
+    const auto anhaengen = [&](char *satz) {
+        const auto *kopf = reinterpret_cast<const U_EMR *>(satz);
+        bytes.append(satz, qsizetype(kopf->nSize));
+        std::free(satz);
+        ++saetze;
+    };
     const U_RECTL bounds = rectl_set({0, 0}, {99, 99});
     const U_RECTL frame = rectl_set({0, 0}, {2646, 2646});
-    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr,
-                                                                   sizel_set(1024, 768), sizel_set(270, 203), 0)),
-               et, U_REC_FREE);
-    uint32_t pinsel = 0;
-    htable_insert(&pinsel, eht);
+    anhaengen(U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr, sizel_set(1024, 768), sizel_set(270, 203), 0));
+    const uint32_t pinsel = 1;
     const U_LOGBRUSH lb = logbrush_set(U_BS_SOLID, U_RGB(qRed(farbe), qGreen(farbe), qBlue(farbe)), 0);
-    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMRCREATEBRUSHINDIRECT_set(pinsel, lb)), et, U_REC_FREE);
-    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMRSELECTOBJECT_set(pinsel)), et, U_REC_FREE);
-    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMRELLIPSE_set(rectl_set({2, 2}, {97, 97}))), et, U_REC_FREE);
-    emf_append(reinterpret_cast<U_ENHMETARECORD *>(U_EMREOF_set(0, nullptr, et)), et, U_REC_FREE);
-    const QByteArray bytes(et->buf, qsizetype(et->used));
-    emf_free(&et);
-    htable_free(&eht);
+    anhaengen(U_EMRCREATEBRUSHINDIRECT_set(pinsel, lb));
+    anhaengen(U_EMRSELECTOBJECT_set(pinsel));
+    anhaengen(U_EMRELLIPSE_set(rectl_set({2, 2}, {97, 97})));
+    EMFTRACK ende{};
+    anhaengen(U_EMREOF_set(0, nullptr, &ende));
+    U_EMRHEADER kopf;
+    std::memcpy(&kopf, bytes.constData(), sizeof kopf);
+    kopf.nBytes = quint32(bytes.size());
+    kopf.nRecords = saetze;
+    kopf.nHandles = 2;
+    std::memcpy(bytes.data(), &kopf, sizeof kopf);
     return bytes;
 }
 
