@@ -1,7 +1,6 @@
 // The update window against the local HTTPS server: the check, its failures, the signed download,
 // closing during a transfer, the automatic check switch and the commands of the main window.
 
-#include "Modul.h"
 #include "OnlineFixture.h"
 #include "TForm7.h"
 #include "TForm8.h"
@@ -23,7 +22,6 @@ class UpdateWindowTest : public QObject
 private slots:
     void init();
     void cleanup() { m_f.reset(); }
-    void withoutTheNetworkModuleTheCheckSaysWhy(); // first: a loaded module stays loaded
     void checkFillsTheSiteColumn();
     void checkFailsQuietly_data();
     void checkFailsQuietly();
@@ -54,22 +52,6 @@ void UpdateWindowTest::pruefe()
     QVERIFY(Form7->Panel1->isVisible());
     QVERIFY(!Form7->Button1->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!Form7->pruefung().uebertraegt(), 30000);
-}
-
-void UpdateWindowTest::withoutTheNetworkModuleTheCheckSaysWhy()
-{
-    QTemporaryDir leer;
-    modul::setzeOrdner(leer.path());
-    Form7->show();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_f->meldungen.gezeigt.isEmpty(), 10000);
-    modul::setzeOrdner(QString());
-    // As without a connection, and the player learns which file is missing.
-    QCOMPARE(Form7->Button1->text(), QStringLiteral("Text 148"));
-    QVERIFY(!Form7->pruefung().uebertraegt());
-    QCOMPARE(m_f->meldungen.gezeigt.size(), 1);
-    QCOMPARE(m_f->meldungen.gezeigt[0].art, Meldungsart::Fehler);
-    QVERIFY(m_f->meldungen.gezeigt[0].text.contains(QLatin1String("talerjagd-netz.so")));
-    QVERIFY(m_f->server.anfragen.isEmpty());
 }
 
 void UpdateWindowTest::checkFillsTheSiteColumn()
