@@ -28,6 +28,11 @@ QString prozenttext(double prozent)
     return QStringLiteral("%1 %").arg(qRound(prozent));
 }
 
+QString datum(qint64 zeit)
+{
+    return QDateTime::fromMSecsSinceEpoch(zeit).toString(QStringLiteral("dd.MM.yy"));
+}
+
 // On whole device pixels at scale d, so that lines and bar edges stay sharp at any device pixel ratio.
 qreal ganz(qreal v, qreal d)
 {
@@ -46,7 +51,6 @@ QRectF band(int i, int n, const QRectF &f, qreal d)
     return QRectF(QPointF(f.left(), ganz(f.top() + h * i, d)),
                   QPointF(f.right(), ganz(f.top() + h * (i + 1), d)));
 }
-
 
 // The chart as a table for screen readers: one row per bar or point, its name and its value.
 class DiagrammZugang : public QAccessibleWidget, public QAccessibleTableInterface
@@ -245,11 +249,6 @@ QString Diagramm::zelle(int zeile, int spalte) const
     if (zeile < 0 || zeile >= zeilen())
         return {};
     return spalte == 0 ? m_werte[zeile].name : spalte == 1 ? prozenttext(m_werte[zeile].prozent) : QString();
-}
-
-QString Diagramm::datum(qint64 zeit) const
-{
-    return QDateTime::fromMSecsSinceEpoch(zeit).toString(QStringLiteral("dd.MM.yy"));
 }
 
 QRectF Diagramm::flaeche(qreal d) const

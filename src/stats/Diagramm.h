@@ -60,7 +60,6 @@ private:
     QRectF flaeche(qreal d) const;
     qreal xVon(const Wert &w, const QRectF &f) const;
     qreal yVon(double prozent, const QRectF &f) const;
-    QString datum(qint64 zeit) const;
     void geaendert();
 
     bool m_linie = false;
