@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
+#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -22,6 +23,7 @@ class UpdateWindowTest : public QObject
 private slots:
     void init();
     void cleanup() { m_f.reset(); }
+    void networkIsMadeOnFirstCheck(); // first: once made, it stays for the run
     void checkFillsTheSiteColumn();
     void checkFailsQuietly_data();
     void checkFailsQuietly();
@@ -52,6 +54,14 @@ void UpdateWindowTest::pruefe()
     QVERIFY(Form7->Panel1->isVisible());
     QVERIFY(!Form7->Button1->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!Form7->pruefung().uebertraegt(), 30000);
+}
+
+void UpdateWindowTest::networkIsMadeOnFirstCheck()
+{
+    // A game that never goes online builds nothing of the network.
+    QVERIFY(qApp->findChildren<QNetworkAccessManager *>().isEmpty());
+    pruefe();
+    QCOMPARE(qApp->findChildren<QNetworkAccessManager *>().size(), 1);
 }
 
 void UpdateWindowTest::checkFillsTheSiteColumn()
