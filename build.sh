@@ -14,7 +14,6 @@ packages=(
     xvfb xauth libxcb-damage0-dev libxcb-xtest0-dev
     openssl
     qt6-svg-dev libemf2svg-dev
-    qt6-charts-dev libqt6opengl6-dev
     desktop-file-utils appstream dpkg-dev
     clang libclang-rt-dev
 )

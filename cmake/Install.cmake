@@ -5,8 +5,6 @@ include(GNUInstallDirs)
 set(TJ_APP_ID de.talerjagd.Talerjagd)
 
 install(TARGETS talerjagd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The run-time modules in the program's own library folder, where src/modul/Modul.cpp looks for them.
-install(TARGETS talerjagd-netz talerjagd-diagramme LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/talerjagd)
 # The files the game writes at run time may lie in the build tree's folder after `build.sh play`;
 # they are the player's, not part of the installation.
 install(DIRECTORY ${TJ_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talerjagd
@@ -32,7 +30,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Name the country of every euro coin by its flag or its two-letter code: count games, time games,\n memory games, jokers, highscores and a checklist of the coins you own.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# dpkg-shlibdeps finds the libraries the program and its modules link against.
+# dpkg-shlibdeps finds the libraries the program links against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so the library scan cannot see them: the window system plugins, the sound
 # libraries and a font.

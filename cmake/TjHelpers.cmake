@@ -23,16 +23,3 @@ function(tj_add_test)
         ENVIRONMENT "QT_QPA_PLATFORM=${platform};SDL_AUDIODRIVER=dummy;TJ_SOURCE_DIR=${PROJECT_SOURCE_DIR};TJ_DATA_DIR=${TJ_DATA_DIR}"
         TIMEOUT 300)
 endfunction()
-
-# tj_modul_bauen(<target> SOURCES <files...> LIBS <targets...>)
-# A run-time module of the game (src/modul/Modul.h says why): a shared object in the build tree's
-# module folder, TJ_MODUL_DIR, that needs no symbol of the program, only its own libraries.
-function(tj_modul_bauen name)
-    cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
-    add_library(${name} MODULE ${M_SOURCES})
-    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TJ_MODUL_DIR}
-                                             CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-    target_link_libraries(${name} PRIVATE ${M_LIBS})
-    target_link_options(${name} PRIVATE LINKER:--no-undefined)
-    tj_warnings(${name})
-endfunction()

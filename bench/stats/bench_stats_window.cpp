@@ -7,6 +7,7 @@
 
 #include "AntwortlogErzeugen.h"
 #include "Countries.h"
+#include "Diagramm.h"
 #include "Forms.h"
 #include "PaintedProbe.h"
 #include "Startup.h"
@@ -15,7 +16,6 @@
 #include "TForm9.h"
 
 #include <QApplication>
-#include <QAbstractScrollArea>
 #include <QDir>
 #include <QLabel>
 #include <QWindow>
@@ -28,7 +28,7 @@ using bench::ms;
 
 namespace {
 
-// Paints of the two chart views' viewports: the charts are on screen only once those ran.
+// Paints of the two charts: they are on screen only once those ran.
 struct Diagrammzaehler : QObject
 {
     QWidget *land = nullptr, *woche = nullptr;
@@ -60,13 +60,8 @@ bool oeffnen(Diagrammzaehler &z)
     TForm9 *f = Form1->statistikfenster();
     if (!f)
         return false;
-    // The chart module's views are scroll areas; they paint in their viewports.
-    auto *land = qobject_cast<QAbstractScrollArea *>(f->Laenderdiagramm);
-    auto *woche = qobject_cast<QAbstractScrollArea *>(f->Wochendiagramm);
-    if (!land || !woche)
-        return false;
-    z.land = land->viewport();
-    z.woche = woche->viewport();
+    z.land = f->Laenderdiagramm;
+    z.woche = f->Wochendiagramm;
     z.landGemalt = z.wocheGemalt = 0;
     double offen = -1;
     while (t.elapsed() < 30000) {

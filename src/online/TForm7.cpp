@@ -3,7 +3,6 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "MessageDialog.h"
-#include "ModulMeldung.h"
 #include "OnlinePolicy.h"
 #include "Seams.h"
 #include "TForm1.h"
@@ -143,12 +142,7 @@ void TForm7::showEvent(QShowEvent *e)
 void TForm7::Timer1Timer()
 {
     Timer1->stop();
-    // Without the network module there is no connection to check; the player learns why.
-    QString modulfehler;
-    const bool netz = online::netzmodul(&modulfehler);
-    fuehreAus(m_pruefung.pruefen(netz && online::verbunden()));
-    if (!netz)
-        modul::melden(modulfehler);
+    fuehreAus(m_pruefung.pruefen(online::verbunden()));
 }
 
 void TForm7::Button1Click()

@@ -2,7 +2,6 @@
 
 #include "Forms.h"
 #include "MessageDialog.h"
-#include "ModulMeldung.h"
 #include "NewsBrowser.h"
 #include "OnlinePolicy.h"
 #include "Seams.h"
@@ -23,10 +22,6 @@ TForm8::TForm8(QWidget *parent) : Nebenfenster("Form8", QStringLiteral("Talerjag
         if (e != online::Ergebnis::Ok && Form1)
             WebBrowser1->setPlainText(Form1->text(aktualisierung::grundtext(e)));
         WebBrowser1DocumentComplete();
-        // The page could not even be asked for: say which part of the game is missing.
-        QString modulfehler;
-        if (e != online::Ergebnis::Ok && !online::netzmodul(&modulfehler))
-            modul::melden(modulfehler);
     });
 
     // The splash window must come back to the front, not close, while the main window appears.

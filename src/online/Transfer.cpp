@@ -1,9 +1,12 @@
 #include "Transfer.h"
 
-#include "Modul.h"
-#include "Netz.h"
 #include "OnlinePolicy.h"
 
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTimer>
 
 namespace online {
@@ -22,19 +25,27 @@ Verbindungsstatus &statusSlot()
     return s;
 }
 
-} // namespace
-
-netz::Netz *netzmodul(QString *fehler)
+// Made on the first transfer, so a game that never goes online never builds the network stack; the
+// application takes it along at the end.
+QNetworkAccessManager *netzzugang()
 {
-    return modul::objekt<netz::Netz>(netz::Datei, netz::Fabrik, netz::Version, fehler);
+    static QPointer<QNetworkAccessManager> zugang;
+    if (!zugang)
+        zugang = new QNetworkAccessManager(QCoreApplication::instance());
+    return zugang;
 }
+
+} // namespace
 
 bool verbunden()
 {
     if (statusSlot())
         return statusSlot()();
-    netz::Netz *n = netzmodul();
-    return n && n->verbunden();
+    static const bool geladen =
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    const QNetworkInformation *info = geladen ? QNetworkInformation::instance() : nullptr;
+    // Only a backend that knows for sure says "no connection"; "unknown" is worth a try.
+    return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
 void setzeVerbindungsstatus(Verbindungsstatus status)
@@ -53,50 +64,60 @@ Uebertragung::Uebertragung(const QUrl &url, Art art, qint64 maxBytes, int gesamt
         QTimer::singleShot(0, this, [this] { beenden(Ergebnis::Unsicher); });
         return;
     }
-    netz::Netz *n = netzmodul(&m_systemtext);
-    if (!n) {
-        QTimer::singleShot(0, this, [this] { beenden(Ergebnis::Fehler); });
-        return;
-    }
-    netz::Rueckrufe r;
-    r.weiterleitung = [this](const QUrl &ziel) {
+    QNetworkRequest anfrage(url);
+    // Every redirect is put to weiterleitungErlaubt(), which knows which ones the game allows.
+    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    anfrage.setMaximumRedirectsAllowed(5);
+    anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    anfrage.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Talerjagd"));
+    m_reply = art == Art::Kopf ? netzzugang()->head(anfrage) : netzzugang()->get(anfrage);
+    connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &ziel) {
         if (!weiterleitungErlaubt(ziel)) {
             abbrechen(Ergebnis::Unsicher);
             return;
         }
         m_ziel = ziel;
         lebenszeichen();
-        m_anfrage->weiterleitungErlauben();
-    };
-    r.kopf = [this] { kopf(); };
-    r.lesbar = [this] { angekommen(); };
-    r.fortschritt = [this](qint64 empfangen, qint64 gesamt) {
+        emit m_reply->redirectAllowed();
+    });
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &Uebertragung::kopf);
+    connect(m_reply, &QNetworkReply::readyRead, this, &Uebertragung::angekommen);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 empfangen, qint64 gesamt) {
         lebenszeichen();
         emit fortschritt(empfangen, gesamt);
-    };
-    r.fertig = [this] { zuEnde(); };
-    m_anfrage = n->starte(url, art == Art::Kopf, std::move(r));
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &Uebertragung::zuEnde);
     connect(m_stille, &QTimer::timeout, this, [this] { abbrechen(Ergebnis::Zeitueberschreitung); });
     connect(m_gesamt, &QTimer::timeout, this, [this] { abbrechen(Ergebnis::Zeitueberschreitung); });
     m_gesamt->start(gesamtMs);
     lebenszeichen();
 }
 
-// The request goes with the transfer; it aborts itself if it still runs.
-Uebertragung::~Uebertragung() = default;
+Uebertragung::~Uebertragung()
+{
+    // The reply is the manager's: aborted without a word to this transfer, it goes with the next turn
+    // of the event loop.
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
 
 void Uebertragung::abbrechen(Ergebnis grund)
 {
     if (!m_abbruch)
         m_abbruch = grund;
-    if (m_anfrage && !m_fertig)
-        m_anfrage->abbrechen();
+    if (m_reply && !m_fertig)
+        m_reply->abort();
 }
 
 void Uebertragung::kopf()
 {
     lebenszeichen();
-    if (m_anfrage->laenge() > m_max)
+    const QVariant laenge = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (laenge.isValid() && laenge.toLongLong() > m_max)
         abbrechen(Ergebnis::ZuGross);
 }
 
@@ -119,17 +140,18 @@ void Uebertragung::zuEnde()
         beenden(Ergebnis::ZuGross);
         return;
     }
-    switch (m_anfrage->fehler()) {
-    case netz::Fehlerart::Keiner: {
-        const int status = m_anfrage->status();
+    switch (m_reply->error()) {
+    case QNetworkReply::NoError: {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         beenden(status >= 200 && status < 300 ? Ergebnis::Ok : Ergebnis::Fehler);
         return;
     }
-    case netz::Fehlerart::NichtGefunden: beenden(Ergebnis::NichtGefunden); return;
-    case netz::Fehlerart::UnsichereWeiterleitung: beenden(Ergebnis::Unsicher); return;
-    case netz::Fehlerart::Zeitueberschreitung: beenden(Ergebnis::Zeitueberschreitung); return;
-    case netz::Fehlerart::Sonstiger:
-        m_systemtext = m_anfrage->fehlertext();
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::ContentGoneError: beenden(Ergebnis::NichtGefunden); return;
+    case QNetworkReply::InsecureRedirectError: beenden(Ergebnis::Unsicher); return;
+    case QNetworkReply::TimeoutError: beenden(Ergebnis::Zeitueberschreitung); return;
+    default:
+        m_systemtext = m_reply->errorString();
         beenden(Ergebnis::Fehler);
         return;
     }
@@ -145,8 +167,8 @@ void Uebertragung::lesen()
 {
     // Read no more than one byte past the cap: that is enough to know it is too large.
     const qint64 rest = m_max + 1 - m_daten.size();
-    if (m_anfrage && !m_fertig && rest > 0)
-        m_daten += m_anfrage->lesen(rest);
+    if (m_reply && !m_fertig && rest > 0)
+        m_daten += m_reply->read(rest);
 }
 
 void Uebertragung::beenden(Ergebnis e)

@@ -5,17 +5,13 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <functional>
-#include <memory>
 #include <optional>
 
+class QNetworkReply;
 class QTimer;
-
-namespace netz {
-class Anfrage;
-class Netz;
-} // namespace netz
 
 namespace online {
 
@@ -41,23 +37,18 @@ struct Grenzen
 Grenzen &grenzen();
 
 // Whether the system has a network connection at all. Without a platform backend for the
-// connection state the game assumes it has one; without the network module it has none.
+// connection state the game assumes it has one.
 using Verbindungsstatus = std::function<bool()>;
 bool verbunden();
 // nullptr restores the system's.
 void setzeVerbindungsstatus(Verbindungsstatus status);
-
-// The network module, loaded on first use; nullptr when it cannot be loaded, with the file and the
-// loader's reason in *fehler.
-netz::Netz *netzmodul(QString *fehler = nullptr);
 
 class Uebertragung : public QObject
 {
     Q_OBJECT
 public:
     enum class Art { Kopf, Laden };
-    // Starts at once; `fertig` follows exactly once, also for a refused address or a network module
-    // that cannot be loaded (Fehler, with the module's file and reason as the system text).
+    // Starts at once; `fertig` follows exactly once, also for a refused address.
     Uebertragung(const QUrl &url, Art art, qint64 maxBytes, int gesamtMs, QObject *parent = nullptr);
     ~Uebertragung() override;
 
@@ -80,7 +71,7 @@ private:
     void angekommen();
     void zuEnde();
 
-    std::unique_ptr<netz::Anfrage> m_anfrage;
+    QPointer<QNetworkReply> m_reply;
     QTimer *m_stille = nullptr;
     QTimer *m_gesamt = nullptr;
     QByteArray m_daten;

@@ -1,11 +1,9 @@
 #include "TForm9.h"
 
 #include "DataFiles.h"
-#include "Diagramme.h"
+#include "Diagramm.h"
 #include "Forms.h"
 #include "MessageDialog.h"
-#include "Modul.h"
-#include "ModulMeldung.h"
 #include "Pictures.h"
 #include "Seams.h"
 #include "StatisticsTexts.h"
@@ -44,32 +42,6 @@ constexpr int Zeitraeume[] = {0, 7, 30, 365}; // days back; 0: everything
 constexpr int Verwechslungsanzahl = 10;
 constexpr int Muenzenanzahl = 20;
 const QSize Muenzbildgroesse(56, 56);
-
-diagramm::Diagramme *diagrammodul(QString *fehler = nullptr)
-{
-    return modul::objekt<diagramm::Diagramme>(diagramm::Datei, diagramm::Fabrik, diagramm::Version, fehler);
-}
-
-// A chart of the module; without it a label that keeps the chart's place and shows its title.
-QWidget *diagrammfeld(QWidget *parent, const char *name)
-{
-    diagramm::Diagramme *d = diagrammodul();
-    QWidget *feld = d ? d->feld(parent) : nullptr;
-    if (!feld) {
-        auto *platzhalter = new QLabel(parent);
-        platzhalter->setAlignment(Qt::AlignCenter);
-        platzhalter->setWordWrap(true);
-        feld = platzhalter;
-    }
-    feld->setObjectName(QString::fromLatin1(name));
-    return feld;
-}
-
-void zeigeTitel(QWidget *feld, const QString &titel)
-{
-    if (auto *platzhalter = qobject_cast<QLabel *>(feld))
-        platzhalter->setText(titel);
-}
 
 // Day count of the game's clock as a date-time for the chart axis.
 QDateTime alsDatum(const QString &tag)
@@ -120,10 +92,11 @@ TForm9::TForm9(QWidget *parent) : Nebenfenster("Form9", QStringLiteral("Statisti
     auto *inhalt = new QWidget(Seiten);
     auto *raster = new QGridLayout(inhalt);
     raster->setContentsMargins(0, 0, 0, 0);
-    diagrammodul(&m_diagrammfehler);
-    Laenderdiagramm = diagrammfeld(inhalt, "Laenderdiagramm");
+    Laenderdiagramm = new Diagramm(inhalt);
+    Laenderdiagramm->setObjectName(QStringLiteral("Laenderdiagramm"));
     Laenderdiagramm->setMinimumSize(380, 420);
-    Wochendiagramm = diagrammfeld(inhalt, "Wochendiagramm");
+    Wochendiagramm = new Diagramm(inhalt);
+    Wochendiagramm->setObjectName(QStringLiteral("Wochendiagramm"));
     Wochendiagramm->setMinimumSize(420, 240);
     Verwechslungstitel = new QLabel(inhalt);
     Verwechslungstitel->setObjectName(QStringLiteral("Verwechslungstitel"));
@@ -190,9 +163,6 @@ void TForm9::oeffnen()
     show();
     raise();
     activateWindow();
-    // Once: the rest of the window works without the charts.
-    if (!m_diagrammfehler.isEmpty())
-        modul::melden(std::exchange(m_diagrammfehler, QString()));
 }
 
 void TForm9::zeigeAntworten(QList<statistik::Antwort> antworten)
@@ -314,8 +284,7 @@ void TForm9::aktualisieren()
             QStringLiteral(" \u00b7 %1 %2").arg(summe.uebersprungen).arg(sprachtext(text::Uebersprungen));
     Zusammenfassung->setText(zusammenfassung);
 
-    // Countries top to bottom as the country buttons stand; a horizontal bar chart draws from the
-    // bottom.
+    // Countries top to bottom as the country buttons stand.
     QList<Quote> geordnet = laender;
     const QStringList &kuerzel = Form1 ? Form1->spiel.Laenderkuerzel : QStringList();
     // A code the catalog no longer knows goes last.
@@ -324,7 +293,7 @@ void TForm9::aktualisieren()
         return i < 0 ? kuerzel.size() : i;
     };
     std::stable_sort(geordnet.begin(), geordnet.end(),
-                     [&platz](const Quote &x, const Quote &y) { return platz(x) > platz(y); });
+                     [&platz](const Quote &x, const Quote &y) { return platz(x) < platz(y); });
     QList<diagramm::Balken> balken;
     for (const Quote &q : std::as_const(geordnet))
         balken.append({landname(q.schluessel), q.prozent()});
@@ -336,14 +305,10 @@ void TForm9::aktualisieren()
     const QDateTime erste = alsDatum(wochen.constFirst().schluessel),
                     letzte = alsDatum(wochen.constLast().schluessel);
 
-    zeigeTitel(Laenderdiagramm, sprachtext(text::QuoteJeLand));
-    zeigeTitel(Wochendiagramm, sprachtext(text::QuoteJeWoche));
-    if (diagramm::Diagramme *d = diagrammodul()) {
-        d->balken(Laenderdiagramm, sprachtext(text::QuoteJeLand), sprachtext(text::QuoteJeLand), balken);
-        // A single week still gets a span to stand in.
-        d->linie(Wochendiagramm, sprachtext(text::QuoteJeWoche), punkte, erste.addDays(-3),
-                 std::max(letzte, erste).addDays(3), std::clamp(int(wochen.size()) + 1, 2, 8));
-    }
+    Laenderdiagramm->zeigeBalken(sprachtext(text::QuoteJeLand), balken);
+    // A single week still gets a span to stand in.
+    Wochendiagramm->zeigeLinie(sprachtext(text::QuoteJeWoche), punkte, erste.addDays(-3),
+                               std::max(letzte, erste).addDays(3), std::clamp(int(wochen.size()) + 1, 2, 8));
 
     Verwechslungsliste->clear();
     for (const Verwechslung &v : verwechslungen(m_antworten, f, Verwechslungsanzahl))

@@ -8,6 +8,7 @@
 #include <QList>
 #include <functional>
 
+class Diagramm;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -39,8 +40,7 @@ public:
     QLabel *Spielartlabel = nullptr, *Zeitraumlabel = nullptr, *Zusammenfassung = nullptr,
            *Leerhinweis = nullptr;
     QStackedWidget *Seiten = nullptr;
-    // Chart views of the chart module; without it labels in their place.
-    QWidget *Laenderdiagramm = nullptr, *Wochendiagramm = nullptr;
+    Diagramm *Laenderdiagramm = nullptr, *Wochendiagramm = nullptr;
     QLabel *Verwechslungstitel = nullptr, *Muenzentitel = nullptr;
     QListWidget *Verwechslungsliste = nullptr, *Muenzliste = nullptr;
     QPushButton *Exportieren1 = nullptr, *Loeschen1 = nullptr, *Schliessen1 = nullptr;
@@ -51,5 +51,4 @@ private:
     QString landname(const QString &kuerzel) const;
 
     QList<statistik::Antwort> m_antworten;
-    QString m_diagrammfehler; // why the chart module could not be loaded, until the player was told
 };

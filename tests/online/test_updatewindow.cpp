@@ -1,7 +1,6 @@
 // The update window against the local HTTPS server: the check, its failures, the signed download,
 // closing during a transfer, the automatic check switch and the commands of the main window.
 
-#include "Modul.h"
 #include "OnlineFixture.h"
 #include "TForm7.h"
 #include "TForm8.h"
@@ -10,6 +9,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
+#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,7 +23,7 @@ class UpdateWindowTest : public QObject
 private slots:
     void init();
     void cleanup() { m_f.reset(); }
-    void withoutTheNetworkModuleTheCheckSaysWhy(); // first: a loaded module stays loaded
+    void networkIsMadeOnFirstCheck(); // first: once made, it stays for the run
     void checkFillsTheSiteColumn();
     void checkFailsQuietly_data();
     void checkFailsQuietly();
@@ -56,20 +56,12 @@ void UpdateWindowTest::pruefe()
     QTRY_VERIFY_WITH_TIMEOUT(!Form7->pruefung().uebertraegt(), 30000);
 }
 
-void UpdateWindowTest::withoutTheNetworkModuleTheCheckSaysWhy()
+void UpdateWindowTest::networkIsMadeOnFirstCheck()
 {
-    QTemporaryDir leer;
-    modul::setzeOrdner(leer.path());
-    Form7->show();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_f->meldungen.gezeigt.isEmpty(), 10000);
-    modul::setzeOrdner(QString());
-    // As without a connection, and the player learns which file is missing.
-    QCOMPARE(Form7->Button1->text(), QStringLiteral("Text 148"));
-    QVERIFY(!Form7->pruefung().uebertraegt());
-    QCOMPARE(m_f->meldungen.gezeigt.size(), 1);
-    QCOMPARE(m_f->meldungen.gezeigt[0].art, Meldungsart::Fehler);
-    QVERIFY(m_f->meldungen.gezeigt[0].text.contains(QLatin1String("talerjagd-netz.so")));
-    QVERIFY(m_f->server.anfragen.isEmpty());
+    // A game that never goes online builds nothing of the network.
+    QVERIFY(qApp->findChildren<QNetworkAccessManager *>().isEmpty());
+    pruefe();
+    QCOMPARE(qApp->findChildren<QNetworkAccessManager *>().size(), 1);
 }
 
 void UpdateWindowTest::checkFillsTheSiteColumn()

@@ -5,9 +5,9 @@
 #include "AnswerLog.h"
 #include "ColumnMenu.h"
 #include "DataFiles.h"
+#include "Diagramm.h"
 #include "MenuAccelerators.h"
 #include "Forms.h"
-#include "Modul.h"
 #include "PictureControl.h"
 #include "Seams.h"
 #include "Startup.h"
@@ -21,14 +21,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QHorizontalBarSeries>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,6 +67,20 @@ QString zusammenfassung(int antworten, int prozent, int uebersprungen = 0)
     return t;
 }
 
+// The chart's accessible name, then its table's rows as "name: value".
+QStringList diagrammtabelle(Diagramm *d)
+{
+    QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(d);
+    QAccessibleTableInterface *tabelle = zugang ? zugang->tableInterface() : nullptr;
+    if (!tabelle)
+        return {};
+    QStringList zeilen{zugang->text(QAccessible::Name)};
+    for (int z = 0; z < tabelle->rowCount(); ++z)
+        zeilen << tabelle->cellAt(z, 0)->text(QAccessible::Name) + QStringLiteral(": ") +
+                      tabelle->cellAt(z, 1)->text(QAccessible::Name);
+    return zeilen;
+}
+
 // The i-th of twelve distinct coins of one country (four each of 1, 2 and 5 cent).
 QString muenze(const char *land, int i)
 {
@@ -88,7 +96,6 @@ class StatisticsWindowTest : public QObject
 private slots:
     void init();
     void cleanup();
-    void withoutTheChartModuleTheRestOfTheWindowWorks(); // first: a loaded module stays loaded
     void showsTheFiguresOfTheLog();
     void emptyLogShowsAHintInsteadOfCharts();
     void deleteOnlyAfterConfirmation_data();
@@ -132,7 +139,7 @@ void StatisticsWindowTest::init()
     m_ordner = std::make_unique<Datenordner>(true);
     // The test language names every text, the window's too.
     QStringList zeilen = sprachzeilen();
-    while (zeilen.size() <= dialogtexte::Anzahl + std::max(modul::FehlerText, statistik::text::Uebersprungen))
+    while (zeilen.size() <= dialogtexte::Anzahl + statistik::text::Uebersprungen)
         zeilen << text(int(zeilen.size()) - dialogtexte::Anzahl);
     schreibeSprache(m_ordner->datei(QStringLiteral("Sprachen")), QStringLiteral("Deutsch.lan"), zeilen);
     m_meldungen = std::make_unique<SkriptMeldungen>();
@@ -256,36 +263,6 @@ void StatisticsWindowTest::waehleUebung(const QString &weg)
     }
 }
 
-void StatisticsWindowTest::withoutTheChartModuleTheRestOfTheWindowWorks()
-{
-    QTemporaryDir leer;
-    modul::setzeOrdner(leer.path());
-    schreibeLog({{Heute - 0.1, 1, "Malta/20c_1.emf", "MT", "MT", true, 900},
-                 {Heute - 0.1, 1, "Malta/20c_1.emf", "MT", "DE", false, 900}});
-    QVERIFY(erzeugeFenster());
-    TForm9 *f = oeffne();
-    modul::setzeOrdner(QString());
-    QVERIFY(f);
-    // The charts' places keep their titles; figures and lists are all there.
-    auto *land = qobject_cast<QLabel *>(f->Laenderdiagramm);
-    auto *woche = qobject_cast<QLabel *>(f->Wochendiagramm);
-    QVERIFY(land && woche);
-    QCOMPARE(land->text(), text(statistik::text::QuoteJeLand));
-    QCOMPARE(woche->text(), text(statistik::text::QuoteJeWoche));
-    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(2, 50));
-    QCOMPARE(f->Verwechslungsliste->count(), 1);
-    QVERIFY(f->Exportieren1->isEnabled());
-    // The player is told once which file is missing, not at every opening.
-    QCOMPARE(m_meldungen->gezeigt.size(), 1);
-    const Meldung &m = m_meldungen->gezeigt[0];
-    QCOMPARE(m.art, Meldungsart::Fehler);
-    QVERIFY(m.text.startsWith(text(modul::FehlerText) + QLatin1Char('\n')));
-    QVERIFY(m.text.contains(QLatin1String("talerjagd-diagramme.so")));
-    QTest::keyClick(f, Qt::Key_Escape);
-    QVERIFY(oeffne());
-    QCOMPARE(m_meldungen->gezeigt.size(), 1);
-}
-
 void StatisticsWindowTest::showsTheFiguresOfTheLog()
 {
     const double vorigeWoche = Heute - 7.2; // the Monday before, early
@@ -307,27 +284,11 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
     // The damaged line is skipped and named once in the game's log.
     QCOMPARE(Form1->LogMemo().filter(QStringLiteral("Statistik.csv: 1 ")).size(), 1);
 
-    // Bars from top to bottom as the country buttons stand; a horizontal chart lists them bottom-up.
-    auto *land = qobject_cast<QChartView *>(f->Laenderdiagramm);
-    auto *woche = qobject_cast<QChartView *>(f->Wochendiagramm);
-    QVERIFY(land && woche);
-    auto *balken = qobject_cast<QHorizontalBarSeries *>(land->chart()->series().value(0));
-    QVERIFY(balken);
-    QBarSet *werte = balken->barSets().value(0);
-    QCOMPARE(werte->count(), 3);
-    QCOMPARE(werte->at(0), 0.0);
-    QCOMPARE(qRound(werte->at(1)), 67);
-    QCOMPARE(werte->at(2), 25.0);
-    auto *laender =
-        qobject_cast<QBarCategoryAxis *>(land->chart()->axes(Qt::Vertical).value(0));
-    QVERIFY(laender);
-    QCOMPARE(laender->categories(), (QStringList{"San Marino", "Malta", "Deutschland"}));
-
-    auto *wochen = qobject_cast<QLineSeries *>(woche->chart()->series().value(0));
-    QVERIFY(wochen);
-    QCOMPARE(wochen->count(), 2);
-    QCOMPARE(wochen->at(0).y(), 0.0);
-    QCOMPARE(wochen->at(1).y(), 50.0);
+    // The charts as a screen reader reads them: countries top to bottom as the country buttons
+    // stand, then the weeks in order.
+    QCOMPARE(diagrammtabelle(f->Laenderdiagramm),
+             (QStringList{"Text 198", "Deutschland: 25 %", "Malta: 67 %", "San Marino: 0 %"}));
+    QCOMPARE(diagrammtabelle(f->Wochendiagramm), (QStringList{"Text 199", "14.12.26: 0 %", "21.12.26: 50 %"}));
 
     QCOMPARE(f->Verwechslungsliste->count(), 2);
     QCOMPARE(f->Verwechslungsliste->item(0)->text(), QStringLiteral("Deutschland \u2192 Malta: 3 \u00d7"));
