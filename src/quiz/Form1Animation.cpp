@@ -31,8 +31,7 @@ void leere(Bildfeld *bild)
 // What an overlay still covers once this stroke is painted: the ellipse inside the ring's inner
 // edge. Once the coin below is opaque all over it (a round coin as soon as the rings have passed
 // its soft rim, a notched one once they have passed the notches), the overlay can stand in for
-// the coin there. Until then, or for a coin with a hole, the controls below repaint. The ellipse
-// may lie one pixel further in than the ring's soft inner edge, which then shows the coin.
+// the coin there. Until then, or for a coin with a hole, the controls below repaint.
 QRegion deckbereich(const QImage &unten, QSize groesse, const quiz::Blendenstrich &s)
 {
     const qreal dpr = unten.devicePixelRatio();
@@ -53,16 +52,14 @@ QRegion deckbereich(const QImage &unten, QSize groesse, const quiz::Blendenstric
         }
         return true;
     };
-    const int innen = s.bereich.left() + s.stift / 2;
-    for (int rand = innen; rand <= innen + 1; ++rand) {
-        const QRect r = QRect(QPoint(), groesse).adjusted(rand, rand, -rand, -rand);
-        if (r.width() < 2 || r.height() < 2)
-            return {};
-        const QRegion deckt(r, QRegion::Ellipse);
-        if (deckend(deckt))
-            return deckt;
-    }
-    return {};
+    // Two pixels short of the ring's inner edge: all of the white and its soft edge lie in the mask,
+    // however the region rounds the ellipse.
+    const int rand = s.bereich.left() + std::max(0, s.stift / 2 - 2);
+    const QRect r = QRect(QPoint(), groesse).adjusted(rand, rand, -rand, -rand);
+    if (r.width() < 2 || r.height() < 2)
+        return {};
+    const QRegion deckt(r, QRegion::Ellipse);
+    return deckend(deckt) ? deckt : QRegion();
 }
 
 void male(Bildfeld *bild, const quiz::Blendenstrich &s, Bildfeld *unten)
