@@ -1,7 +1,9 @@
 // Cost of the animations in the main window at its default (maximised) size:
 // - one Timer2 tick (glide and reveal apart) and one Timer3 tick (all 14 coin-button overlays),
 //   each with the repaint it causes, in CPU time of the game's thread, as a share of the 20 ms
-//   between two ticks;
+//   between two ticks (Timer3's goal: a median of at most 0.1);
+// - how many paint events the styled controls (buttons, group boxes) got during those ticks
+//   (goal: none; a coin whose edge is not round leaves its button to be repainted);
 // - the process CPU time of a whole 10-coin game with "Animation" on and off, the timers running
 //   for real.
 // Usage: bench_animation DATA_DIR [RUNS] [--gemalt] [--bilder FOLDER] [--nur zeile|knoepfe|spiel]
@@ -22,6 +24,7 @@
 #include "Startup.h"
 #include "TForm1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -67,14 +70,19 @@ double cpuMs()
 
 int dekodiertInTicks = 0;
 
-// Which controls a tick repaints (with --gemalt), to find work that need not be done.
+// Which controls a tick repaints: the styled ones always, all by name with --gemalt.
 struct Malzaehler : QObject
 {
     QMap<QString, int> anzahl;
-    bool aktiv = false;
+    bool namen = false;
+    int *gestylt = nullptr; // the count of the phase that ticks now, while it ticks
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (aktiv && e->type() == QEvent::Paint)
+        if (!gestylt || e->type() != QEvent::Paint)
+            return false;
+        if (qobject_cast<QAbstractButton *>(o) || qobject_cast<QGroupBox *>(o))
+            ++*gestylt;
+        if (namen)
             ++anzahl[o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
                                                : o->objectName()];
         return false;
@@ -83,7 +91,7 @@ struct Malzaehler : QObject
 Werte nurHandler; // the tick handler alone, without the repaint
 
 // One tick by hand and the painting it asks for, without letting a real tick in between.
-double tick(void (TForm1::*handler)(), QTimer *timer)
+double tick(void (TForm1::*handler)(), QTimer *timer, int &gestylt)
 {
     const int vorher = Bilddienst::instanz().dekodiert();
     struct Ende
@@ -95,11 +103,9 @@ double tick(void (TForm1::*handler)(), QTimer *timer)
         nurHandler << ms([&] { (Form1->*handler)(); });
         const bool weiter = timer->isActive();
         timer->stop();
-        if (zaehler)
-            zaehler->aktiv = true;
+        zaehler->gestylt = &gestylt;
         QApplication::processEvents();
-        if (zaehler)
-            zaehler->aktiv = false;
+        zaehler->gestylt = nullptr;
         if (weiter)
             timer->start();
     });
@@ -239,17 +245,17 @@ int main(int argc, char **argv)
         return 0;
     }
     Malzaehler z;
-    if (args.contains(QStringLiteral("--gemalt"))) {
-        zaehler = &z;
-        app.installEventFilter(&z);
-    }
+    z.namen = args.contains(QStringLiteral("--gemalt"));
+    zaehler = &z;
+    app.installEventFilter(&z);
     Werte gleiten, enthuellen, knoepfe;
+    int gestyltGleiten = 0, gestyltEnthuellen = 0, gestyltKnoepfe = 0;
     Form1->NeuesSpiel1Click();
     zeichne();
     for (int r = 0; r < (teil(QStringLiteral("zeile")) ? runs : 0); ++r) {
         while (Form1->zeilenanimation().laeuft()) {
             const bool gleitet = Form1->zeilenanimation().zaehler() < 0;
-            const double t = tick(&TForm1::Timer2Timer, Form1->Timer2);
+            const double t = tick(&TForm1::Timer2Timer, Form1->Timer2, gleitet ? gestyltGleiten : gestyltEnthuellen);
             (gleitet ? gleiten : enthuellen) << t;
         }
         antworteRichtig();
@@ -263,7 +269,7 @@ int main(int argc, char **argv)
     zeichne();
     for (int r = 0; r < (teil(QStringLiteral("knoepfe")) ? runs : 0); ++r) {
         while (Form1->knopfanimation().laeuft())
-            knoepfe << tick(&TForm1::Timer3Timer, Form1->Timer3);
+            knoepfe << tick(&TForm1::Timer3Timer, Form1->Timer3, gestyltKnoepfe);
         Form1->ImageMuenzenClick(Form1->spiel.Richtigerknopf);
         zeichne();
     }
@@ -274,11 +280,13 @@ int main(int argc, char **argv)
     zeile("Timer2, glide", gleiten);
     zeile("Timer2, reveal", enthuellen);
     zeile("Timer3, reveal on all 14 buttons", knoepfe);
-    if (zaehler) {
-        for (auto it = z.anzahl.cbegin(); it != z.anzahl.cend(); ++it)
-            std::printf("    painted %-28s %d\n", qPrintable(it.key()), it.value());
-        zaehler = nullptr;
-    }
+    std::printf("  paint events of styled controls (buttons, group boxes) during the ticks: glide %d,\n"
+                "    row reveal %d (its first tick shows the new coin), coin-button reveal %d\n",
+                gestyltGleiten, gestyltEnthuellen, gestyltKnoepfe);
+    for (auto it = z.anzahl.cbegin(); it != z.anzahl.cend(); ++it)
+        std::printf("    painted %-28s %d\n", qPrintable(it.key()), it.value());
+    app.removeEventFilter(&z);
+    zaehler = nullptr;
     zeile("of all: the handlers alone", nurHandler);
     std::printf("  pictures decoded during the ticks: %d\n", dekodiertInTicks);
 

@@ -3,6 +3,7 @@
 #include "Pictures.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 
 void kopiereBild(QPainter &p, const QRegion &bereich, const QImage &bild)
@@ -27,6 +28,7 @@ Bildfeld::Bildfeld(QWidget *parent) : QWidget(parent)
 
 void Bildfeld::ladeBild(const QString &datei, const QString &format)
 {
+    loeseVomBild();
     m_rahmen.reset();
     m_maler = nullptr;
     m_datei = datei;
@@ -39,6 +41,7 @@ void Bildfeld::ladeBild(const QString &datei, const QString &format)
 
 void Bildfeld::setzeBild(const QImage &bild)
 {
+    loeseVomBild();
     m_rahmen.reset();
     m_maler = nullptr;
     m_maskiert = QImage();
@@ -50,6 +53,7 @@ void Bildfeld::setzeBild(const QImage &bild)
 
 QImage &Bildfeld::leinwand()
 {
+    loeseVomBild();
     maleLeinwand();
     m_rahmen.reset();
     m_maskiert = QImage();
@@ -68,6 +72,7 @@ QImage &Bildfeld::leinwand()
 
 void Bildfeld::leinwandBeimZeigen(std::function<void(QImage &)> maler)
 {
+    loeseVomBild();
     m_rahmen.reset();
     m_maskiert = QImage();
     m_datei.clear();
@@ -142,6 +147,7 @@ void Bildfeld::rendere()
 
 void Bildfeld::leeren()
 {
+    loeseVomBild();
     m_maler = nullptr;
     m_datei.clear();
     m_gerendert = QImage();
@@ -149,8 +155,69 @@ void Bildfeld::leeren()
     update();
 }
 
+QImage Bildfeld::gezeigtesBild()
+{
+    maleLeinwand();
+    if (m_rahmen || size().isEmpty())
+        return {};
+    if (!m_datei.isEmpty()) {
+        rendere();
+        return m_gerendert;
+    }
+    const bool passt = m_bild.size() == (QSizeF(size()) * m_bild.devicePixelRatio()).toSize();
+    return passt && !m_transparent ? m_bild : QImage();
+}
+
+void Bildfeld::legeUeber(Bildfeld *unten, const QRegion &deckt)
+{
+    loeseVomBild();
+    if (!unten || deckt.isEmpty() || unten->geometry() != geometry() || unten->parentWidget() != parentWidget())
+        return;
+    m_unten = unten;
+    unten->m_ueber = this;
+    // The mask repaints what lies outside it once, so a reveal asks for this at one of its first
+    // ticks, while the rings still change the coin's rim.
+    setMask(deckt);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Bildfeld::loeseVomBild()
+{
+    if (m_ueber) {
+        Bildfeld *ueber = m_ueber;
+        m_ueber = nullptr;
+        ueber->loeseVomBild();
+    }
+    if (!m_unten)
+        return;
+    m_unten->m_ueber = nullptr;
+    m_unten = nullptr;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    clearMask();
+    update();
+}
+
+void Bildfeld::resizeEvent(QResizeEvent *e)
+{
+    loeseVomBild();
+    QWidget::resizeEvent(e);
+}
+
+void Bildfeld::moveEvent(QMoveEvent *e)
+{
+    loeseVomBild();
+    QWidget::moveEvent(e);
+}
+
+void Bildfeld::hideEvent(QHideEvent *e)
+{
+    loeseVomBild();
+    QWidget::hideEvent(e);
+}
+
 void Bildfeld::setzeTransparentfarbe(std::optional<QColor> farbe)
 {
+    loeseVomBild();
     m_maskiert = QImage();
     m_transparent = farbe;
     update();
@@ -158,6 +225,7 @@ void Bildfeld::setzeTransparentfarbe(std::optional<QColor> farbe)
 
 void Bildfeld::setzeRahmen(const QColor &farbe, int stiftbreite)
 {
+    loeseVomBild();
     m_maler = nullptr;
     m_datei.clear();
     m_bild = QImage();
@@ -202,6 +270,11 @@ void Bildfeld::paintEvent(QPaintEvent *e)
         if (!m_gerendert.isNull())
             zeichne(p, *this, e->region(), m_gerendert);
         return;
+    }
+    if (m_unten) {
+        const QImage unten = m_unten->gezeigtesBild();
+        if (!unten.isNull())
+            zeichne(p, *this, e->region(), unten);
     }
     if (m_bild.isNull())
         return;

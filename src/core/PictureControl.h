@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPen>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -36,6 +37,7 @@ public:
     void aktualisieren()
     {
         m_maskiert = QImage();
+        loeseVomBild();
         update();
     }
     // The canvas in device pixels, so drawings stay sharp on a high-DPI screen; a painter on it
@@ -56,6 +58,15 @@ public:
     // Shows nothing at all: no file, no picture or canvas, no frame.
     bool leer() const { return m_datei.isEmpty() && m_bild.isNull() && !m_rahmen && !m_maler; }
 
+    // The picture as painted at the present size, in device pixels; null for a canvas or a frame.
+    QImage gezeigtesBild();
+    // An overlay lying exactly over `unten`: within `deckt` (where that picture is opaque) it shows
+    // the picture below its canvas and counts as opaque, so that a change of its canvas there
+    // repaints neither the picture nor the controls below. Let go of as soon as either picture
+    // changes, moves or hides, and by a whole new canvas.
+    void legeUeber(Bildfeld *unten, const QRegion &deckt);
+    bool liegtUeber() const { return m_unten; }
+
     void setzeTransparentfarbe(std::optional<QColor> farbe);
     // Shows only a rectangle outline along the control's edges (frames around pictures); drawn
     // directly, so a frame costs no picture of its own.
@@ -69,12 +80,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    void moveEvent(QMoveEvent *) override;
+    void hideEvent(QHideEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     void rendere();
     void maleLeinwand();
+    void loeseVomBild();
+    // The overlay lying over this picture, and the picture below this overlay.
+    QPointer<Bildfeld> m_ueber, m_unten;
 
     QString m_datei;
     QString m_format;

@@ -3,16 +3,18 @@
 // Animation.h say what moves and what is painted each tick; this file moves and paints it.
 //
 // The overlays keep their canvas between ticks, in device pixels: each tick paints one ring into
-// it and repaints only the box around the ring; the coin pictures below are kept by their controls.
-// Uncovered means transparent in the canvas's alpha, so no colour needs cutting out when painted.
+// it and repaints only the band the ring changed. Uncovered means transparent in the canvas's
+// alpha, so no colour needs cutting out when painted. While a reveal runs, an overlay shows the
+// coin below it itself where that coin is opaque (Bildfeld::legeUeber), so a ring repaints neither
+// the coin nor the styled button or group box under it.
 
-#include "KeptFace.h"
 #include "PictureControl.h"
 #include "TForm1.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -26,15 +28,52 @@ void leere(Bildfeld *bild)
     bild->aktualisieren();
 }
 
-void male(Bildfeld *bild, const quiz::Blendenstrich &s)
+// What an overlay still covers once this stroke is painted: the ellipse inside the ring's inner
+// edge. Once the coin below is opaque all over it (a round coin as soon as the rings have passed
+// its soft rim, a notched one once they have passed the notches), the overlay can stand in for
+// the coin there. Until then, or for a coin with a hole, the controls below repaint.
+QRegion deckbereich(const QImage &unten, QSize groesse, const quiz::Blendenstrich &s)
 {
+    const qreal dpr = unten.devicePixelRatio();
+    if (s.mitte || unten.isNull() || unten.depth() != 32 || unten.size() != (QSizeF(groesse) * dpr).toSize())
+        return {};
+    const auto deckend = [&](const QRegion &deckt) {
+        if (!unten.hasAlphaChannel())
+            return true;
+        for (const QRect &r : deckt) {
+            const QRect pixel =
+                QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect() & unten.rect();
+            for (int y = pixel.top(); y <= pixel.bottom(); ++y) {
+                const auto *zeile = reinterpret_cast<const QRgb *>(unten.constScanLine(y));
+                if (std::any_of(zeile + pixel.left(), zeile + pixel.right() + 1,
+                                [](QRgb p) { return qAlpha(p) != 255; }))
+                    return false;
+            }
+        }
+        return true;
+    };
+    // Two pixels short of the ring's inner edge: all of the white and its soft edge lie in the mask,
+    // however the region rounds the ellipse.
+    const int rand = s.bereich.left() + std::max(0, s.stift / 2 - 2);
+    const QRect r = QRect(QPoint(), groesse).adjusted(rand, rand, -rand, -rand);
+    if (r.width() < 2 || r.height() < 2)
+        return {};
+    const QRegion deckt(r, QRegion::Ellipse);
+    return deckend(deckt) ? deckt : QRegion();
+}
+
+void male(Bildfeld *bild, const quiz::Blendenstrich &s, Bildfeld *unten)
+{
+    if (unten && !bild->liegtUeber() && !unten->isHidden())
+        bild->legeUeber(unten, deckbereich(unten->gezeigtesBild(), bild->size(), s));
     quiz::maleStrich(bild->pixelleinwand(), s);
-    // One rectangle: many small ones cost more per rectangle (three layers copy each, the flush
-    // sends each) than the few extra pixels of the bounding box.
-    QRect bereich;
+    QRegion bereich;
     for (const QRect &r : quiz::geaenderterBereich(s, bild->size()))
-        bereich |= r;
-    bild->aktualisieren(QRegion(bereich));
+        bereich += r;
+    // Outside its mask an overlay paints nothing: what lies there is below it, and unchanged.
+    if (bild->liegtUeber())
+        bereich &= bild->mask();
+    bild->aktualisieren(bereich);
 }
 
 } // namespace
@@ -67,8 +106,6 @@ void TForm1::starteZeilenanimation()
 
 void TForm1::Timer2Timer()
 {
-    if (auto *zeile = qobject_cast<Zeilengruppe *>(GroupBox3))
-        zeile->bewegt();
     quiz::Zeilenanimation::Lagen lagen{};
     for (std::size_t i = 0; i < lagen.size(); ++i)
         lagen[i] = Aktuellimages[i]->x();
@@ -91,7 +128,7 @@ void TForm1::Timer2Timer()
     if (s.slot2Zeigen && Aktuellimages[2]->isHidden())
         Aktuellimages[2]->show();
     if (s.strich)
-        male(Blendenbild, *s.strich);
+        male(Blendenbild, *s.strich, Aktuellimages[2]);
     if (s.fertig)
         Timer2->stop();
 }
@@ -117,7 +154,7 @@ void TForm1::Timer3Timer()
         groessen.append(Muenzbuttonimages[i]->size());
     const quiz::Knopfanimation::Schritt s = m_knopfanimation.tick(groessen, Animationsstift);
     for (int i = 0; i < s.striche.size(); ++i)
-        male(Muenzbuttonimages[std::size_t(14 + i)], s.striche[i]);
+        male(Muenzbuttonimages[std::size_t(14 + i)], s.striche[i], Muenzbuttonimages[std::size_t(i)]);
     if (s.fertig)
         Timer3->stop();
 }

@@ -2,7 +2,6 @@
 // The platform's style with a focus mark where it draws none: a push button that is also its
 // dialog's default looks the same with and without the focus, and a text pane's frame shows no
 // focus at all. Shown only once the keyboard has moved the focus, as the style's own marks are.
-// Fusion's group box frames it draws the same, the even middle of a large one as a flat fill.
 
 #include <QProxyStyle>
 
@@ -15,9 +14,6 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
-
-private:
-    bool gruppenrahmenFlach(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 };
 
 // Puts the style on the application once; later calls keep it.

@@ -1,6 +1,5 @@
 // The run-time controls of the main window, created once while the window is built.
 
-#include "KeptFace.h"
 #include "DataFiles.h"
 #include "PictureControl.h"
 #include "Pictures.h"
@@ -11,6 +10,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -154,7 +154,7 @@ void TForm1::erzeugeMuenzknoepfe()
     Flaggenbild = benannt(new Bildfeld(GroupBox5), QStringLiteral("Flaggenbild"));
     Pausenbild = benannt(new Bildfeld(GroupBox5), QStringLiteral("Pausenbild"));
     for (int i = 0; i < 14; ++i) {
-        auto *knopf = benannt(new Muenzknopf(GroupBox5), QStringLiteral("Muenzbuttons_%1").arg(i));
+        auto *knopf = benannt(new QPushButton(GroupBox5), QStringLiteral("Muenzbuttons_%1").arg(i));
         knopf->setEnabled(false);
         knopf->setFocusPolicy(Qt::StrongFocus);
         Muenzbuttons[std::size_t(i)] = knopf;

@@ -1,7 +1,6 @@
 // The main window as designed: menu bar and fixed groups, before any data is read.
 
 #include "ColumnMenu.h"
-#include "KeptFace.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -146,9 +145,7 @@ void TForm1::erzeugeGruppen()
     GroupBox4 = gruppe(mitte, "GroupBox4", QStringLiteral("Joker"));
     GroupBox1 = gruppe(mitte, "GroupBox1", QStringLiteral("L\u00e4nder"));
     GroupBox7 = gruppe(mitte, "GroupBox7", QStringLiteral("L\u00e4nder 2"));
-    // The row's group box keeps its drawn look: the gliding coins repaint parts of it every tick.
-    GroupBox3 = new Zeilengruppe(QStringLiteral("Aktuelle M\u00fcnze"), mitte);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3 = gruppe(mitte, "GroupBox3", QStringLiteral("Aktuelle M\u00fcnze"));
     GroupBox2 = gruppe(mitte, "GroupBox2", QStringLiteral("M\u00fcnz\u00fcberblick"));
     GroupBox5 = gruppe(mitte, "GroupBox5", QStringLiteral("Flagge und M\u00fcnzen"));
     GroupBox6 = gruppe(mitte, "GroupBox6", QStringLiteral("Memory"));

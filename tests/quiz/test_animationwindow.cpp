@@ -1,6 +1,6 @@
 // The animations as the player sees them in the main window, with the timers stepped by hand: the
 // row glides home, the new coin is uncovered at the chosen speed, pause freezes both animations,
-// and with "Animation" unticked the coins change in place.
+// with "Animation" unticked the coins change in place, and a ring repaints only its own band.
 
 #include "Forms.h"
 #include "Nebenfenster.h"
@@ -12,6 +12,7 @@
 #include "TForm1.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QPushButton>
@@ -44,6 +45,34 @@ bool ganzDurchsichtig(Bildfeld *bild)
     return true;
 }
 
+// The paint events of one tick: how many the styled controls (buttons, group boxes) got, and
+// what one overlay painted.
+struct Malzaehler : QObject
+{
+    QWidget *blende = nullptr;
+    int gestylt = 0;
+    QStringList namen;
+    QRegion bemalt;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        if (qobject_cast<QAbstractButton *>(o) || qobject_cast<QGroupBox *>(o)) {
+            ++gestylt;
+            namen << o->objectName();
+        }
+        if (o == blende)
+            bemalt += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+    void neu()
+    {
+        gestylt = 0;
+        namen.clear();
+        bemalt = QRegion();
+    }
+};
+
 struct Stumm : ton::Tonsystem
 {
     struct Klang : ton::Klang
@@ -74,6 +103,8 @@ private slots:
     void pauseFreezesBothAnimations();
     void withAnimationOffCoinsChangeInPlace();
     void ringsAtDevicePixels();
+    void aTickRepaintsOnlyItsRingsBand_data();
+    void aTickRepaintsOnlyItsRingsBand();
 
 private:
     void antworte();
@@ -358,6 +389,63 @@ void AnimationWindowTest::ringsAtDevicePixels()
     QVERIFY2(std::abs(rand - 3.5 * dpr) <= 0.5, qPrintable(QString::number(rand)));
     Form1->Timer2Timer();
     QCOMPARE(aufgedeckt(blende) - rand, qRound(6 * dpr));
+}
+
+void AnimationWindowTest::aTickRepaintsOnlyItsRingsBand_data()
+{
+    QTest::addColumn<bool>("knoepfe");
+    QTest::newRow("current coin") << false;
+    QTest::newRow("coin buttons") << true;
+}
+
+void AnimationWindowTest::aTickRepaintsOnlyItsRingsBand()
+{
+    QFETCH(bool, knoepfe);
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    if (knoepfe) {
+        Form1->Zeitspiel1->setEnabled(true);
+        Form1->Zeitspiel1->trigger();
+        Form1->NeuesSpiel1->trigger();
+    } else {
+        Form1->NeuesSpiel1->trigger();
+        antworte();
+        gleite();
+    }
+    // The answer's own repaint: new coins, the row at home.
+    QApplication::processEvents();
+    Bildfeld *blende = knoepfe ? Form1->Muenzbuttonimages[14] : Form1->Blendenbild;
+    QTimer *timer = knoepfe ? Form1->Timer3 : Form1->Timer2;
+    Malzaehler zaehler;
+    zaehler.blende = blende;
+    qApp->installEventFilter(&zaehler);
+    const qint64 ganz = qint64(blende->width()) * blende->height();
+    int ticks = 0, ab = -1;
+    while (timer->isActive() && ticks < 500) {
+        zaehler.neu();
+        knoepfe ? Form1->Timer3Timer() : Form1->Timer2Timer();
+        QApplication::processEvents();
+        ++ticks;
+        // From the tick the rings reach the coin's opaque part on, the overlay shows the coin
+        // below it itself: nothing below it is painted again.
+        if (ab < 0) {
+            if (blende->liegtUeber())
+                ab = ticks;
+            continue;
+        }
+        QVERIFY2(zaehler.gestylt == 0,
+                 qPrintable(QStringLiteral("tick %1 repainted %2").arg(ticks).arg(zaehler.namen.join(u' '))));
+        if (!timer->isActive())
+            break; // the last tick clears the middle and what is left of the rings' soft edges
+        qint64 flaeche = 0;
+        for (const QRect &r : zaehler.bemalt)
+            flaeche += qint64(r.width()) * r.height();
+        QVERIFY2(!zaehler.bemalt.isEmpty() && flaeche < ganz / 2,
+                 qPrintable(QStringLiteral("tick %1 painted %2 of %3 pixels").arg(ticks).arg(flaeche).arg(ganz)));
+    }
+    qApp->removeEventFilter(&zaehler);
+    QVERIFY2(ab > 0 && ab <= 3, qPrintable(QString::number(ab)));
+    QVERIFY(ticks > ab + 5);
 }
 
 QTEST_MAIN(AnimationWindowTest)
