@@ -18,6 +18,7 @@
 #include "StatisticsTexts.h"
 #include "TForm9.h"
 #include "TestSupport.h"
+#include "Transfer.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -33,10 +34,13 @@
 #include <QMenuBar>
 #include <QWidgetAction>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace testsupport;
@@ -296,6 +300,10 @@ void LanguageSwitchTest::noCaptionIsClipped()
     Datenordner ordner(true);
     kopiereSprachen(ordner);
     SkriptMeldungen meldungen;
+    // The update window is judged as it stands after its check, which here finds no connection at
+    // once: its buttons say why, and nothing leaves the machine.
+    online::setzeVerbindungsstatus([] { return false; });
+    const auto netz = qScopeGuard([] { online::setzeVerbindungsstatus(nullptr); });
     QVERIFY(erzeugeFenster());
     Form1->Statistik1Click();
     waehle(sprache);
@@ -312,6 +320,8 @@ void LanguageSwitchTest::noCaptionIsClipped()
         else
             f->show();
         QCoreApplication::processEvents();
+        if (f == Form7)
+            QTRY_VERIFY(!Form7->Timer1->isActive() && !Form7->pruefung().uebertraegt());
         const auto pruefe = [&](const QWidget *w, const QString &text, int platz) {
             if (text.isEmpty() || !(w->isVisibleTo(f) || Form1->GroupBox6->isAncestorOf(w)))
                 return;
@@ -357,6 +367,18 @@ void LanguageSwitchTest::noCaptionIsClipped()
                 continue;
             for (int c = 0; c < h->count(); ++c)
                 pruefe(h, h->model()->headerData(c, Qt::Horizontal).toString(), h->sectionSize(c));
+        }
+        // The update window's version table: every cell's text inside the cell's own margins and
+        // inside the table.
+        if (f == Form7) {
+            const QTableWidget *t = Form7->StringGrid1;
+            const int rand = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+            for (int r = 0; r < t->rowCount(); ++r) {
+                for (int c = 0; c < t->columnCount(); ++c) {
+                    const QRect zelle = t->visualRect(t->model()->index(r, c)) & t->viewport()->rect();
+                    pruefe(t, t->item(r, c)->text(), zelle.width() - 2 * rand);
+                }
+            }
         }
         if (!sichtbar)
             f->hide();
