@@ -8,10 +8,10 @@ install(TARGETS talerjagd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The run-time modules in the program's own library folder, where src/modul/Modul.cpp looks for them.
 install(TARGETS talerjagd-netz talerjagd-diagramme LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/talerjagd)
 # The files the game writes at run time may lie in the build tree's folder after `build.sh play`;
-# they are the player's, not part of the installation.
+# they are the player's, not part of the installation. The version file is the data set's own.
 install(DIRECTORY ${TJ_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talerjagd
         PATTERN "Einstellungen.set*" EXCLUDE
-        PATTERN "Info.vd*" EXCLUDE
+        PATTERN "Info.vd.*" EXCLUDE
         PATTERN "euro.hgs*" EXCLUDE
         PATTERN "Memo.log*" EXCLUDE
         PATTERN "Sammlung.inf*" EXCLUDE
