@@ -23,8 +23,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QWidgetAction>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -213,6 +217,7 @@ private slots:
     void everyMenuHasItsOwnLetters();
     void menusRunByAltAndLetters();
     void missingLinesShowTheErrorText();
+    void standardDialogsSpeakTheLanguage();
 };
 
 void LanguageSwitchTest::roundTripRestoresEveryWindow()
@@ -505,6 +510,43 @@ void LanguageSwitchTest::missingLinesShowTheErrorText()
     QVERIFY(meldungen.gezeigt.isEmpty());
     waehle(QStringLiteral("Deutsch"));
     QCOMPARE(alleTexte(), vorher);
+}
+
+// The cover picture's file dialog, opened from the menu as the player opens it, speaks the game's
+// language, and speaks English again after the switch back.
+void LanguageSwitchTest::standardDialogsSpeakTheLanguage()
+{
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    Form1->show();
+    const QList<QPair<QString, QStringList>> erwartet{
+        {QStringLiteral("Français"), {QStringLiteral("Annuler"), QStringLiteral("Voir dans :")}},
+        {QStringLiteral("Deutsch"), {QStringLiteral("Abbrechen"), QStringLiteral("Suchen in:")}},
+        {QStringLiteral("English"), {QStringLiteral("Cancel"), QStringLiteral("Look in:")}}};
+    for (const auto &[sprache, texte] : erwartet) {
+        waehle(sprache);
+        QStringList gesehen;
+        QTimer blick;
+        connect(&blick, &QTimer::timeout, &blick, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const auto *knoepfe = dialog->findChild<QDialogButtonBox *>();
+            const auto *suchen = dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"));
+            gesehen << (knoepfe && knoepfe->button(QDialogButtonBox::Cancel)
+                            ? knoepfe->button(QDialogButtonBox::Cancel)->text()
+                            : QString())
+                    << (suchen ? suchen->text() : QString());
+            dialog->reject();
+        });
+        blick.start(20);
+        Form1->Memorydeckblatt1->trigger();
+        blick.stop();
+        QCOMPARE(gesehen, texte);
+    }
+    QVERIFY(meldungen.gezeigt.isEmpty());
 }
 
 QTEST_MAIN(LanguageSwitchTest)
