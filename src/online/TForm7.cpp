@@ -6,7 +6,6 @@
 #include "MessageDialog.h"
 #include "ModulMeldung.h"
 #include "OnlinePolicy.h"
-#include "Seams.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm8.h"
@@ -205,13 +204,14 @@ void TForm7::fuehreAus(const aktualisierung::Befehle &b)
     }
     if (b.installer && daten::bytesSchreibenOderMelden(installerpfad(), *b.installer) &&
         ZeigeMeldung(sprachtext(151), Meldungsart::Information, JaNein) == ergebnis::Ja) {
-        const QString datei = installerpfad();
-        if (!seams::shell().oeffnen(QUrl::fromLocalFile(datei)))
-            ZeigeHinweis(sprachtext(157) + QLatin1Char('\n') + datei);
-        // The installer replaces the game: it ends now, writing its settings as it goes.
-        close();
+        // The installer replaces the game: once it runs the game ends, writing its settings as it goes.
+        // One that did not start leaves the game as it is, with a note why.
         if (Form1)
-            Form1->close();
+            Form1->oeffneAmDesktop(QUrl::fromLocalFile(installerpfad()), 157, this, [this] {
+                close();
+                if (Form1)
+                    Form1->close();
+            });
     }
 }
 
