@@ -6,10 +6,10 @@ set(TJ_APP_ID de.talerjagd.Talerjagd)
 
 install(TARGETS talerjagd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The files the game writes at run time may lie in the build tree's folder after `build.sh play`;
-# they are the player's, not part of the installation.
+# they are the player's, not part of the installation. The version file is the data set's own.
 install(DIRECTORY ${TJ_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talerjagd
         PATTERN "Einstellungen.set*" EXCLUDE
-        PATTERN "Info.vd*" EXCLUDE
+        PATTERN "Info.vd.*" EXCLUDE
         PATTERN "euro.hgs*" EXCLUDE
         PATTERN "Memo.log*" EXCLUDE
         PATTERN "Sammlung.inf*" EXCLUDE
@@ -35,6 +35,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so the library scan cannot see them: the window system plugins, the sound
 # libraries and a font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-2.0-0, libmpg123-0, fonts-dejavu-core")
+# Qt's own catalogues put the standard file dialogs into the game's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.talerjagd.de/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)

@@ -73,17 +73,22 @@ void verlinke(const QString &basis, const QString &quelle, const QString &ziel, 
         a.fehler << ziel + QStringLiteral(": cannot create a link");
 }
 
-// A new player's folder starts with the default settings and version file, as part of making it:
-// the "file was missing" notices of the installation check are for a damaged folder, not a new one.
-void legeStandarddateienAn(const QString &eigen, Abgleich &a)
+// A new player's folder starts with the default settings and the installed data's version file (the
+// default where the installation has none), as part of making it: the "file was missing" notices of
+// the installation check are for a damaged folder, not a new one.
+void legeStandarddateienAn(const QString &geteilt, const QString &eigen, Abgleich &a)
 {
     QString grund;
     const QString einstellungen = eigen + QStringLiteral("/Einstellungen.set");
     if (!daten::zeilenSchreiben(einstellungen, einstellungen::standardDatei(), &grund))
         a.fehler << einstellungen + QStringLiteral(": ") + grund;
     const QString info = eigen + QStringLiteral("/Info.vd");
+    const QString installiert = geteilt + QStringLiteral("/Info.vd");
+    const std::optional<QByteArray> vorhanden =
+        QFileInfo::exists(installiert) ? daten::bytesLesen(installiert, nullptr, 4096) : std::nullopt;
     const QByteArray version =
-        installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) + "\r\n";
+        vorhanden ? *vorhanden
+                  : installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) + "\r\n";
     if (!daten::bytesSchreiben(info, version, &grund))
         a.fehler << info + QStringLiteral(": ") + grund;
 }
@@ -175,7 +180,7 @@ Wahl waehleDatenordner(const QStringList &argumente, const QString &aktuell, con
     const bool neu = !QFileInfo::exists(eigen);
     Abgleich a = abgleichen(installiert, eigen);
     if (neu)
-        legeStandarddateienAn(eigen, a);
+        legeStandarddateienAn(installiert, eigen, a);
     if (!istDatenordner(eigen)) {
         w.fehler = a.fehler.isEmpty() ? eigen : a.fehler.join(QLatin1Char('\n'));
         return w;

@@ -2,10 +2,13 @@
 // The game's clock and random numbers, each behind one small interface so tests can fix them.
 
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <memory>
-
-class QUrl;
 #include <random>
+
+class QObject;
+class QUrl;
 
 namespace seams {
 
@@ -43,12 +46,36 @@ public:
     double jetzt() const override;
 };
 
-// The desktop's "open" for a document or an address.
+// What became of a request to open a document or an address.
+enum class Oeffnung {
+    Geoeffnet,    // a program took it
+    KeinProgramm, // the desktop found no program that would open it
+    KeinOeffner,  // the desktop's opener itself is missing
+};
+using Oeffnungsantwort = std::function<void(Oeffnung)>;
+
+// The desktop's "open" for a document or an address. The answer comes once the desktop has given it,
+// later through the event loop or at once, and never after `fuer` is gone.
 class Shell
 {
 public:
     virtual ~Shell() = default;
-    virtual bool oeffnen(const QUrl &ziel) = 0;
+    virtual void oeffnen(const QUrl &ziel, QObject *fuer, Oeffnungsantwort antwort) = 0;
+};
+
+// The desktop's opener run as a program of its own, the target its one argument (no shell in
+// between); its exit status is the answer. An opener still running after `geduld` is showing the
+// target itself (some wait for the program they started) and counts as having opened it.
+class Programmshell : public Shell
+{
+public:
+    explicit Programmshell(QString programm = QStringLiteral("xdg-open"),
+                           std::chrono::milliseconds geduld = std::chrono::seconds(5));
+    void oeffnen(const QUrl &ziel, QObject *fuer, Oeffnungsantwort antwort) override;
+
+private:
+    QString m_programm;
+    std::chrono::milliseconds m_geduld;
 };
 
 // The project web site; a setting of the program.

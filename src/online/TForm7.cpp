@@ -2,9 +2,9 @@
 
 #include "DataFiles.h"
 #include "Forms.h"
+#include "Layout.h"
 #include "MessageDialog.h"
 #include "OnlinePolicy.h"
-#include "Seams.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm8.h"
@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
@@ -197,13 +198,14 @@ void TForm7::fuehreAus(const aktualisierung::Befehle &b)
     }
     if (b.installer && daten::bytesSchreibenOderMelden(installerpfad(), *b.installer) &&
         ZeigeMeldung(sprachtext(151), Meldungsart::Information, JaNein) == ergebnis::Ja) {
-        const QString datei = installerpfad();
-        if (!seams::shell().oeffnen(QUrl::fromLocalFile(datei)))
-            ZeigeHinweis(sprachtext(157) + QLatin1Char('\n') + datei);
-        // The installer replaces the game: it ends now, writing its settings as it goes.
-        close();
+        // The installer replaces the game: once it runs the game ends, writing its settings as it goes.
+        // One that did not start leaves the game as it is, with a note why.
         if (Form1)
-            Form1->close();
+            Form1->oeffneAmDesktop(QUrl::fromLocalFile(installerpfad()), 157, this, [this] {
+                close();
+                if (Form1)
+                    Form1->close();
+            });
     }
 }
 
@@ -304,14 +306,18 @@ void TForm7::zeigeAnzeige()
 void TForm7::ResizeForm()
 {
     const QFontMetrics fm = StringGrid1->fontMetrics();
+    // Qt's cells keep a margin of their own on top of the 6 pixels the table gives each column.
+    const int rand = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1);
     std::array<std::array<int, 3>, 3> breiten{};
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c)
-            breiten[std::size_t(r)][std::size_t(c)] = fm.horizontalAdvance(StringGrid1->item(r, c)->text());
+            breiten[std::size_t(r)][std::size_t(c)] =
+                layout::Textbreite(StringGrid1->font(), StringGrid1->item(r, c)->text()) + rand;
     }
-    const QFontMetrics knopf = Button1->fontMetrics();
-    const aktualisierung::Masse m = aktualisierung::masse(breiten, knopf.horizontalAdvance(Button1->text()),
-                                                          knopf.horizontalAdvance(Button2->text()));
+    const QFont knopf = Button1->font();
+    const aktualisierung::Masse m =
+        aktualisierung::masse(breiten, layout::Textbreite(knopf, Button1->text()),
+                              layout::Textbreite(knopf, Button2->text()), CheckBox1->sizeHint().width());
     for (int c = 0; c < 3; ++c)
         StringGrid1->setColumnWidth(c, m.spalten[std::size_t(c)]);
     const int rahmen = 2 * StringGrid1->frameWidth();

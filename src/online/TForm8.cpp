@@ -4,7 +4,6 @@
 #include "MessageDialog.h"
 #include "NewsBrowser.h"
 #include "OnlinePolicy.h"
-#include "Seams.h"
 #include "TForm1.h"
 #include "TForm3.h"
 #include "UpdateCheck.h"
@@ -85,8 +84,8 @@ void TForm8::WebBrowser1BeforeNavigate2(const QUrl &ziel)
     const std::optional<QUrl> adresse = online::browserziel(WebBrowser1->seite(), ziel.toString());
     if (!adresse)
         return;
-    if (!seams::shell().oeffnen(*adresse) && Form1)
-        ZeigeHinweis(Form1->text(157) + QLatin1Char('\n') + adresse->toDisplayString());
+    if (Form1)
+        Form1->oeffneAmDesktop(*adresse, 157, this);
 }
 
 void TForm8::WebBrowser1DocumentComplete()

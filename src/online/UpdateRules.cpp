@@ -56,7 +56,7 @@ void Balken::melden(qint64 empfangen, qint64 gesamt)
     ++position;
 }
 
-Masse masse(const std::array<std::array<int, 3>, 3> &zellen, int knopftext1, int knopftext2)
+Masse masse(const std::array<std::array<int, 3>, 3> &zellen, int knopftext1, int knopftext2, int haken)
 {
     Masse m;
     int tabelle = 1;
@@ -71,7 +71,7 @@ Masse masse(const std::array<std::array<int, 3>, 3> &zellen, int knopftext1, int
     m.knopf1 = knopftext1 + 10;
     m.knopf2 = knopftext2 + 10;
     const int v = m.knopf1 + m.knopf2 + 24;
-    m.innen = std::max(m.innen, v);
+    m.innen = std::max({m.innen, v, haken + 16});
     const int e = m.innen - v;
     m.knopf1 += e / 2 + e % 2;
     m.knopf2 += e / 2;

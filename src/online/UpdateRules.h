@@ -42,8 +42,9 @@ struct Masse
     int innen = 0;        // the window's inner width
     int knopf1 = 0, knopf2 = 0;
 };
-// zellen[r][c]: the text width of cell (c, r); knopftexte: caption widths of the two buttons.
-Masse masse(const std::array<std::array<int, 3>, 3> &zellen, int knopftext1, int knopftext2);
+// zellen[r][c]: the text width of cell (c, r); knopftexte: caption widths of the two buttons;
+// haken: the width the check box below the table needs, the window is never narrower than it.
+Masse masse(const std::array<std::array<int, 3>, 3> &zellen, int knopftext1, int knopftext2, int haken = 0);
 
 // Left top corner of a window of `eigene` size centred over the main window, never left of or
 // above it.

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QUrl>
 
 namespace taste {
@@ -207,24 +208,42 @@ namespace befehlstext {
 // The desktop could not open the manual or the web site: what, and why as far as the game can tell.
 inline constexpr int DokumentNichtGeoeffnet = 157, DateiFehlt = 185, KeinProgramm = 186, WebseiteNichtGeoeffnet = 187,
                      KeinBrowser = 188;
+inline constexpr int KeinOeffnerText = 224;
 } // namespace befehlstext
+
+void TForm1::oeffneAmDesktop(const QUrl &ziel, int ueberschrift, QObject *fuer, std::function<void()> geoeffnet)
+{
+    seams::shell().oeffnen(ziel, fuer, [fenster = QPointer<TForm1>(this), ziel, ueberschrift,
+                                        geoeffnet = std::move(geoeffnet)](seams::Oeffnung o) {
+        if (o == seams::Oeffnung::Geoeffnet) {
+            if (geoeffnet)
+                geoeffnet();
+            return;
+        }
+        if (!fenster)
+            return;
+        const bool datei = ziel.isLocalFile();
+        const int grund = o == seams::Oeffnung::KeinOeffner ? befehlstext::KeinOeffnerText
+                          : datei                           ? befehlstext::KeinProgramm
+                                                            : befehlstext::KeinBrowser;
+        const QString was = datei ? QDir::toNativeSeparators(ziel.toLocalFile()) : ziel.toDisplayString();
+        ZeigeHinweis(fenster->text(ueberschrift) + QLatin1Char('\n') + was + QLatin1Char('\n') + fenster->text(grund));
+    });
+}
 
 void TForm1::Handbuch1Click()
 {
     const QString datei = datenpfad(QStringLiteral("\\Handbuch.PDF"));
-    const QString was = text(befehlstext::DokumentNichtGeoeffnet) + QLatin1Char('\n') + QDir::toNativeSeparators(datei) +
-                        QLatin1Char('\n');
-    // The desktop says no more than "failed"; a missing file is the one reason the game can name.
-    if (!QFileInfo(datei).isFile())
-        ZeigeHinweis(was + text(befehlstext::DateiFehlt));
-    else if (!seams::shell().oeffnen(QUrl::fromLocalFile(datei)))
-        ZeigeHinweis(was + text(befehlstext::KeinProgramm));
+    // A missing file the game can name itself; every other reason comes from the desktop's answer.
+    if (!QFileInfo(datei).isFile()) {
+        ZeigeHinweis(text(befehlstext::DokumentNichtGeoeffnet) + QLatin1Char('\n') + QDir::toNativeSeparators(datei) +
+                     QLatin1Char('\n') + text(befehlstext::DateiFehlt));
+        return;
+    }
+    oeffneAmDesktop(QUrl::fromLocalFile(datei), befehlstext::DokumentNichtGeoeffnet, this);
 }
 
 void TForm1::www1Click()
 {
-    const QUrl adresse(Onlineeinstellungen.webadresse);
-    if (!seams::shell().oeffnen(adresse))
-        ZeigeHinweis(text(befehlstext::WebseiteNichtGeoeffnet) + QLatin1Char('\n') + adresse.toDisplayString() +
-                     QLatin1Char('\n') + text(befehlstext::KeinBrowser));
+    oeffneAmDesktop(QUrl(Onlineeinstellungen.webadresse), befehlstext::WebseiteNichtGeoeffnet, this);
 }

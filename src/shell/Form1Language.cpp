@@ -15,6 +15,7 @@
 #include "TForm5.h"
 #include "TForm6.h"
 #include "TForm7.h"
+#include "Werkzeugsprache.h"
 
 #include <QAction>
 #include <QHash>
@@ -64,6 +65,7 @@ void TForm1::Uebersetzen()
     for (int i = 0; i < dialogtexte::Anzahl; ++i)
         dialog.append(sprachtexte.textEinfuegen(i));
     dialogtexte::setzen(dialog);
+    werkzeugsprache::setzen(text(werkzeugsprache::WerkzeugspracheText));
     Sprachoffset = Standardsprachoffset;
 
     // 4-5: window and menu captions.

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QColor>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Bildfeld;
@@ -25,6 +26,7 @@ class Medienspieler;
 class QAction;
 class QCheckBox;
 class QTimer;
+class QUrl;
 class QKeyEvent;
 class QProgressBar;
 namespace quiz {
@@ -165,6 +167,10 @@ public:
     void Highscore1Click();
     void Handbuch1Click();
     void www1Click();
+    // Hands a document or an address to the desktop. When no program opens it the player is told,
+    // under language text `ueberschrift`, what and why; `geoeffnet` runs once a program has it. The
+    // answer is dropped when `fuer` has gone by then.
+    void oeffneAmDesktop(const QUrl &ziel, int ueberschrift, QObject *fuer, std::function<void()> geoeffnet = {});
     // One key handler for the window and every control in it.
     void FormKeyDown(int key, Qt::KeyboardModifiers mods);
     // ---- Keyboard reach (shell/Form1Keys) ----

@@ -1,5 +1,7 @@
 // The player's own folder of an installed game: links to the shared data, the player's files kept.
 
+#include "DataFiles.h"
+#include "InstallCheck.h"
 #include "PlayerFolder.h"
 #include "TestSupport.h"
 
@@ -128,13 +130,16 @@ private slots:
         QCOMPARE(waehleDatenordner(ohne, leer, QString(), eigen).ordner, QString());
         QVERIFY(!QFileInfo::exists(eigen));
 
-        // Started elsewhere, the installed game makes the player's folder with its default files.
+        // Started elsewhere, the installed game makes the player's folder with its default files and
+        // the installed data's version.
+        const QByteArray version = installation::Verschleiern(daten::nachCp1252(QStringLiteral("2.2.1\u00a71.4"))) + "\r\n";
+        schreibe(installiert.datei(QStringLiteral("Info.vd")), version);
         const Wahl w = waehleDatenordner(ohne, leer, installiert.pfad(), eigen);
         QCOMPARE(w.ordner, eigen);
         QVERIFY(w.fehler.isEmpty());
         QVERIFY(istDatenordner(eigen));
         QVERIFY(QFileInfo(eigen + QStringLiteral("/Einstellungen.set")).isFile());
-        QVERIFY(QFileInfo(eigen + QStringLiteral("/Info.vd")).isFile());
+        QCOMPARE(lies(eigen + QStringLiteral("/Info.vd")), version);
         QCOMPARE(QDir(leer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
         // The defaults are written only into a new folder, never over the player's settings.

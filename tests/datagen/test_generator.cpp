@@ -1,6 +1,9 @@
 // The generator as a build step: the same bytes on every run, files rewritten only when they change,
 // the game's own files left alone, and language sources converted line for line.
 
+#include "DataFiles.h"
+#include "Generator.h"
+#include "InstallCheck.h"
 #include "Languages.h"
 
 #include <QDateTime>
@@ -110,23 +113,31 @@ private slots:
         QVERIFY(a.isValid() && b.isValid());
         const QMap<QString, QByteArray> gameFiles = {
             {QStringLiteral("Einstellungen.set"), "Ok#\r\nSound: N\r\n"},
-            {QStringLiteral("Info.vd"), "scrambled\r\n"},
             {QStringLiteral("Memo.log"), "Fenster1 erzeugt\r\n"},
             {QStringLiteral("euro.hgs"), "highscores\r\n"},
             {QStringLiteral("Muenzen/Deutschland/Sammlung.inf"), "1c_2002.emf\r\n"},
         };
         for (auto it = gameFiles.cbegin(); it != gameFiles.cend(); ++it)
             writeFile(a.filePath(it.key()), it.value());
+        writeFile(a.filePath(QStringLiteral("Info.vd")),
+                  installation::Verschleiern(daten::nachCp1252(installation::StandardVersion)) + "\r\n");
 
         QString log;
         QVERIFY2(runGenerator(a.path(), &log), qPrintable(log));
         QVERIFY2(runGenerator(b.path(), &log), qPrintable(log));
         QMap<QString, QByteArray> first = folderContents(a.path());
-        const QMap<QString, QByteArray> second = folderContents(b.path());
+        QMap<QString, QByteArray> second = folderContents(b.path());
         for (auto it = gameFiles.cbegin(); it != gameFiles.cend(); ++it) {
             QCOMPARE(first.value(it.key()), it.value());
             first.remove(it.key());
         }
+        // The version file is the data set's, not the game's: an old default gives way to the real
+        // version, in the scramble the game undoes.
+        const QByteArray version = first.take(QStringLiteral("Info.vd"));
+        QCOMPARE(version, second.take(QStringLiteral("Info.vd")));
+        QVERIFY(version.endsWith("\r\n"));
+        QCOMPARE(daten::vonCp1252(installation::entschleiern(version.chopped(2))),
+                 QStringLiteral("2.2.1\u00a7") + datagen::CoinDataVersion);
         QVERIFY(second.size() > 600);
         QCOMPARE(first.keys(), second.keys());
         for (auto it = second.cbegin(); it != second.cend(); ++it)

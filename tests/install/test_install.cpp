@@ -136,7 +136,8 @@ private slots:
     {
         spiele();
         QVERIFY(QFileInfo(eigen(QStringLiteral("Einstellungen.set"))).isFile());
-        QVERIFY(QFileInfo(eigen(QStringLiteral("Info.vd"))).isFile());
+        // The player's version file is the installed data's.
+        QCOMPARE(lies(eigen(QStringLiteral("Info.vd"))), lies(installiert("share/talerjagd/Info.vd")));
         QVERIFY(QFileInfo(eigen(QStringLiteral("Memo.log"))).isFile());
         QVERIFY(QFileInfo(eigen(QStringLiteral("Sprachen/Deutsch.lan"))).isSymLink());
         QCOMPARE(fremdeDateien(), QStringList());
@@ -186,9 +187,10 @@ private slots:
         QProcess cp;
         cp.start(QStringLiteral("cp"), {QStringLiteral("-r"), installiert(QStringLiteral("share/talerjagd")), kopie});
         QVERIFY(cp.waitForFinished(60000) && cp.exitCode() == 0);
-        // With its settings and version file in place, no first-start notice waits for an answer.
-        for (const QString &f : {QStringLiteral("Einstellungen.set"), QStringLiteral("Info.vd")})
-            QVERIFY(QFile::copy(eigen(f), kopie + QLatin1Char('/') + f));
+        // With its settings in place, no first-start notice waits for an answer: the version file
+        // comes with the installed data.
+        QVERIFY(QFileInfo(kopie + QStringLiteral("/Info.vd")).isFile());
+        QVERIFY(QFile::copy(eigen(QStringLiteral("Einstellungen.set")), kopie + QStringLiteral("/Einstellungen.set")));
         spiele({QStringLiteral("--data"), kopie});
         QVERIFY(QFileInfo(kopie + QStringLiteral("/Einstellungen.set")).isFile());
     }

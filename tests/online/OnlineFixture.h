@@ -20,16 +20,7 @@
 
 namespace testsupport {
 
-struct Protokollshell : seams::Shell
-{
-    QList<QUrl> geoeffnet;
-    bool gelingt = true;
-    bool oeffnen(const QUrl &ziel) override
-    {
-        geoeffnet << ziel;
-        return gelingt;
-    }
-};
+using Protokollshell = Skriptdesktop;
 
 inline QByteArray pngBytes(QSize groesse)
 {

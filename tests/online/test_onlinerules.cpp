@@ -127,6 +127,12 @@ void OnlineRulesTest::layoutArithmetic()
     QCOMPARE(m.knopf1, 21 + 95);
     QCOMPARE(m.knopf2, 20 + 94);
     QCOMPARE(m.spalten[0] + m.spalten[1] + m.spalten[2], m.tabelle - 3);
+    // A check box wider than table and buttons widens the window; the columns share the rest.
+    m = masse(zehn, 30, 40, 300);
+    QCOMPARE(m.innen, 316);
+    QCOMPARE(m.tabelle, 300);
+    QCOMPARE(m.spalten[0] + m.spalten[1] + m.spalten[2], m.tabelle - 3);
+    QCOMPARE(m.knopf1 + m.knopf2 + 24, m.innen);
     QCOMPARE(zentriert(QRect(100, 50, 800, 600), QSize(200, 100)), QPoint(400, 300));
     QCOMPARE(zentriert(QRect(100, 50, 100, 60), QSize(200, 100)), QPoint(100, 50));
 }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QNetworkAccessManager>
@@ -29,6 +30,7 @@ private slots:
     void checkFailsQuietly();
     void download_data();
     void download();
+    void installerThatDoesNotStartKeepsTheGame();
     void noClosingDuringATransfer();
     void automaticCheckCanBeSwitchedOff();
     void mainWindowCommands();
@@ -195,6 +197,27 @@ void UpdateWindowTest::download()
     QCOMPARE(ende.count(), starten ? 1 : 0);
     QCOMPARE(Form7->isVisible(), !starten);
     QCOMPARE(Form1->isVisible(), !starten);
+}
+
+// Without a program for the installer nothing replaces the game: it goes on, and the note names the
+// file and the reason.
+void UpdateWindowTest::installerThatDoesNotStartKeepsTheGame()
+{
+    Form1->Onlineeinstellungen.installerpfad = QStringLiteral("/Talerjagd-Installation.deb");
+    const QString datei = Form7->installerpfad();
+    pruefe();
+    QSignalSpy ende(Form1, &TForm1::geschlossen);
+    m_f->meldungen.antworten << ergebnis::Ja;
+    m_f->shell->gelingt = false;
+    Form7->Button1->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_f->meldungen.gezeigt.size(), 2, 30000);
+    QCOMPARE(m_f->meldungen.gezeigt[0].text, QStringLiteral("Text 151"));
+    QCOMPARE(m_f->meldungen.gezeigt[1].text.split(QLatin1Char('\n')),
+             (QStringList{QStringLiteral("Text 157"), QDir::toNativeSeparators(datei), QStringLiteral("Text 186")}));
+    QCOMPARE(m_f->shell->geoeffnet, QList<QUrl>{QUrl::fromLocalFile(datei)});
+    QCOMPARE(ende.count(), 0);
+    QVERIFY(Form1->isVisible());
+    QVERIFY(Form7->isVisible());
 }
 
 void UpdateWindowTest::noClosingDuringATransfer()

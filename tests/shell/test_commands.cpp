@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -24,16 +25,43 @@ using namespace testsupport;
 
 namespace {
 
-struct Desktop : seams::Shell
+using Desktop = Skriptdesktop;
+
+// A stand-in for the desktop's opener: notes its arguments beside itself, one a line after their
+// count, and ends with `ende` ("exit 4", "exec sleep 30").
+QString schreibeOeffner(const QTemporaryDir &ordner, const QString &ende)
 {
-    QList<QUrl> geoeffnet;
-    bool gelingt = true;
-    bool oeffnen(const QUrl &ziel) override
-    {
-        geoeffnet << ziel;
-        return gelingt;
-    }
-};
+    const QString pfad = ordner.filePath(QStringLiteral("xdg-open"));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/argumente\"\n" + ende.toUtf8() + "\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    return pfad;
+}
+
+// One note in the game's own box: its heading, the line naming what was to open, its reason.
+void pruefeHinweis(const SkriptMeldungen &meldungen, const QStringList &zeilen)
+{
+    QCOMPARE(meldungen.gezeigt.size(), 1);
+    QCOMPARE(meldungen.gezeigt[0].art, Meldungsart::Eigene);
+    const QStringList gezeigt = meldungen.gezeigt[0].text.split(QLatin1Char('\n'));
+    QCOMPARE(gezeigt.size(), zeilen.size());
+    QCOMPARE(gezeigt.first(), zeilen.first());
+    QVERIFY2(gezeigt[1].contains(zeilen[1], Qt::CaseInsensitive), qPrintable(gezeigt[1]));
+    QCOMPARE(gezeigt.last(), zeilen.last());
+}
+
+QStringList argumente(const QTemporaryDir &ordner)
+{
+    QFile f(ordner.filePath(QStringLiteral("argumente")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList zeilen = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    zeilen.removeLast();
+    return zeilen;
+}
 
 // The menu item as a screen reader finds it in its menu's tree.
 QAccessibleActionInterface *vorleseeintrag(QMenu *menue, const QAction *item)
@@ -98,6 +126,9 @@ private slots:
     void commandFromKeyAndMenu();
     void desktopFailureIsExplained_data();
     void desktopFailureIsExplained();
+    void desktopOpenerIsAskedForItsAnswer_data();
+    void desktopOpenerIsAskedForItsAnswer();
+    void openerGetsThePathAsItIs();
 
 private:
     std::unique_ptr<Datenordner> m_ordner;
@@ -340,16 +371,78 @@ void CommandsTest::desktopFailureIsExplained()
     m_desktop->gelingt = gelingt;
     QTest::keyClick(Form1, Qt::Key(taste));
     QCOMPARE(m_desktop->geoeffnet.size(), gefragt ? 1 : 0);
-    QCOMPARE(m_meldungen->gezeigt.size(), 1);
-    QCOMPARE(m_meldungen->gezeigt[0].art, Meldungsart::Eigene);
-    const QStringList gezeigt = m_meldungen->gezeigt[0].text.split(QLatin1Char('\n'));
-    QCOMPARE(gezeigt.size(), zeilen.size());
-    QCOMPARE(gezeigt.first(), zeilen.first());
-    QVERIFY2(gezeigt[1].contains(zeilen[1], Qt::CaseInsensitive), qPrintable(gezeigt[1]));
-    QCOMPARE(gezeigt.last(), zeilen.last());
+    pruefeHinweis(*m_meldungen, zeilen);
+    if (QTest::currentTestFailed())
+        return;
     // Still playable: the next command works.
     QTest::keyClick(Form1, Qt::Key_F2);
     QVERIFY(Form1->Spiellaeuft);
+}
+
+void CommandsTest::desktopOpenerIsAskedForItsAnswer_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("ende"); // of the opener; empty: there is none
+    QTest::addColumn<QStringList>("zeilen"); // of the note; empty: none
+    QTest::newRow("manual opened") << int(Qt::Key_F1) << "exit 0" << QStringList();
+    QTest::newRow("no program for the manual")
+        << int(Qt::Key_F1) << "exit 4" << QStringList{QStringLiteral("Text 157"), QStringLiteral("Handbuch.pdf"), QStringLiteral("Text 186")};
+    QTest::newRow("web site opened") << int(Qt::Key_F8) << "exit 0" << QStringList();
+    QTest::newRow("no web browser") << int(Qt::Key_F8) << "exit 3"
+                                    << QStringList{QStringLiteral("Text 187"), QStringLiteral("talerjagd"), QStringLiteral("Text 188")};
+    QTest::newRow("no opener") << int(Qt::Key_F1) << QString()
+                               << QStringList{QStringLiteral("Text 157"), QStringLiteral("Handbuch.pdf"), QStringLiteral("Text 224")};
+}
+
+// The desktop's own opener runs, and its answer decides: the game waits for it without stopping
+// and tells the player only what really failed.
+void CommandsTest::desktopOpenerIsAskedForItsAnswer()
+{
+    QFETCH(int, taste);
+    QFETCH(QString, ende);
+    QFETCH(QStringList, zeilen);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    if (!ende.isEmpty())
+        QVERIFY(!schreibeOeffner(ordner, ende).isEmpty());
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(ordner.path()) + (ende.isEmpty() ? QByteArray() : ":" + pfad));
+    const auto zurueck = qScopeGuard([&] { qputenv("PATH", pfad); });
+    seams::setzeShell(nullptr);
+
+    QTest::keyClick(Form1, Qt::Key(taste));
+    if (!ende.isEmpty()) {
+        QTRY_COMPARE(argumente(ordner).size(), 2);
+        const QString ziel = argumente(ordner)[1];
+        QVERIFY2(taste == Qt::Key_F1 ? ziel == QFileInfo(Form1->datenpfad(QStringLiteral("\\Handbuch.PDF"))).absoluteFilePath()
+                                     : ziel == Form1->Onlineeinstellungen.webadresse,
+                 qPrintable(ziel));
+    }
+    if (zeilen.isEmpty()) {
+        // The opener has ended; its answer has come and said nothing to say.
+        QTest::qWait(200);
+        QVERIFY2(m_meldungen->gezeigt.isEmpty(), qPrintable(m_meldungen->gezeigt.value(0).text));
+        return;
+    }
+    QTRY_COMPARE(m_meldungen->gezeigt.size(), 1);
+    pruefeHinweis(*m_meldungen, zeilen);
+}
+
+// A path goes to the opener as one argument, unchanged, with no shell reading it; an opener that
+// keeps running (it waits for the viewer it started) has opened it.
+void CommandsTest::openerGetsThePathAsItIs()
+{
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    seams::Programmshell shell(schreibeOeffner(ordner, QStringLiteral("exec sleep 30")), std::chrono::milliseconds(100));
+    const QString datei = ordner.filePath(QStringLiteral("Hand buch; $(touch boese) 'x'.pdf"));
+    std::optional<seams::Oeffnung> antwort;
+    QObject fenster;
+    shell.oeffnen(QUrl::fromLocalFile(datei), &fenster, [&](seams::Oeffnung o) { antwort = o; });
+    QTRY_VERIFY(antwort.has_value());
+    QCOMPARE(*antwort, seams::Oeffnung::Geoeffnet);
+    QCOMPARE(argumente(ordner), (QStringList{QStringLiteral("1"), datei}));
+    QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("boese"))));
 }
 
 QTEST_MAIN(CommandsTest)

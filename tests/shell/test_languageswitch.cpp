@@ -22,13 +22,17 @@
 #include "TForm9.h"
 #include "Seams.h"
 #include "TestSupport.h"
+#include "Transfer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -39,10 +43,13 @@
 #include <QPushButton>
 #include <QWidgetAction>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace testsupport;
@@ -246,6 +253,7 @@ private slots:
     void countsReadInTheirPlural_data();
     void countsReadInTheirPlural();
     void missingLinesShowTheErrorText();
+    void standardDialogsSpeakTheLanguage();
 };
 
 void LanguageSwitchTest::roundTripRestoresEveryWindow()
@@ -396,6 +404,10 @@ void LanguageSwitchTest::noCaptionIsClipped()
     Datenordner ordner(true);
     kopiereSprachen(ordner);
     SkriptMeldungen meldungen;
+    // The update window is judged as it stands after its check, which here finds no connection at
+    // once: its buttons say why, and nothing leaves the machine.
+    online::setzeVerbindungsstatus([] { return false; });
+    const auto netz = qScopeGuard([] { online::setzeVerbindungsstatus(nullptr); });
     QVERIFY(erzeugeFenster());
     Form1->Statistik1Click();
     waehle(sprache);
@@ -412,6 +424,8 @@ void LanguageSwitchTest::noCaptionIsClipped()
         else
             f->show();
         QCoreApplication::processEvents();
+        if (f == Form7)
+            QTRY_VERIFY(!Form7->Timer1->isActive() && !Form7->pruefung().uebertraegt());
         const auto pruefe = [&](const QWidget *w, const QString &text, int platz) {
             if (text.isEmpty() || !(w->isVisibleTo(f) || Form1->GroupBox6->isAncestorOf(w)))
                 return;
@@ -457,6 +471,18 @@ void LanguageSwitchTest::noCaptionIsClipped()
                 continue;
             for (int c = 0; c < h->count(); ++c)
                 pruefe(h, h->model()->headerData(c, Qt::Horizontal).toString(), h->sectionSize(c));
+        }
+        // The update window's version table: every cell's text inside the cell's own margins and
+        // inside the table.
+        if (f == Form7) {
+            const QTableWidget *t = Form7->StringGrid1;
+            const int rand = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+            for (int r = 0; r < t->rowCount(); ++r) {
+                for (int c = 0; c < t->columnCount(); ++c) {
+                    const QRect zelle = t->visualRect(t->model()->index(r, c)) & t->viewport()->rect();
+                    pruefe(t, t->item(r, c)->text(), zelle.width() - 2 * rand);
+                }
+            }
         }
         if (!sichtbar)
             f->hide();
@@ -627,6 +653,43 @@ void LanguageSwitchTest::missingLinesShowTheErrorText()
     QVERIFY(meldungen.gezeigt.isEmpty());
     waehle(QStringLiteral("Deutsch"));
     QCOMPARE(alleTexte(), vorher);
+}
+
+// The cover picture's file dialog, opened from the menu as the player opens it, speaks the game's
+// language, and speaks English again after the switch back.
+void LanguageSwitchTest::standardDialogsSpeakTheLanguage()
+{
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    Form1->show();
+    const QList<QPair<QString, QStringList>> erwartet{
+        {QStringLiteral("Français"), {QStringLiteral("Annuler"), QStringLiteral("Voir dans :")}},
+        {QStringLiteral("Deutsch"), {QStringLiteral("Abbrechen"), QStringLiteral("Suchen in:")}},
+        {QStringLiteral("English"), {QStringLiteral("Cancel"), QStringLiteral("Look in:")}}};
+    for (const auto &[sprache, texte] : erwartet) {
+        waehle(sprache);
+        QStringList gesehen;
+        QTimer blick;
+        connect(&blick, &QTimer::timeout, &blick, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const auto *knoepfe = dialog->findChild<QDialogButtonBox *>();
+            const auto *suchen = dialog->findChild<QLabel *>(QStringLiteral("lookInLabel"));
+            gesehen << (knoepfe && knoepfe->button(QDialogButtonBox::Cancel)
+                            ? knoepfe->button(QDialogButtonBox::Cancel)->text()
+                            : QString())
+                    << (suchen ? suchen->text() : QString());
+            dialog->reject();
+        });
+        blick.start(20);
+        Form1->Memorydeckblatt1->trigger();
+        blick.stop();
+        QCOMPARE(gesehen, texte);
+    }
+    QVERIFY(meldungen.gezeigt.isEmpty());
 }
 
 QTEST_MAIN(LanguageSwitchTest)

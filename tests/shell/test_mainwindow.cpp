@@ -201,18 +201,8 @@ void MainWindowTest::layoutFollowsTheWindowSize()
 
 void MainWindowTest::manualOpensThroughTheDesktop()
 {
-    struct Desktop : seams::Shell
-    {
-        QList<QUrl> geoeffnet;
-        bool gelingt = true;
-        bool oeffnen(const QUrl &ziel) override
-        {
-            geoeffnet << ziel;
-            return gelingt;
-        }
-    };
-    auto desktop = std::make_unique<Desktop>();
-    Desktop *d = desktop.get();
+    auto desktop = std::make_unique<Skriptdesktop>();
+    Skriptdesktop *d = desktop.get();
     seams::setzeShell(std::move(desktop));
     QTest::keyClick(Form1, Qt::Key_F1);
     QCOMPARE(d->geoeffnet.size(), 1);

@@ -107,7 +107,7 @@ QByteArray kleinerKlang(int ms)
 QStringList sprachzeilen(const QString &praefix)
 {
     QStringList zeilen = dialogtexte::standard();
-    for (int n = 0; n <= 239; ++n)
+    for (int n = 0; n <= 299; ++n)
         zeilen << QStringLiteral("%1 %2").arg(praefix).arg(n);
     return zeilen;
 }

@@ -3,15 +3,30 @@
 // and a recorder for file-error reports.
 
 #include "MessageDialog.h"
+#include "Seams.h"
 
 #include <QColor>
 #include <QDir>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <memory>
 
 namespace testsupport {
+
+// The desktop's "open" as a test scripts it: what it was asked to open, answered at once.
+struct Skriptdesktop : seams::Shell
+{
+    QList<QUrl> geoeffnet;
+    bool gelingt = true;
+    seams::Oeffnung fehlschlag = seams::Oeffnung::KeinProgramm;
+    void oeffnen(const QUrl &ziel, QObject *, seams::Oeffnungsantwort antwort) override
+    {
+        geoeffnet << ziel;
+        antwort(gelingt ? seams::Oeffnung::Geoeffnet : fehlschlag);
+    }
+};
 
 // Small valid files of each kind the data folder holds.
 QByteArray kleinesEmf(QRgb farbe = 0xC08040);
@@ -20,7 +35,7 @@ QByteArray kleinesJpeg(QSize groesse, QRgb farbe);
 // A short WAV; the sound player recognises it by content under any name.
 QByteArray kleinerKlang(int ms = 200);
 
-// A language file in the game's layout: 17 dialog lines, then "<prefix> N" for texts 0..239
+// A language file in the game's layout: 17 dialog lines, then "<prefix> N" for texts 0..299
 // (more than the game has, so texts added later have their line).
 QStringList sprachzeilen(const QString &praefix = QStringLiteral("Text"));
 void schreibeSprache(const QString &ordner, const QString &dateiname, const QStringList &zeilen);

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace testsupport;
@@ -31,6 +32,7 @@ private slots:
     }
     void versionLabelShowsTheVersionFile_data();
     void versionLabelShowsTheVersionFile();
+    void generatedFolderKnowsItsCoinVersion();
     void captionsFollowTheLanguageAndTheSettings();
     void longVersionsWidenLogoAndWindow();
     void keys();
@@ -67,6 +69,22 @@ void AboutWindowTest::versionLabelShowsTheVersionFile()
     QVERIFY(label5);
     QCOMPARE(label5->text(), label);
     QCOMPARE(ueber::versionszeilen(Form2->versionen()), label);
+    QVERIFY(meldungen.gezeigt.isEmpty());
+}
+
+// The data folder the build generates names its coin data's version; the about window shows it.
+void AboutWindowTest::generatedFolderKnowsItsCoinVersion()
+{
+    Datenordner ordner(true);
+    const QString info = ordner.datei(QStringLiteral("Info.vd"));
+    QVERIFY(QFile::remove(info));
+    QVERIFY(QFile::copy(qEnvironmentVariable("TJ_DATA_DIR") + QStringLiteral("/Info.vd"), info));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    const QStringList zeilen = Form2->Label5->text().split(QLatin1Char('\n'));
+    QCOMPARE(zeilen.size(), 2);
+    QCOMPARE(zeilen[0], QStringLiteral("2.2.1"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(zeilen[1]).hasMatch(), qPrintable(zeilen[1]));
     QVERIFY(meldungen.gezeigt.isEmpty());
 }
 

@@ -3,7 +3,9 @@
 #include "CoinArt.h"
 #include "Countries.h"
 #include "EmfCanvas.h"
+#include "DataFiles.h"
 #include "Flags.h"
+#include "InstallCheck.h"
 #include "Languages.h"
 #include "Manual.h"
 #include "Output.h"
@@ -99,6 +101,12 @@ int kindOfFileName(const QString &fileName, const QString &countryName)
     return kind;
 }
 
+QByteArray versionFile()
+{
+    const QString programm = installation::StandardVersion.section(QChar(0xA7), 0, 0);
+    return installation::Verschleiern(daten::nachCp1252(programm + QChar(0xA7) + CoinDataVersion)) + "\r\n";
+}
+
 Report generate(const QString &outDir, const QString &languageDir)
 {
     Report report;
@@ -144,6 +152,7 @@ Report generate(const QString &outDir, const QString &languageDir)
     else
         out.write(QStringLiteral("Handbuch.pdf"), pdf);
     lap("manual");
+    out.write(QStringLiteral("Info.vd"), versionFile());
 
     report.errors += out.errors();
     report.files = int(out.files().size());

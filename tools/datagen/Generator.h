@@ -24,7 +24,14 @@ struct CoinFile
     int kind;
 };
 
+// The version of the coin data this generator draws, shown by the about and update windows; raise it
+// whenever the generated coins change.
+inline const QString CoinDataVersion = QStringLiteral("1.4");
+
 Report generate(const QString &outDir, const QString &languageDir);
+
+// The data folder's version file: the game version the installation check knows, the coin data's own.
+QByteArray versionFile();
 
 // The kind a coin file name belongs to by the game's prefix rules, or 0 when none or several match.
 int kindOfFileName(const QString &fileName, const QString &countryName);

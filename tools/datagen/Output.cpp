@@ -10,10 +10,10 @@ Output::Output(const QString &root) : m_root(QDir::cleanPath(root)) {}
 
 bool Output::ownedByGame(const QString &relative)
 {
-    // The player's settings, version, log, highscores and collection marks survive every rebuild.
-    static const QStringList names = {QStringLiteral("Einstellungen.set"), QStringLiteral("Info.vd"),
-                                      QStringLiteral("Memo.log"), QStringLiteral("euro.hgs"),
-                                      QStringLiteral("Sammlung.inf")};
+    // The player's settings, log, highscores and collection marks survive every rebuild. The version
+    // file is the data set's: the game only writes its default where a folder has none.
+    static const QStringList names = {QStringLiteral("Einstellungen.set"), QStringLiteral("Memo.log"),
+                                      QStringLiteral("euro.hgs"), QStringLiteral("Sammlung.inf")};
     const QString name = QFileInfo(relative).fileName();
     for (const QString &n : names) {
         if (name.compare(n, Qt::CaseInsensitive) == 0)
