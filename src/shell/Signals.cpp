@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -20,6 +21,8 @@ std::array<struct sigaction, Signale.size()> vorher{};
 // Seconds an end by signal may take before the system ends the game (SIGALRM's default).
 constexpr unsigned Notfrist = 5;
 const QString Logpraefix = QStringLiteral("Nicht gezeigt: ");
+// Lock-free, so the handler may use it.
+std::atomic_flag gesehen = ATOMIC_FLAG_INIT;
 
 void aufSignal(int nummer)
 {
@@ -30,6 +33,13 @@ void aufSignal(int nummer)
     sigemptyset(&standard.sa_mask);
     for (const int s : Signale)
         ::sigaction(s, &standard, nullptr);
+    // Two signals can reach two threads at the same moment, both before the default is back: the
+    // second of them is raised again, and meets the default once this handler returns.
+    if (gesehen.test_and_set()) {
+        ::raise(nummer);
+        errno = gerettet;
+        return;
+    }
     ::alarm(Notfrist);
     const char c = char(nummer);
     [[maybe_unused]] const ssize_t n = ::write(paar[0], &c, 1);
@@ -43,6 +53,7 @@ Signalende::Signalende(std::function<void()> beenden, QObject *parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar.data()) != 0)
         return;
+    gesehen.clear();
     // A flood of signals must never block the handler.
     ::fcntl(paar[0], F_SETFL, ::fcntl(paar[0], F_GETFL) | O_NONBLOCK);
     m_melder = new QSocketNotifier(paar[1], QSocketNotifier::Read, this);
