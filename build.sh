@@ -9,9 +9,10 @@ cd "$(dirname "$0")"
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
-    libuemf-dev libsdl2-dev libmpg123-dev libsodium-dev libmp3lame-dev libfontconfig-dev
+    libuemf-dev libsdl2-mixer-dev libsodium-dev libmp3lame-dev libfontconfig-dev
     fonts-dejavu-core fonts-liberation fonts-blankenburg
     xvfb xauth libxcb-damage0-dev
+    pulseaudio pulseaudio-utils
     openssl
     qt6-svg-dev libemf2svg-dev
     qt6-charts-dev libqt6opengl6-dev
