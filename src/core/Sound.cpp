@@ -85,16 +85,12 @@ bool geraetOeffnen()
     return true;
 }
 
-// With the subsystem: the next system opens SDL's audio afresh, with the driver asked for then.
-void geraetSchliessen(bool ganz)
+// Only while open: a closed mixer has no channels to halt.
+void geraetSchliessen()
 {
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
-    if (ganz) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        format() = {};
-    }
 }
 
 std::future<bool> &geraetVorgang()
@@ -191,7 +187,11 @@ public:
             Mix_FreeChunk(vorgang.get().chunk);
         m_vorgaenge.clear();
         m_cache.clear();
-        geraetSchliessen(true);
+        if (m_offen)
+            geraetSchliessen();
+        // The next system opens SDL's audio afresh, with the driver asked for then.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        format() = {};
     }
 
     std::shared_ptr<Klang> laden(const QString &datei, QString *grund) override
@@ -311,7 +311,7 @@ private:
             m_ruhe.start();
             return;
         }
-        geraetSchliessen(false);
+        geraetSchliessen();
         m_offen = false;
     }
 
