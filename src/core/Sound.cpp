@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <future>
@@ -307,7 +308,10 @@ private:
         // A sound still playing reports its end and comes back here; a decode needs the device.
         if (!m_offen || Mix_Playing(-1) != 0)
             return;
-        if (!m_vorgaenge.empty()) {
+        const bool dekodiert = std::any_of(m_vorgaenge.begin(), m_vorgaenge.end(), [](const auto &v) {
+            return v.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        });
+        if (dekodiert) {
             m_ruhe.start();
             return;
         }
