@@ -1,7 +1,6 @@
 #include "Sound.h"
 
 #include "DataFiles.h"
-#include "SdlLibrary.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,9 +9,11 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <future>
 #include <map>
 #include <utility>
@@ -21,12 +22,6 @@
 namespace ton {
 
 namespace {
-
-// Only called where the libraries are known to be loaded (a sound exists or the device is open).
-const sdl::Bibliothek &bib()
-{
-    return *sdl::bibliothek();
-}
 
 QElapsedTimer &uhr()
 {
@@ -38,245 +33,65 @@ QElapsedTimer &uhr()
     return t;
 }
 
-// A sound decoded into the device's format, ready to be mixed as it is.
-struct Pcm
-{
-    std::vector<Uint8> daten;
-};
-
 constexpr int Kanalanzahl = 4;
 
-// The open device and what plays on its channels. The channels belong to the audio callback while
-// the device is unlocked; the UI thread changes them only under SDL's device lock.
-struct Pult
-{
-    SDL_AudioDeviceID geraet = 0;
-    SDL_AudioSpec ausgabe{}; // what the device was opened with
-    struct Kanal
-    {
-        std::shared_ptr<const Pcm> pcm;
-        std::size_t stelle = 0;
-    };
-    std::array<Kanal, Kanalanzahl> kanaele{};
-    // Told, from whichever thread ended it, when a sound ended or was cut off.
-    void (*fertig)(int kanal) = nullptr;
-};
+// How long the device stays open after the last sound: an open device, even paused, keeps SDL's
+// audio thread writing silence, so an idle game lets it go; answers a few seconds apart keep it.
+constexpr int RuheMs = 3000;
 
-Pult &pult()
+// What the device was first opened with; sounds are decoded into it, so a reopened device must
+// take the same (SDL converts for the hardware if that changed meanwhile).
+struct Format
 {
-    static Pult p;
-    return p;
-}
-
-// Runs with the device locked (in the callback, or under a lock taken by the caller).
-void beende(Pult &p, int kanal)
-{
-    Pult::Kanal &k = p.kanaele[std::size_t(kanal)];
-    if (!k.pcm)
-        return;
-    k.pcm.reset();
-    k.stelle = 0;
-    if (p.fertig)
-        p.fertig(kanal);
-}
-
-// SDL's audio thread: silence, then each playing channel added at full volume with clipping.
-void mische(void *, Uint8 *strom, int laenge)
-{
-    Pult &p = pult();
-    std::memset(strom, p.ausgabe.silence, std::size_t(laenge));
-    for (int kanal = 0; kanal < Kanalanzahl; ++kanal) {
-        Pult::Kanal &k = p.kanaele[std::size_t(kanal)];
-        if (!k.pcm)
-            continue;
-        const std::size_t rest = k.pcm->daten.size() - k.stelle;
-        const std::size_t n = std::min(rest, std::size_t(laenge));
-        bib().MixAudioFormat(strom, k.pcm->daten.data() + k.stelle, p.ausgabe.format, Uint32(n), SDL_MIX_MAXVOLUME);
-        k.stelle += n;
-        if (k.stelle >= k.pcm->daten.size())
-            beende(p, kanal);
-    }
-}
-
-struct Sperre
-{
-    Sperre() { bib().LockAudioDevice(pult().geraet); }
-    ~Sperre() { bib().UnlockAudioDevice(pult().geraet); }
-    Sperre(const Sperre &) = delete;
-    Sperre &operator=(const Sperre &) = delete;
-};
-
-// PCM of any rate, channel count and sample format SDL knows, in the device's format.
-bool umwandeln(const Uint8 *quelle, std::size_t laenge, SDL_AudioFormat format, Uint8 kanaele, int rate,
-               std::vector<Uint8> &ziel, QString *grund)
-{
-    const SDL_AudioSpec &g = pult().ausgabe;
-    if (format == g.format && kanaele == g.channels && rate == g.freq) {
-        ziel.assign(quelle, quelle + laenge);
-        return true;
-    }
-    SDL_AudioStream *strom = bib().NewAudioStream(format, kanaele, rate, g.format, g.channels, g.freq);
-    const bool ok = strom && bib().AudioStreamPut(strom, quelle, int(laenge)) == 0 && bib().AudioStreamFlush(strom) == 0;
-    if (ok) {
-        ziel.resize(std::size_t(std::max(0, bib().AudioStreamAvailable(strom))));
-        ziel.resize(std::size_t(std::max(0, bib().AudioStreamGet(strom, ziel.data(), int(ziel.size())))));
-    }
-    if (!ok && grund)
-        *grund = QString::fromUtf8(bib().GetError());
-    if (strom)
-        bib().FreeAudioStream(strom);
-    return ok;
-}
-
-bool istWav(const QByteArray &b)
-{
-    return b.size() >= 12 && b.startsWith("RIFF") && b.mid(8, 4) == "WAVE";
-}
-
-// An ID3 tag or an MPEG audio frame's sync word, as the game's effects begin.
-bool istMp3(const QByteArray &b)
-{
-    return b.startsWith("ID3") ||
-           (b.size() >= 2 && quint8(b[0]) == 0xFF && (quint8(b[1]) & 0xE0) == 0xE0);
-}
-
-bool wavDekodieren(const QByteArray &bytes, std::vector<Uint8> &ziel, QString *grund)
-{
-    SDL_AudioSpec art{};
-    Uint8 *puffer = nullptr;
-    Uint32 laenge = 0;
-    SDL_RWops *rw = bib().RWFromConstMem(bytes.constData(), int(bytes.size()));
-    if (!rw || !bib().LoadWAV_RW(rw, 1, &art, &puffer, &laenge)) {
-        if (grund)
-            *grund = QString::fromUtf8(bib().GetError());
-        return false;
-    }
-    const bool ok = umwandeln(puffer, laenge, art.format, art.channels, art.freq, ziel, grund);
-    bib().FreeWAV(puffer);
-    return ok;
-}
-
-bool mp3Dekodieren(const QByteArray &bytes, std::vector<Uint8> &ziel, QString *grund)
-{
-    const sdl::Bibliothek &b = bib();
-    int fehler = MPG123_OK;
-    mpg123_handle *mh = b.mpg_new(nullptr, &fehler);
-    if (!mh) {
-        if (grund)
-            *grund = QString::fromUtf8(b.mpg_plain_strerror(fehler));
-        return false;
-    }
-    // Signed 16-bit at the file's own rate and channels; SDL converts what the device needs.
-    b.mpg_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
-    b.mpg_format_none(mh);
-    const long *raten = nullptr;
-    size_t ratenanzahl = 0;
-    b.mpg_rates(&raten, &ratenanzahl);
-    for (size_t i = 0; i < ratenanzahl; ++i)
-        b.mpg_format(mh, raten[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    std::vector<Uint8> roh;
-    long rate = 0;
+    int rate = 0;
+    Uint16 art = 0;
     int kanaele = 0;
-    int kodierung = 0;
-    fehler = b.mpg_open_feed(mh);
-    if (fehler == MPG123_OK)
-        fehler = b.mpg_feed(mh, reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size()));
-    std::array<unsigned char, 16384> block{};
-    while (fehler == MPG123_OK || fehler == MPG123_NEW_FORMAT) {
-        size_t gelesen = 0;
-        fehler = b.mpg_read(mh, block.data(), block.size(), &gelesen);
-        if (fehler == MPG123_NEW_FORMAT)
-            b.mpg_getformat(mh, &rate, &kanaele, &kodierung);
-        roh.insert(roh.end(), block.data(), block.data() + gelesen);
-    }
-    b.mpg_delete(mh);
-    // The whole file was fed: running out of input is its end.
-    const bool ende = fehler == MPG123_NEED_MORE || fehler == MPG123_DONE;
-    if (!ende || roh.empty() || rate <= 0 || kanaele <= 0) {
-        if (grund)
-            *grund = ende ? QStringLiteral("no MPEG audio in the file") : QString::fromUtf8(b.mpg_plain_strerror(fehler));
-        return false;
-    }
-    return umwandeln(roh.data(), roh.size(), AUDIO_S16SYS, Uint8(kanaele), int(rate), ziel, grund);
-}
-
-// Decoding touches nothing of the device but its format, so it may run on any thread.
-std::shared_ptr<const Pcm> dekodieren(const QByteArray &bytes, QString *grund)
-{
-    auto pcm = std::make_shared<Pcm>();
-    bool ok = false;
-    if (istWav(bytes))
-        ok = wavDekodieren(bytes, pcm->daten, grund);
-    else if (istMp3(bytes))
-        ok = mp3Dekodieren(bytes, pcm->daten, grund);
-    else if (grund)
-        *grund = QStringLiteral("not a WAVE or MP3 sound");
-    return ok ? pcm : nullptr;
-}
-
-struct SdlKlang : Klang
-{
-    explicit SdlKlang(std::shared_ptr<const Pcm> p, qint64 ms) : pcm(std::move(p)), ms(ms) {}
-    qint64 laengeMs() const override { return ms; }
-    std::shared_ptr<const Pcm> pcm;
-    qint64 ms;
 };
 
-class SdlTonsystem;
-SdlTonsystem *aktivesSdl = nullptr;
+Format &format()
+{
+    static Format f;
+    return f;
+}
+
+// Raised on the UI thread each time a channel starts anew; an end notice carrying an older one
+// belongs to a sound cut off since and is dropped.
+std::array<std::atomic<unsigned>, Kanalanzahl> &generationen()
+{
+    static std::array<std::atomic<unsigned>, Kanalanzahl> g{};
+    return g;
+}
+
+void kanalFertig(int kanal);
 
 // Opening the device takes as long as building a window; it may run on a helper thread, and it
 // reports nothing itself (the notice is the UI thread's).
 bool geraetOeffnen()
 {
     // The game ends on SIGTERM and SIGINT itself, saving first; SDL's handlers would swallow them.
-    // Without the libraries the game plays as without a sound card.
-    const sdl::Bibliothek *b = sdl::bibliothek();
-    if (!b)
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const bool wieder = format().rate > 0;
+    // MP3 support set up here, before any decoding thread can ask for it at the same time.
+    if (!wieder)
+        Mix_Init(MIX_INIT_MP3);
+    // The game's effects are all 22.05 kHz mono: a device of that format takes them as they decode.
+    const int ok = wieder ? Mix_OpenAudioDevice(format().rate, format().art, format().kanaele, 512, nullptr, 0)
+                          : Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 512);
+    if (ok != 0)
         return false;
-    b->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The audio part alone: SDL's full initialisation also connects to the session and system
-    // buses (and, with no session bus, starts a helper process to find one) for desktop services
-    // a sound player never uses.
-    if (b->AudioInit(nullptr) != 0)
-        return false;
-    // The game's effects are all 22.05 kHz mono. A device of that format takes them as they decode;
-    // at 44.1 kHz stereo every effect went through SDL's resampler when it loaded, and the mixing
-    // worked on four times the samples. The sound server, or SDL for a bare device, converts to
-    // what the hardware plays.
-    SDL_AudioSpec wunsch{};
-    wunsch.freq = 22050;
-    wunsch.format = AUDIO_S16SYS;
-    wunsch.channels = 1;
-    wunsch.samples = 512;
-    wunsch.callback = &mische;
-    Pult &p = pult();
-    p.geraet = b->OpenAudioDevice(nullptr, 0, &wunsch, &p.ausgabe, 0);
-    if (p.geraet == 0) {
-        b->AudioQuit();
-        return false;
-    }
-    b->PauseAudioDevice(p.geraet, 0);
+    if (!wieder)
+        Mix_QuerySpec(&format().rate, &format().art, &format().kanaele);
+    Mix_AllocateChannels(Kanalanzahl);
+    Mix_ChannelFinished(&kanalFertig);
     return true;
 }
 
-// Silences every channel and stops the end notices, under the device's lock: from then on the
-// audio thread reports nothing to whoever used the device.
-void abkoppeln()
-{
-    Sperre s;
-    pult().fertig = nullptr;
-    for (Pult::Kanal &k : pult().kanaele)
-        k = {};
-}
-
-// After abkoppeln(): nothing plays or reports any more.
+// Only while open: a closed mixer has no channels to halt.
 void geraetSchliessen()
 {
-    Pult &p = pult();
-    bib().CloseAudioDevice(p.geraet);
-    p.geraet = 0;
-    bib().AudioQuit();
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
 }
 
 std::future<bool> &geraetVorgang()
@@ -308,6 +123,42 @@ void fuehreWartendeAus()
     }
 }
 
+struct MixKlang : Klang
+{
+    MixKlang(Mix_Chunk *c, qint64 ms) : chunk(c), ms(ms) {}
+    ~MixKlang() override { Mix_FreeChunk(chunk); }
+    MixKlang(const MixKlang &) = delete;
+    MixKlang &operator=(const MixKlang &) = delete;
+    qint64 laengeMs() const override { return ms; }
+    Mix_Chunk *chunk;
+    qint64 ms;
+};
+
+struct Dekodiert
+{
+    Mix_Chunk *chunk = nullptr;
+    QString grund;
+};
+
+// Any thread, while the device is open: the mixer decodes into the device's format.
+Dekodiert dekodiere(const QByteArray &bytes)
+{
+    Dekodiert d;
+    d.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+    if (!d.chunk) {
+        d.grund = QString::fromUtf8(Mix_GetError());
+    } else if (d.chunk->alen == 0) {
+        // A header with nothing after it decodes to no sound at all: as damaged as any other.
+        Mix_FreeChunk(d.chunk);
+        d.chunk = nullptr;
+        d.grund = QStringLiteral("no sound in the file");
+    }
+    return d;
+}
+
+class SdlTonsystem;
+SdlTonsystem *aktivesSdl = nullptr;
+
 class SdlTonsystem : public Tonsystem
 {
 public:
@@ -319,24 +170,29 @@ public:
             return;
         }
         m_bereit = true;
+        m_offen = true;
         aktivesSdl = this;
-        Sperre s;
-        pult().fertig = &SdlTonsystem::kanalFertig;
+        m_ruhe.setSingleShot(true);
+        m_ruhe.setInterval(RuheMs);
+        m_ruhe.callOnTimeout([this] { ruhen(); });
+        m_ruhe.start();
     }
 
     ~SdlTonsystem() override
     {
         if (!m_bereit)
             return;
-        // Unhooked first: the audio thread then reports no more ends to this system while it goes.
-        abkoppeln();
         aktivesSdl = nullptr;
         // What still decodes must end before the device it decodes for goes.
         for (auto &[datei, vorgang] : m_vorgaenge)
-            vorgang.wait();
+            Mix_FreeChunk(vorgang.get().chunk);
         m_vorgaenge.clear();
         m_cache.clear();
-        geraetSchliessen();
+        if (m_offen)
+            geraetSchliessen();
+        // The next system opens SDL's audio afresh, with the driver asked for then.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        format() = {};
     }
 
     std::shared_ptr<Klang> laden(const QString &datei, QString *grund) override
@@ -352,7 +208,7 @@ public:
             const auto bytes = daten::bytesLesen(datei, grund);
             if (!bytes)
                 return nullptr;
-            if (!m_bereit) {
+            if (!m_bereit || !wach()) {
                 // Silent mode: keep the player's bookkeeping working without sound.
                 auto stumm = std::make_shared<StummerKlang>();
                 m_cache.insert(datei, stumm);
@@ -360,24 +216,22 @@ public:
             }
             d = dekodiere(*bytes);
         }
-        if (!d.pcm) {
+        if (!d.chunk) {
             if (grund)
                 *grund = d.grund;
             return nullptr;
         }
-        const SDL_AudioSpec &ausgabe = pult().ausgabe;
-        const int bytesProFrame = (SDL_AUDIO_BITSIZE(ausgabe.format) / 8) * ausgabe.channels;
-        const qint64 ms = bytesProFrame > 0 && ausgabe.freq > 0
-                              ? qint64(d.pcm->daten.size()) / bytesProFrame * 1000 / ausgabe.freq
-                              : 0;
-        auto klang = std::make_shared<SdlKlang>(std::move(d.pcm), ms);
+        const Format &f = format();
+        const int bytesProFrame = (SDL_AUDIO_BITSIZE(f.art) / 8) * f.kanaele;
+        const qint64 ms = bytesProFrame > 0 && f.rate > 0 ? qint64(d.chunk->alen) / bytesProFrame * 1000 / f.rate : 0;
+        auto klang = std::make_shared<MixKlang>(d.chunk, ms);
         m_cache.insert(datei, klang);
         return klang;
     }
 
     void vorladen(const QString &datei) override
     {
-        if (!m_bereit || m_cache.contains(datei) || m_vorgaenge.contains(datei))
+        if (!m_bereit || m_cache.contains(datei) || m_vorgaenge.contains(datei) || !wach())
             return;
         const auto bytes = daten::bytesLesen(datei);
         if (!bytes)
@@ -387,78 +241,106 @@ public:
 
     void spielen(int kanal, const std::shared_ptr<Klang> &klang) override
     {
-        auto *sdl = dynamic_cast<SdlKlang *>(klang.get());
-        if (!m_bereit || !sdl || kanal < 0 || kanal >= Kanalanzahl)
+        auto *mix = dynamic_cast<MixKlang *>(klang.get());
+        if (!m_bereit || !mix || kanal < 0 || kanal >= Kanalanzahl || !wach())
             return;
         // Playing on the same channel cuts off what played there before; the notice of the sound cut
         // off carries the old generation and is dropped.
-        Sperre s;
-        beende(pult(), kanal);
-        ++m_generation[std::size_t(kanal)];
-        pult().kanaele[std::size_t(kanal)] = {sdl->pcm, 0};
+        Mix_HaltChannel(kanal);
+        ++generationen()[std::size_t(kanal)];
+        Mix_PlayChannel(kanal, mix->chunk, 0);
+        m_ruhe.stop();
     }
 
     void stoppen(int kanal) override
     {
-        if (!m_bereit)
+        if (!m_bereit || !m_offen)
             return;
-        Sperre s;
-        for (int k = 0; k < Kanalanzahl; ++k) {
-            if (kanal < 0 || k == kanal)
-                beende(pult(), k);
-        }
+        Mix_HaltChannel(kanal < 0 ? -1 : kanal);
+        ruheVormerken();
     }
 
     bool spielt(int kanal) const override
     {
-        if (!m_bereit || kanal < 0 || kanal >= Kanalanzahl)
+        if (!m_offen || kanal < 0 || kanal >= Kanalanzahl)
             return false;
-        Sperre s;
-        return pult().kanaele[std::size_t(kanal)].pcm != nullptr;
+        return Mix_Playing(kanal) != 0;
+    }
+
+    // UI thread: a channel's end, told by the mixer.
+    void kanalZuEnde(int kanal, unsigned generation)
+    {
+        ruheVormerken();
+        if (fertig && generationen()[std::size_t(kanal)] == generation)
+            fertig(kanal);
     }
 
 private:
-    struct Dekodiert
-    {
-        std::shared_ptr<const Pcm> pcm;
-        QString grund;
-    };
-
-    static Dekodiert dekodiere(const QByteArray &bytes)
-    {
-        Dekodiert d;
-        d.pcm = dekodieren(bytes, &d.grund);
-        return d;
-    }
-
     struct StummerKlang : Klang
     {
         qint64 laengeMs() const override { return 0; }
     };
 
-    // Runs on SDL's audio thread (or inside a stop): hand the notice to the UI thread, which drops it
-    // when another sound has started on the channel meanwhile.
-    static void kanalFertig(int kanal)
+    // The device, open again if an idle spell closed it. A device gone meanwhile leaves the rest of
+    // the run silent, with the one notice.
+    bool wach()
     {
-        if (!aktivesSdl || kanal < 0 || kanal >= int(aktivesSdl->m_generation.size()))
-            return;
-        const unsigned generation = aktivesSdl->m_generation[std::size_t(kanal)];
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [kanal, generation] {
-                if (aktivesSdl && aktivesSdl->fertig &&
-                    aktivesSdl->m_generation[std::size_t(kanal)] == generation)
-                    aktivesSdl->fertig(kanal);
-            },
-            Qt::QueuedConnection);
+        if (m_offen)
+            return true;
+        if (!geraetOeffnen()) {
+            m_bereit = false;
+            meldeKeinGeraet();
+            return false;
+        }
+        m_offen = true;
+        ruheVormerken();
+        return true;
     }
 
-    std::array<std::atomic<unsigned>, Kanalanzahl> m_generation{};
+    void ruheVormerken()
+    {
+        if (m_offen)
+            m_ruhe.start();
+    }
+
+    void ruhen()
+    {
+        // A sound still playing reports its end and comes back here; a decode needs the device.
+        if (!m_offen || Mix_Playing(-1) != 0)
+            return;
+        const bool dekodiert = std::any_of(m_vorgaenge.begin(), m_vorgaenge.end(), [](const auto &v) {
+            return v.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        });
+        if (dekodiert) {
+            m_ruhe.start();
+            return;
+        }
+        geraetSchliessen();
+        m_offen = false;
+    }
 
     bool m_bereit = false;
+    bool m_offen = false;
+    QTimer m_ruhe;
     QHash<QString, std::shared_ptr<Klang>> m_cache;
     std::map<QString, std::future<Dekodiert>> m_vorgaenge; // decoding in the background
 };
+
+// Runs on SDL's audio thread, or inside a halt under the mixer's lock: no mixer call here, only the
+// notice handed to the UI thread.
+void kanalFertig(int kanal)
+{
+    if (kanal < 0 || kanal >= Kanalanzahl)
+        return;
+    const unsigned generation = generationen()[std::size_t(kanal)];
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [kanal, generation] {
+            if (aktivesSdl)
+                aktivesSdl->kanalZuEnde(kanal, generation);
+        },
+        Qt::QueuedConnection);
+}
 
 std::unique_ptr<Tonsystem> &slot()
 {
@@ -533,12 +415,12 @@ void setzeHinweis(std::function<void()> hinweis)
 
 QString bibliotheksversion()
 {
-    const sdl::Bibliothek *b = sdl::bibliothek();
-    if (!b)
-        return QStringLiteral("SDL \u2013");
     SDL_version v{};
-    b->GetVersion(&v);
-    return QStringLiteral("SDL %1.%2.%3 \u00b7 mpg123").arg(v.major).arg(v.minor).arg(v.patch);
+    SDL_GetVersion(&v);
+    const SDL_version *m = Mix_Linked_Version();
+    return QStringLiteral("SDL %1.%2.%3 \u00b7 SDL_mixer %4.%5.%6")
+        .arg(v.major).arg(v.minor).arg(v.patch)
+        .arg(m->major).arg(m->minor).arg(m->patch);
 }
 
 void meldeKeinGeraet()

@@ -31,8 +31,8 @@ public:
     std::function<void(int kanal)> fertig;
 };
 
-// SDL's audio with libmpg123 and four channels of its own; without an audio device it stays silent
-// and says so once through the notice handler.
+// SDL_mixer on four channels; without an audio device it stays silent and says so once through the
+// notice handler. The device closes while nothing plays and opens again for the next sound.
 std::unique_ptr<Tonsystem> sdlTonsystem();
 
 Tonsystem &system();
@@ -40,7 +40,7 @@ Tonsystem &system();
 // system takes the device over when it is first used. Nothing happens once a system exists.
 void oeffneGeraetImVoraus();
 // Start-up: the device is to open only once the main window stands (oeffneGeraetImVoraus() then),
-// since loading the sound libraries beside the window's construction slows it down. Until then,
+// since connecting to the sound server beside the window's construction slows it down. Until then,
 // and while the device opens, wennBereit() holds back what needs it.
 void oeffneGeraetSpaeter();
 // Runs `auftrag` now, or, while the device is still to open, on the UI thread once it has opened
@@ -51,7 +51,7 @@ void setzeSystem(std::unique_ptr<Tonsystem> s);
 // Where the one-time "no audio device" notice goes.
 void setzeHinweis(std::function<void()> hinweis);
 void meldeKeinGeraet();
-// "SDL <version> · mpg123": what the game plays its sounds with.
+// "SDL <version> · SDL_mixer <version>": what the game plays its sounds with.
 QString bibliotheksversion();
 
 } // namespace ton

@@ -44,5 +44,5 @@ private:
     ueber::Layout m_layout;
 };
 
-// The library versions for the about window: Qt, SDL with libmpg123 and libUEMF (the last two report none).
+// The library versions for the about window: Qt, SDL with SDL_mixer and libUEMF (which reports none).
 QString bibliotheksversionen();
