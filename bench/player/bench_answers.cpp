@@ -11,11 +11,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
@@ -38,9 +40,9 @@ qint64 prozessCpuNs(qint64 pid)
 }
 
 // Voluntary and involuntary context switches of every thread: how often the process woke up.
-qint64 prozessWeckungen(qint64 pid)
+QHash<QString, qint64> weckungenJeFaden(qint64 pid)
 {
-    qint64 summe = 0;
+    QHash<QString, qint64> je;
     const QDir aufgaben(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString &tid : aufgaben.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f(aufgaben.filePath(tid + QStringLiteral("/status")));
@@ -48,10 +50,23 @@ qint64 prozessWeckungen(qint64 pid)
             continue;
         for (const QByteArray &zeile : f.readAll().split('\n')) {
             if (zeile.startsWith("voluntary_ctxt_switches:") || zeile.startsWith("nonvoluntary_ctxt_switches:"))
-                summe += zeile.mid(zeile.indexOf(':') + 1).trimmed().toLongLong();
+                je[tid] += zeile.mid(zeile.indexOf(':') + 1).trimmed().toLongLong();
         }
     }
-    return summe;
+    return je;
+}
+
+// The process's CPU time with that of threads that have ended (clock ticks of /proc/PID/stat).
+qint64 prozessCpuTicksNs(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = f.readAll();
+    // Fields after the command's closing parenthesis; utime and stime are the 12th and 13th of them.
+    const QList<QByteArray> felder = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const qint64 ticks = felder.value(11).toLongLong() + felder.value(12).toLongLong();
+    return ticks * (1000000000 / sysconf(_SC_CLK_TCK));
 }
 
 class Tastatur
@@ -202,16 +217,26 @@ int main(int argc, char **argv)
         return 1;
     }
     tastatur.fokus(*fenster);
-    warte(2000);
+    // Past the intro and the sound device's own idle time.
+    warte(8000);
 
+    // Threads that come or go meanwhile (the sound device closes when nothing plays) count with
+    // what they did while both readings saw them; CPU counts ended threads too.
     const auto messeRuhe = [&](int ms, double &anteil, double &weckungen) {
-        const qint64 cpu0 = prozessCpuNs(pid), w0 = prozessWeckungen(pid);
+        const qint64 cpu0 = prozessCpuTicksNs(pid);
+        const QHash<QString, qint64> w0 = weckungenJeFaden(pid);
         QElapsedTimer uhr;
         uhr.start();
         warte(ms);
         const double dauer = double(uhr.nsecsElapsed());
-        anteil = 100.0 * double(prozessCpuNs(pid) - cpu0) / dauer;
-        weckungen = double(prozessWeckungen(pid) - w0) / (dauer / 1e9);
+        anteil = 100.0 * double(prozessCpuTicksNs(pid) - cpu0) / dauer;
+        const QHash<QString, qint64> w1 = weckungenJeFaden(pid);
+        qint64 summe = 0;
+        for (auto it = w1.cbegin(); it != w1.cend(); ++it) {
+            if (w0.contains(it.key()))
+                summe += it.value() - w0.value(it.key());
+        }
+        weckungen = double(summe) / (dauer / 1e9);
     };
     double ruheAnteil = 0, ruheWeckungen = 0, menueAnteil = 0, menueWeckungen = 0;
     messeRuhe(10000, ruheAnteil, ruheWeckungen);
