@@ -8,6 +8,7 @@
 // coin below it itself where that coin is opaque (Bildfeld::legeUeber), so a ring repaints neither
 // the coin nor the styled button or group box under it.
 
+#include "Gleitbuehne.h"
 #include "PictureControl.h"
 #include "TForm1.h"
 
@@ -98,10 +99,28 @@ void TForm1::starteZeilenanimation()
     // The new coin shows when the glide ends and the next kind slides in from outside.
     Aktuellimages[2]->vorbereiten();
     Aktuellimages[4]->vorbereiten();
-    if (m_zeilenanimation.laeuft())
+    if (m_zeilenanimation.laeuft()) {
         Timer2->start();
-    else
+        zeigeGleitbuehne();
+    } else {
         Timer2->stop();
+        if (m_gleitbuehne)
+            m_gleitbuehne->weg();
+    }
+}
+
+void TForm1::zeigeGleitbuehne()
+{
+    if (!Animation1->isChecked())
+        return;
+    if (!m_gleitbuehne)
+        m_gleitbuehne = new Gleitbuehne(GroupBox3);
+    // The band the coins glide in, across the whole row: the next kind slides in from its edge.
+    QRect band;
+    for (std::size_t i = 0; i < Aktuellimages.size(); ++i)
+        band |= Aktuellimages[i]->geometry() | Rahmenimages[i]->geometry();
+    band = QRect(0, band.top(), GroupBox3->width(), band.height()) & GroupBox3->rect();
+    m_gleitbuehne->zeige(band, QList<Bildfeld *>(Aktuellimages.begin(), Aktuellimages.end()), Blendenbild);
 }
 
 void TForm1::Timer2Timer()
@@ -123,14 +142,26 @@ void TForm1::Timer2Timer()
         // One rectangle over the whole glide: the pictures' old and new places as separate
         // rectangles give every layer below a clip of many, which sends Qt's drawing down its
         // slow span path.
-        GroupBox3->update(zeile);
+        if (m_gleitbuehne && m_gleitbuehne->isVisible())
+            m_gleitbuehne->bewegt(zeile);
+        else
+            GroupBox3->update(zeile);
     }
-    if (s.slot2Zeigen && Aktuellimages[2]->isHidden())
+    // The reveal that follows has overlays of its own: the stage goes with the glide's last move.
+    if (!s.gleitet && m_gleitbuehne && m_gleitbuehne->isVisible())
+        m_gleitbuehne->weg();
+    if (s.slot2Zeigen && Aktuellimages[2]->isHidden()) {
         Aktuellimages[2]->show();
+        if (m_gleitbuehne && m_gleitbuehne->isVisible())
+            m_gleitbuehne->bewegt(Aktuellimages[2]->geometry());
+    }
     if (s.strich)
         male(Blendenbild, *s.strich, Aktuellimages[2]);
-    if (s.fertig)
+    if (s.fertig) {
         Timer2->stop();
+        if (m_gleitbuehne)
+            m_gleitbuehne->weg();
+    }
 }
 
 void TForm1::starteKnopfanimation()
@@ -180,6 +211,8 @@ void TForm1::blendenLeeren()
 void TForm1::beendeAnimationen()
 {
     Timer2->stop();
+    if (m_gleitbuehne)
+        m_gleitbuehne->weg();
     if (m_zeilenanimation.laeuft()) {
         for (std::size_t i = 0; i < Aktuellimages.size(); ++i)
             Aktuellimages[i]->move(spiel.Bildpositionen[i + 1], Aktuellimages[i]->y());
@@ -194,8 +227,10 @@ void TForm1::setzeAnimationenFort()
 {
     // The pause filled the coin-button overlays anew.
     m_knopfanimation.fortsetzen();
-    if (m_zeilenanimation.laeuft())
+    if (m_zeilenanimation.laeuft()) {
         Timer2->start();
+        zeigeGleitbuehne();
+    }
     if (m_knopfanimation.laeuft())
         Timer3->start();
 }

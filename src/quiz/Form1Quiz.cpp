@@ -7,6 +7,7 @@
 #include "Forms.h"
 #include "Layout.h"
 #include "MessageDialog.h"
+#include "Gleitbuehne.h"
 #include "PictureControl.h"
 #include "Pictures.h"
 #include "QuizRules.h"
@@ -292,6 +293,8 @@ void TForm1::pauseZeigen(bool pausiert)
     if (pausiert) {
         spiel.Pausenmausposition = QCursor::pos();
         Timer2->stop();
+        if (m_gleitbuehne)
+            m_gleitbuehne->weg();
         Timer3->stop();
     } else {
         // Best effort: some desktops do not let a program move the pointer.

@@ -21,6 +21,7 @@
 #include <memory>
 
 class Bildfeld;
+class Gleitbuehne;
 class Bildknopf;
 class Medienspieler;
 class QAction;
@@ -128,6 +129,8 @@ public:
     QList<Bildfeld *> Muenzimages;
     std::array<Bildfeld *, 5> Rahmenimages{}, Aktuellimages{};
     Bildfeld *Blendenbild = nullptr, *Pausentextbild = nullptr;
+    // The stage the row glides on, made at the first glide.
+    Gleitbuehne *m_gleitbuehne = nullptr;
     QList<Bildknopf *> Laenderbuttons, Laenderbuttons2;
     TJoker Joker;
     Bildknopf *AktuellFiftyFiftyButton = nullptr;
@@ -307,6 +310,7 @@ private:
     void maleRahmen(int i);
     void pauseZeigen(bool pausiert);
     void starteZeilenanimation();
+    void zeigeGleitbuehne();
     void starteKnopfanimation();
     // Animations: wiring, the end of both (row home, overlays clear), going on after a pause.
     void verbindeAnimationen();
