@@ -230,7 +230,9 @@ void TForm1::paintEvent(QPaintEvent *e)
     // The window stands: now the sound libraries may load and the device open, on their thread.
     if (!m_erstesBild) {
         m_erstesBild = true;
-        QTimer::singleShot(0, this, [] {
+        m_ersteAufdeckungGemalt = true;
+        QTimer::singleShot(0, this, [this] {
+            m_ersteAufdeckungGemalt = false;
 #ifdef __GLIBC__
             // Building the windows freed more than it keeps (pictures drawn once, bands of the
             // coin row); that goes back to the system before the sound libraries load on top.
