@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QWindow>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -56,6 +57,11 @@ int tastennummer(const QKeyEvent &e)
 
 bool TForm1::eventFilter(QObject *obj, QEvent *e)
 {
+    // An X server reports the exposure of a newly mapped window once more after the platform's own
+    // report of the map, which the first paint answered: the same whole picture would be sent twice.
+    if (m_ersteAufdeckungGemalt && (e->type() == QEvent::Expose || e->type() == QEvent::Paint) &&
+        obj == windowHandle() && windowHandle()->isExposed())
+        return true;
     if (e->type() == QEvent::Show && obj == this)
         zeigeTonHinweis();
     if (e->type() == QEvent::KeyPress && obj->isWidgetType()) {

@@ -224,10 +224,14 @@ void TForm1::SpracheClick(QAction *item)
 void TForm1::paintEvent(QPaintEvent *e)
 {
     QMainWindow::paintEvent(e);
-    // The window stands: now the sound libraries may load and the device open, on their thread.
+    // The window stands: now the sound device may open, on its thread.
     if (!m_erstesBild) {
         m_erstesBild = true;
-        QTimer::singleShot(0, this, [] { ton::oeffneGeraetImVoraus(); });
+        m_ersteAufdeckungGemalt = true;
+        QTimer::singleShot(0, this, [this] {
+            m_ersteAufdeckungGemalt = false;
+            ton::oeffneGeraetImVoraus();
+        });
     }
 }
 

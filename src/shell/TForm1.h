@@ -363,6 +363,8 @@ private:
     QWidget *Ueberblickabdeckung = nullptr; // covers the coin overview during a pause
     bool m_tonHinweis = false; // "no audio device" still to be said
     bool m_erstesBild = false; // painted once: the sound device may open
+    // The first picture was sent whole; exposures waiting since before it need nothing sent again.
+    bool m_ersteAufdeckungGemalt = false;
     void zeigeTonHinweis();
 
     // Answer log (stats/): appends each judged answer, reports a failed append once, after the game.
