@@ -325,8 +325,8 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
 
 void TForm4::schalteFrei(int tabelle, int r)
 {
-    if (QAction *neu =
-            Form1->freischalten(einstellungen::nachHighscore(Form1->einstellungenModell(), tabelle, r, Form1->Laenderanzahl)))
+    if (QAction *neu = Form1->freischalten(
+            einstellungen::nachHighscore(Form1->einstellungenModell(), tabelle, r, Form1->Laenderanzahl)))
         Freigeschaltet = neu;
 }
 

@@ -64,8 +64,8 @@ QAction *TForm1::menuepunkt(einstellungen::Menuepunkt p) const
 
 void TForm1::schalteFrei(einstellungen::Menuepunkt p)
 {
-    (p.zeile == einstellungen::Zeile::Level ? m_einstellungen.level : m_einstellungen.bonus)[std::size_t(p.index)] =
-        true;
+    (p.zeile == einstellungen::Zeile::Level ? m_einstellungen.level
+                                            : m_einstellungen.bonus)[std::size_t(p.index)] = true;
     menuepunkt(p)->setEnabled(true);
 }
 

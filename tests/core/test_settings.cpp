@@ -133,27 +133,49 @@ void SettingsTest::roundTrip_data()
     QTest::addColumn<QString>("levelDanach");
     QTest::addColumn<QString>("bonusDanach");
     QTest::addColumn<bool>("beschaedigt");
-    QTest::newRow("first start") << "10000" << "10000" << true << true << 3 << "Deutsch" << "" << "" << "10000"
+    QTest::newRow("first start") << "10000"
+                                 << "10000" << true << true << 3 << "Deutsch"
+                                 << ""
+                                 << ""
+                                 << "10000"
                                  << "10000" << false;
-    QTest::newRow("all unlocked, speed 10") << "11111" << "11111" << false << true << 10 << "English" << "" << ""
-                                            << "11111" << "11111" << false;
-    QTest::newRow("speed 1, no sound") << "11100" << "11110" << false << false << 1 << "Fran\u00e7ais" << ""
-                                       << "" << "11100" << "11110" << false;
+    QTest::newRow("all unlocked, speed 10") << "11111"
+                                            << "11111" << false << true << 10 << "English"
+                                            << ""
+                                            << ""
+                                            << "11111"
+                                            << "11111" << false;
+    QTest::newRow("speed 1, no sound") << "11100"
+                                       << "11110" << false << false << 1 << "Fran\u00e7ais"
+                                       << ""
+                                       << ""
+                                       << "11100"
+                                       << "11110" << false;
     const QString alleLevel = freischaltzeileKodieren(Zeile::Level, flags("11111"));
-    QTest::newRow("level line of the other key") << "11000" << "11000" << true << false << 5 << "English"
-                                                 << freischaltzeileKodieren(Zeile::Bonus, flags("11000")) << ""
-                                                 << "10000" << "11000" << true;
-    QTest::newRow("checks edited") << "11000" << "11000" << true << false << 5 << "English"
-                                   << QString(alleLevel).replace(2, 1, QLatin1Char('x')) << "" << "10000" << "11000"
-                                   << true;
-    QTest::newRow("chain broken") << "11000" << "11000" << true << true << 7 << "English" << ""
-                                  << freischaltzeileKodieren(Zeile::Bonus, flags("11011")) << "11000" << "11000"
-                                  << true;
-    QTest::newRow("first item locked") << "11000" << "11000" << true << true << 7 << "English"
-                                       << freischaltzeileKodieren(Zeile::Level, flags("01100")) << "" << "11100"
+    QTest::newRow("level line of the other key")
+        << "11000"
+        << "11000" << true << false << 5 << "English" << freischaltzeileKodieren(Zeile::Bonus, flags("11000"))
+        << ""
+        << "10000"
+        << "11000" << true;
+    QTest::newRow("checks edited") << "11000"
+                                   << "11000" << true << false << 5 << "English"
+                                   << QString(alleLevel).replace(2, 1, QLatin1Char('x')) << ""
+                                   << "10000"
+                                   << "11000" << true;
+    QTest::newRow("chain broken") << "11000"
+                                  << "11000" << true << true << 7 << "English"
+                                  << "" << freischaltzeileKodieren(Zeile::Bonus, flags("11011")) << "11000"
+                                  << "11000" << true;
+    QTest::newRow("first item locked") << "11000"
+                                       << "11000" << true << true << 7 << "English"
+                                       << freischaltzeileKodieren(Zeile::Level, flags("01100")) << ""
+                                       << "11100"
                                        << "11000" << true;
-    QTest::newRow("line cut short") << "11000" << "11100" << true << true << 2 << "English" << ""
-                                    << freischaltzeileKodieren(Zeile::Bonus, flags("11100")).left(4) << "11000"
+    QTest::newRow("line cut short") << "11000"
+                                    << "11100" << true << true << 2 << "English"
+                                    << "" << freischaltzeileKodieren(Zeile::Bonus, flags("11100")).left(4)
+                                    << "11000"
                                     << "10000" << true;
 }
 
@@ -208,32 +230,82 @@ void SettingsTest::unlocks_data()
     QTest::addColumn<QString>("bonusDanach");
     // The newly unlocked items in the order they are announced: L1 is level item 1, B3 bonus item 3.
     QTest::addColumn<QString>("neu");
-    QTest::newRow("count game below 6") << "10000" << "10000" << "0" << 5.0 << 20 << "10000" << "10000" << "";
-    QTest::newRow("count game 6") << "10000" << "10000" << "0" << 6.0 << 20 << "11000" << "10000" << "L1";
-    QTest::newRow("count game 15 climbs two") << "10000" << "10000" << "0" << 15.0 << 20 << "11100" << "10000"
+    QTest::newRow("count game below 6") << "10000"
+                                        << "10000"
+                                        << "0" << 5.0 << 20 << "10000"
+                                        << "10000"
+                                        << "";
+    QTest::newRow("count game 6") << "10000"
+                                  << "10000"
+                                  << "0" << 6.0 << 20 << "11000"
+                                  << "10000"
+                                  << "L1";
+    QTest::newRow("count game 15 climbs two") << "10000"
+                                              << "10000"
+                                              << "0" << 15.0 << 20 << "11100"
+                                              << "10000"
                                               << "L1 L2";
-    QTest::newRow("count game 24 with 20 countries")
-        << "11100" << "10000" << "0" << 24.0 << 20 << "11110" << "10000" << "L3";
-    QTest::newRow("count game 23 with 20 countries")
-        << "11100" << "10000" << "0" << 23.0 << 20 << "11100" << "10000" << "";
-    QTest::newRow("count game 30 from the start")
-        << "10000" << "10000" << "0" << 30.0 << 20 << "11111" << "10000" << "L1 L2 L3 L4";
+    QTest::newRow("count game 24 with 20 countries") << "11100"
+                                                     << "10000"
+                                                     << "0" << 24.0 << 20 << "11110"
+                                                     << "10000"
+                                                     << "L3";
+    QTest::newRow("count game 23 with 20 countries") << "11100"
+                                                     << "10000"
+                                                     << "0" << 23.0 << 20 << "11100"
+                                                     << "10000"
+                                                     << "";
+    QTest::newRow("count game 30 from the start") << "10000"
+                                                  << "10000"
+                                                  << "0" << 30.0 << 20 << "11111"
+                                                  << "10000"
+                                                  << "L1 L2 L3 L4";
     // With 30 countries "50 Münzen" asks for 36: the last level has to wait for it.
-    QTest::newRow("count game 30, 30 countries")
-        << "11100" << "10000" << "0" << 30.0 << 30 << "11100" << "10000" << "";
-    QTest::newRow("few countries keep the chain")
-        << "11000" << "10000" << "0" << 12.0 << 5 << "11000" << "10000" << "";
-    QTest::newRow("all levels already") << "11111" << "11111" << "0" << 99.0 << 20 << "11111" << "11111" << "";
-    QTest::newRow("time game 15") << "10000" << "11000" << "1" << 15.0 << 20 << "10000" << "11100" << "B2";
-    QTest::newRow("time game 14") << "10000" << "11000" << "1" << 14.0 << 20 << "10000" << "11000" << "";
-    QTest::newRow("turned time game 15") << "10000" << "11110" << "2" << 15.0 << 20 << "10000" << "11111"
+    QTest::newRow("count game 30, 30 countries") << "11100"
+                                                 << "10000"
+                                                 << "0" << 30.0 << 30 << "11100"
+                                                 << "10000"
+                                                 << "";
+    QTest::newRow("few countries keep the chain") << "11000"
+                                                  << "10000"
+                                                  << "0" << 12.0 << 5 << "11000"
+                                                  << "10000"
+                                                  << "";
+    QTest::newRow("all levels already") << "11111"
+                                        << "11111"
+                                        << "0" << 99.0 << 20 << "11111"
+                                        << "11111"
+                                        << "";
+    QTest::newRow("time game 15") << "10000"
+                                  << "11000"
+                                  << "1" << 15.0 << 20 << "10000"
+                                  << "11100"
+                                  << "B2";
+    QTest::newRow("time game 14") << "10000"
+                                  << "11000"
+                                  << "1" << 14.0 << 20 << "10000"
+                                  << "11000"
+                                  << "";
+    QTest::newRow("turned time game 15") << "10000"
+                                         << "11110"
+                                         << "2" << 15.0 << 20 << "10000"
+                                         << "11111"
                                          << "B4";
-    QTest::newRow("memory with pictures") << "10000" << "10000" << "memory" << 0.0 << 20 << "10000" << "11000"
+    QTest::newRow("memory with pictures") << "10000"
+                                          << "10000"
+                                          << "memory" << 0.0 << 20 << "10000"
+                                          << "11000"
                                           << "B1";
-    QTest::newRow("memory with pictures again")
-        << "10000" << "11000" << "memory" << 0.0 << 20 << "10000" << "11000" << "";
-    QTest::newRow("memory with turned coins")
-        << "10000" << "11100" << "memory turned" << 0.0 << 20 << "10000" << "11110" << "B3";
+    QTest::newRow("memory with pictures again") << "10000"
+                                                << "11000"
+                                                << "memory" << 0.0 << 20 << "10000"
+                                                << "11000"
+                                                << "";
+    QTest::newRow("memory with turned coins") << "10000"
+                                              << "11100"
+                                              << "memory turned" << 0.0 << 20 << "10000"
+                                              << "11110"
+                                              << "B3";
 }
 
 void SettingsTest::unlocks()
