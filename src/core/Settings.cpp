@@ -110,6 +110,54 @@ QStringList schreiben(const Einstellungen &e)
 }
 
 namespace {
+bool &flag(Einstellungen &e, Menuepunkt p)
+{
+    return (p.zeile == Zeile::Level ? e.level : e.bonus)[std::size_t(p.index)];
+}
+} // namespace
+
+Freischaltung nachHighscore(const Einstellungen &e, int tabelle, double wert, int laenderanzahl)
+{
+    struct Regel
+    {
+        int tabelle;
+        double mindestens;
+        Menuepunkt punkt;
+        bool kette; // needs the level before it in the unlock chain
+    };
+    const Regel regeln[] = {{0, 6, {Zeile::Level, 1}, false},
+                            {0, 15, {Zeile::Level, 2}, true},
+                            {0, laenderanzahl * 6.0 / 5.0, {Zeile::Level, 3}, true},
+                            {0, 30, {Zeile::Level, 4}, true},
+                            {1, 15, {Zeile::Bonus, 2}, false},
+                            {2, 15, {Zeile::Bonus, 4}, false}};
+    Freischaltung f{e, {}};
+    for (const Regel &regel : regeln) {
+        bool &frei = flag(f.einstellungen, regel.punkt);
+        if (regel.tabelle != tabelle || frei || wert < regel.mindestens)
+            continue;
+        // With few countries "50 Münzen" would come before "Münzen - 2 pro Land", a state the settings
+        // file treats as edited; the levels unlock in their chain, one result may climb several.
+        if (regel.kette && !flag(f.einstellungen, {regel.punkt.zeile, regel.punkt.index - 1}))
+            continue;
+        frei = true;
+        f.neu.push_back(regel.punkt);
+    }
+    return f;
+}
+
+Freischaltung nachMemory(const Einstellungen &e, bool mitBildern)
+{
+    Freischaltung f{e, {}};
+    const Menuepunkt zeitspiel{Zeile::Bonus, mitBildern ? 1 : 3};
+    if (!flag(f.einstellungen, zeitspiel)) {
+        flag(f.einstellungen, zeitspiel) = true;
+        f.neu.push_back(zeitspiel);
+    }
+    return f;
+}
+
+namespace {
 const QString Designerschluessel = QStringLiteral("Designername: ");
 const QString Programmiererschluessel = QStringLiteral("Programmierername: ");
 } // namespace

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace einstellungen {
 
@@ -39,6 +40,28 @@ struct Einstellungen
     int tempo = 10;           // 1..10
     QString sprache;          // the language menu caption to tick; may match none
 };
+
+// An item of the level menu by its unlock line and its place in it.
+struct Menuepunkt
+{
+    Zeile zeile;
+    int index; // 0..4
+    bool operator==(const Menuepunkt &) const = default;
+};
+
+// What a finished game earned: the settings with its unlocks, and the items newly unlocked in the
+// order they are announced (the last one is the one the level menu shows).
+struct Freischaltung
+{
+    Einstellungen einstellungen;
+    std::vector<Menuepunkt> neu;
+};
+
+// A result that went into highscore table `tabelle` (0 count games, 1 time game, 2 turned time game)
+// ranked by `wert`. "50 Münzen" asks for a fifth more right answers than the data folder has countries.
+Freischaltung nachHighscore(const Einstellungen &e, int tabelle, double wert, int laenderanzahl);
+// A memory game won unlocks its time game: the one with pictures or the one with turned coins.
+Freischaltung nachMemory(const Einstellungen &e, bool mitBildern);
 
 // Only the last character of the sound, animation and speed lines counts; missing lines mean sound
 // off, animation off and speed 10.

@@ -325,33 +325,9 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
 
 void TForm4::schalteFrei(int tabelle, int r)
 {
-    struct Regel
-    {
-        int tabelle;
-        double mindestens;
-        QAction *item;
-        QAction *vorgaenger; // the level before it in the unlock chain
-    };
-    const Regel regeln[] = {{0, 6, Form1->mittel, nullptr},
-                            {0, 15, Form1->ZweiProLand, Form1->mittel},
-                            {0, Form1->Laenderanzahl * 6.0 / 5.0, Form1->gross, Form1->ZweiProLand},
-                            {0, 30, Form1->sehrgross, Form1->gross},
-                            {1, 15, Form1->Memory2, nullptr},
-                            {2, 15, Form1->Voreuromuenzen1, nullptr}};
-    for (const Regel &regel : regeln) {
-        if (regel.tabelle != tabelle || regel.item->isEnabled() || double(r) < regel.mindestens)
-            continue;
-        // With few countries "50 Münzen" would come before "Münzen - 2 pro Land", a state the settings
-        // file treats as edited; the levels unlock in their chain.
-        if (regel.vorgaenger && !regel.vorgaenger->isEnabled())
-            continue;
-        regel.item->setEnabled(true);
-        // Kept before it is announced: a crash or a kill after the message must not take it back.
-        Form1->EinstellungenSchreiben();
-        ZeigeMeldung(sprachtext(111) + QLatin1Char('\n') + OhneKuerzel(regel.item->text()), Meldungsart::Information,
-                     NurOK);
-        Freigeschaltet = regel.item;
-    }
+    if (QAction *neu = Form1->freischalten(
+            einstellungen::nachHighscore(Form1->einstellungenModell(), tabelle, r, Form1->Laenderanzahl)))
+        Freigeschaltet = neu;
 }
 
 void TForm4::Lschen1Click()

@@ -111,15 +111,11 @@ void TForm1::memorySchritt(const memory::Befehle &b)
         Memorycheckboxes[memory::ZweiEuroBox]->setFocus();
     if (!b.freischalten)
         return;
-    QAction *zeitspiel = *b.freischalten == memory::Variante::Bilder ? Zeitspiel : Zeitspiel1;
-    if (zeitspiel->isEnabled())
-        return;
-    zeitspiel->setEnabled(true);
-    EinstellungenSchreiben();
-    ZeigeMeldung(text(111) + QLatin1Char('\n') + OhneKuerzel(zeitspiel->text()), Meldungsart::Information,
-                 NurOK);
+    QAction *zeitspiel =
+        freischalten(einstellungen::nachMemory(m_einstellungen, *b.freischalten == memory::Variante::Bilder));
     // The game just earned lies in the level menu: open it once, directly, on that game.
-    oeffneMenue(Anzahl1, zeitspiel);
+    if (zeitspiel)
+        oeffneMenue(Anzahl1, zeitspiel);
 }
 
 void TForm1::zeigeMemory()

@@ -89,7 +89,7 @@ void TForm1::verbindeAnimationen()
 
 void TForm1::starteZeilenanimation()
 {
-    const bool sichtbar = Animation1->isChecked();
+    const bool sichtbar = m_einstellungen.animation;
     if (sichtbar)
         leere(Blendenbild);
     const quiz::Zeilenanimation::Lagen lagen = m_zeilenanimation.starte(spiel.Bildpositionen, sichtbar);
@@ -166,7 +166,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::starteKnopfanimation()
 {
-    if (!Animation1->isChecked()) {
+    if (!m_einstellungen.animation) {
         deckeKnoepfeAuf();
         return;
     }

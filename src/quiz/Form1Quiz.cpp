@@ -267,7 +267,7 @@ void TForm1::fuehreAus(const quiz::Befehle &b)
     if (b.knoepfeAufdecken)
         deckeKnoepfeAuf();
     // One sound at a time: each one cuts off the one before.
-    if (Sound1->isChecked()) {
+    if (m_einstellungen.sound) {
         for (int n : b.sounds)
             SpieleSound(n);
     }
@@ -306,7 +306,7 @@ void TForm1::pauseZeigen(bool pausiert)
     Pausentextbild->raise();
     Pausenbild->setVisible(pausiert);
     Pausenbild->raise();
-    const bool animation = Animation1->isChecked();
+    const bool animation = m_einstellungen.animation;
     for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i) {
         Bildfeld *karte = Muenzbuttonimages[i];
         QImage &leinwand = karte->pixelleinwand();

@@ -104,7 +104,7 @@ void TForm1::erzeugeMenue()
 
     Einstellungen1 = untermenue(this, bar, nullptr, "Einstellungen1", QStringLiteral("&Einstellungen"));
     Sound1 = eintrag(this, Einstellungen1, "Sound1", QStringLiteral("Sound\tStrg+S"), true);
-    Sound1->setChecked(true);
+    Sound1->setChecked(m_einstellungen.sound);
     Animation1 = eintrag(this, Einstellungen1, "Animation1", QStringLiteral("Animation\tStrg+A"), true);
     Animationsgeschwindigkeit1 = untermenue(this, bar, Einstellungen1, "Animationsgeschwindigkeit1",
                                             QStringLiteral("Animationsgeschwindigkeit"));

@@ -56,10 +56,12 @@ void TForm1::Uebersetzen()
         if (!sprachtexte.laden(pfad, &grund)) {
             if (m_aktiveSprache && m_aktiveSprache != item)
                 m_aktiveSprache->setChecked(true);
+            merkeSprache(m_aktiveSprache);
             daten::meldeDateifehler(pfad, grund);
             return;
         }
         m_aktiveSprache = item;
+        merkeSprache(item);
     }
     QStringList dialog;
     for (int i = 0; i < dialogtexte::Anzahl; ++i)

@@ -21,6 +21,7 @@ const QString Einstellungsdatei = QStringLiteral("\\Einstellungen.set");
 void TForm1::verbindeEinstellungen()
 {
     connect(Sound1, &QAction::toggled, this, [this](bool an) {
+        m_einstellungen.sound = an;
         if (!an && Startabgeschlossen && m_medienspieler->spielt())
             m_medienspieler->stoppen();
         zeigeTonHinweis();
@@ -28,6 +29,7 @@ void TForm1::verbindeEinstellungen()
             setFocus();
     });
     connect(Animation1, &QAction::toggled, this, [this](bool an) {
+        m_einstellungen.animation = an;
         Blendenbild->setVisible(an);
         for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
             Muenzbuttonimages[i]->setVisible(an);
@@ -55,6 +57,44 @@ std::array<QAction *, 5> TForm1::bonusItems() const
     return {Memory1, Zeitspiel, Memory2, Zeitspiel1, Voreuromuenzen1};
 }
 
+QAction *TForm1::menuepunkt(einstellungen::Menuepunkt p) const
+{
+    return (p.zeile == einstellungen::Zeile::Level ? levelItems() : bonusItems())[std::size_t(p.index)];
+}
+
+void TForm1::schalteFrei(einstellungen::Menuepunkt p)
+{
+    (p.zeile == einstellungen::Zeile::Level ? m_einstellungen.level
+                                            : m_einstellungen.bonus)[std::size_t(p.index)] = true;
+    menuepunkt(p)->setEnabled(true);
+}
+
+QAction *TForm1::freischalten(const einstellungen::Freischaltung &f)
+{
+    QAction *zuletzt = nullptr;
+    for (const einstellungen::Menuepunkt &p : f.neu) {
+        schalteFrei(p);
+        // Kept before it is announced: a crash or a kill after the message must not take it back.
+        EinstellungenSchreiben();
+        zuletzt = menuepunkt(p);
+        ZeigeMeldung(text(111) + QLatin1Char('\n') + OhneKuerzel(zuletzt->text()), Meldungsart::Information,
+                     NurOK);
+    }
+    return zuletzt;
+}
+
+void TForm1::merkeSprache(const QAction *item)
+{
+    if (!item)
+        return;
+    // The caption may carry the menu's access mark by now.
+    QString caption = item->text();
+    const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+    if (mark >= 0)
+        caption.remove(mark, 1);
+    m_einstellungen.sprache = caption;
+}
+
 void TForm1::EinstellungenAnwenden()
 {
     const QString datei = datenpfad(Einstellungsdatei);
@@ -68,11 +108,15 @@ void TForm1::EinstellungenAnwenden()
         zeilen->removeLast();
     einstellungen::Einstellungen e = einstellungen::lesen(zeilen.value_or(QStringList{}));
     e.beschaedigt = e.beschaedigt || zuLang;
+    const QString sprache = e.sprache;
+    // What the model holds of the language is the one in use until the named one is applied.
+    e.sprache = m_einstellungen.sprache;
+    m_einstellungen = e;
     const auto level = levelItems();
     const auto bonus = bonusItems();
     for (std::size_t i = 0; i < 5; ++i) {
-        level[i]->setEnabled(e.level[i]);
-        bonus[i]->setEnabled(e.bonus[i]);
+        level[i]->setEnabled(m_einstellungen.level[i]);
+        bonus[i]->setEnabled(m_einstellungen.bonus[i]);
     }
     // An unreadable file has been reported already; it is not an edited one.
     if (e.beschaedigt && zeilen) {
@@ -80,18 +124,18 @@ void TForm1::EinstellungenAnwenden()
         ZeigeMeldung(text(95) + daten::beschaedigtAblegenMitHinweis(datei),
                      Meldungsart::Warnung, NurOK);
     }
-    if (!e.sound)
-        Sound1Click();
-    if (e.animation)
-        Animation1Click();
-    GClick(e.tempo);
+    // The menu follows the model; its handlers run as for a click.
+    Sound1->setChecked(m_einstellungen.sound);
+    Animation1->setChecked(m_einstellungen.animation);
+    GClick(m_einstellungen.tempo);
     const einstellungen::Credits credits = einstellungen::creditsLesen(zeilen.value_or(QStringList{}));
     Designername = credits.designername;
     Programmierername = credits.programmierername;
     Onlineeinstellungen = online::lesen(zeilen.value_or(QStringList{}));
     for (QAction *item : std::as_const(Sprachmenue)) {
-        if (OhneKuerzel(item->text()) == e.sprache) {
+        if (OhneKuerzel(item->text()) == sprache) {
             item->setChecked(true);
+            merkeSprache(item);
             break;
         }
     }
@@ -99,25 +143,7 @@ void TForm1::EinstellungenAnwenden()
 
 void TForm1::EinstellungenSchreiben()
 {
-    einstellungen::Einstellungen e;
-    const auto level = levelItems();
-    const auto bonus = bonusItems();
-    for (std::size_t i = 0; i < 5; ++i) {
-        e.level[i] = level[i]->isEnabled();
-        e.bonus[i] = bonus[i]->isEnabled();
-    }
-    e.sound = Sound1->isChecked();
-    e.animation = Animation1->isChecked();
-    e.tempo = Animationsgeschwindigkeit();
-    for (QAction *item : std::as_const(Sprachmenue)) {
-        if (item->isChecked()) {
-            QString caption = item->text();
-            const qsizetype mark = caption.indexOf(QLatin1Char('&'));
-            if (mark >= 0)
-                caption.remove(mark, 1);
-            e.sprache = caption;
-        }
-    }
+    const einstellungen::Einstellungen &e = m_einstellungen;
     daten::zeilenSchreibenOderMelden(datenpfad(Einstellungsdatei),
                                      einstellungen::schreiben(e) +
                                          einstellungen::creditsZeilen({Designername, Programmierername}) +
@@ -126,11 +152,7 @@ void TForm1::EinstellungenSchreiben()
 
 int TForm1::Animationsgeschwindigkeit() const
 {
-    for (int k = 1; k <= 10; ++k) {
-        if (G[std::size_t(k - 1)]->isChecked())
-            return k;
-    }
-    return 10;
+    return m_einstellungen.tempo;
 }
 
 void TForm1::Sound1Click()
@@ -145,6 +167,7 @@ void TForm1::Animation1Click()
 
 void TForm1::GClick(int k)
 {
+    m_einstellungen.tempo = k;
     G[std::size_t(k - 1)]->setChecked(true);
     // The animations advance by the pen width minus one per tick.
     Animationsstift = k + 1;

@@ -170,7 +170,7 @@ void TForm1::bereiteBilderVor()
 void TForm1::zeigeTonHinweis()
 {
     // Never a box before the main window, and nothing to say while the player has the sound off.
-    if (!m_tonHinweis || !isVisible() || !Sound1->isChecked())
+    if (!m_tonHinweis || !isVisible() || !m_einstellungen.sound)
         return;
     m_tonHinweis = false;
     QTimer::singleShot(0, this, [this] { ZeigeMeldung(text(156), Meldungsart::Information, NurOK); });
@@ -200,6 +200,7 @@ void TForm1::erzeugeSprachmenue()
         if (Sprachmenue.size() == 1) {
             item->setChecked(true);
             m_aktiveSprache = item;
+            merkeSprache(item);
             const QString pfad = datenpfad(QStringLiteral("\\Sprachen\\") + OhneKuerzel(item->text()) +
                                            QStringLiteral(".lan"));
             QString grund;

@@ -10,6 +10,7 @@
 #include "Layout.h"
 #include "LanguageTexts.h"
 #include "OnlinePolicy.h"
+#include "Settings.h"
 
 #include <QHash>
 #include <QList>
@@ -192,6 +193,14 @@ public:
     int Animationsstift = 4;
     std::array<QAction *, 5> levelItems() const;
     std::array<QAction *, 5> bonusItems() const;
+    QAction *menuepunkt(einstellungen::Menuepunkt p) const;
+    // The settings and unlocks as the game keeps them; the menus only show them.
+    const einstellungen::Einstellungen &einstellungenModell() const { return m_einstellungen; }
+    // Unlocks one item: the model first, then its menu item.
+    void schalteFrei(einstellungen::Menuepunkt p);
+    // Takes what a finished game earned: each new item is saved, then announced. Returns the item the
+    // level menu should show, or none.
+    QAction *freischalten(const einstellungen::Freischaltung &f);
 
     // Saved data: write rules for the data folder, left-over temporary files of a cut-short save, and
     // the file-error texts in the player's language. Runs first at start-up.
@@ -360,6 +369,13 @@ private:
     // ... and controls a screen reader names by what they are.
     void benenneJoker();
     QAction *m_aktiveSprache = nullptr; // the language whose texts are shown
+    void merkeSprache(const QAction *item);
+    // Sound is on until the settings file says otherwise, as the menu starts.
+    einstellungen::Einstellungen m_einstellungen = [] {
+        einstellungen::Einstellungen e;
+        e.sound = true;
+        return e;
+    }();
     QWidget *Ueberblickabdeckung = nullptr; // covers the coin overview during a pause
     bool m_tonHinweis = false; // "no audio device" still to be said
     bool m_erstesBild = false; // painted once: the sound device may open

@@ -237,7 +237,7 @@ void StartupTest::settingsSurviveARestart()
     QVERIFY(Form1->Sprachmenue[1]->isChecked());
     QCOMPARE(Form1->text(3), QStringLiteral("English 3"));
 
-    Form1->ZweiProLand->setEnabled(true);
+    Form1->schalteFrei({einstellungen::Zeile::Level, 2});
     Form1->GClick(10);
     Form1->close();
     zerstoereFenster();
