@@ -4,6 +4,7 @@
 #include "DataFiles.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
+#include "QuizKeys.h"
 #include "Seams.h"
 #include "TForm1.h"
 
@@ -25,7 +26,7 @@ namespace taste {
 inline constexpr int Esc = 27, Pause = 19, F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117;
 inline constexpr int F9 = 120, F11 = 122, F12 = 123;
 inline constexpr int F7 = 118, F8 = 119;
-inline constexpr int Ziffer1 = 49, Block0 = 96, Block9 = 105, BlockMal = 106, BlockGeteilt = 111;
+using quiz::taste::Block0;
 } // namespace taste
 
 int tastennummer(const QKeyEvent &e)
@@ -127,62 +128,36 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     if (key == taste::F8)
         www1Click();
 
-    // Jokers: "1" to "3" change the coin, "4" is the free shot, "5" to "7" the 50:50 jokers.
-    const int w = int(Joker.Wechsel.size()), f = int(Joker.Freischuss.size()), h = int(Joker.FiftyFifty.size());
-    Bildknopf *knopf = nullptr;
-    if (key >= taste::Ziffer1 && key < taste::Ziffer1 + w) {
-        knopf = Joker.Wechsel[key - taste::Ziffer1];
-    } else if (key >= taste::Ziffer1 + w && key < taste::Ziffer1 + w + f) {
-        knopf = Joker.Freischuss[key - taste::Ziffer1 - w];
-    } else if (key >= taste::Ziffer1 + w + f && key < taste::Ziffer1 + w + f + h) {
-        const int i = key - taste::Ziffer1 - w - f;
-        if (i == spiel.FiftyFiftyAnzahl && AktuellFiftyFiftyButton->isEnabled() && AktuellFiftyFiftyButton->isVisible() &&
-            GroupBox4->isEnabled())
-            knopf = AktuellFiftyFiftyButton;
-        else
-            knopf = Joker.FiftyFifty[i];
-    }
-    if (knopf && knopf->isEnabled() && GroupBox4->isEnabled()) {
+    // Jokers first: a joker can answer the coin and so change what the rest of the key finds.
+    const auto frei = [](const QList<Bildknopf *> &knoepfe, const QGroupBox *gruppe) {
+        QList<bool> f;
+        for (const Bildknopf *k : knoepfe)
+            f << (k->isEnabled() && gruppe->isEnabled());
+        return f;
+    };
+    const quiz::Jokertasten joker{frei(Joker.Wechsel, GroupBox4), frei(Joker.Freischuss, GroupBox4),
+                                  frei(Joker.FiftyFifty, GroupBox4),
+                                  AktuellFiftyFiftyButton->isEnabled() && AktuellFiftyFiftyButton->isVisible(),
+                                  spiel.FiftyFiftyAnzahl, GroupBox4->isEnabled()};
+    if (const auto wahl = quiz::jokerTaste(joker, key)) {
+        Bildknopf *knopf = wahl->art == quiz::Jokerart::AktuellFiftyFifty ? AktuellFiftyFiftyButton
+                           : wahl->art == quiz::Jokerart::Wechsel         ? Joker.Wechsel[wahl->index]
+                           : wahl->art == quiz::Jokerart::Freischuss      ? Joker.Freischuss[wahl->index]
+                                                                          : Joker.FiftyFifty[wahl->index];
         knopf->setFocus();
         knopf->click();
     }
 
-    // A key with Ctrl or Alt is a command (Ctrl+S), never half of a country code.
-    if (mods & (Qt::ControlModifier | Qt::AltModifier)) {
-        spiel.Letztetaste = '.';
-        return;
-    }
-
-    // Country codes: the first country whose code is the last key and this one; a flag file may
-    // spell its code in small letters.
-    for (int c = 0; c < spiel.Laenderkuerzel.size() && key > 0; ++c) {
-        const QString &code = spiel.Laenderkuerzel[c];
-        if (code.size() < 2 || code[0].toUpper().unicode() != uchar(spiel.Letztetaste) ||
-            code[1].toUpper().unicode() != key)
-            continue;
-        if (c < Laenderbuttons.size() && Laenderbuttons[c]->isEnabled() && GroupBox1->isEnabled() && spiel.Spielart != 6)
-            ImageFlaggenClick(c);
-        spiel.Letztetaste = '.';
-        return;
-    }
-
-    // Player 2 types the number on the keypad buttons.
-    if (key >= taste::Block0 && key <= taste::Block9)
-        spiel.Tastenzahl = (spiel.Tastenzahl % 10) * 10 + (key - taste::Block0);
-    else if (key >= taste::BlockMal && key <= taste::BlockGeteilt)
-        spiel.Tastenzahl = 0;
-    else
-        spiel.Letztetaste = char(key & 0xFF);
-    if (spiel.Tastenzahl >= 10) {
-        const int k = spiel.Tastenzahl - 10;
-        spiel.Tastenzahl = 0;
-        const bool zwei = ZweiSpieler1->isChecked();
-        const auto &knoepfe = zwei ? Laenderbuttons2 : Laenderbuttons;
-        const QGroupBox *gruppe = zwei ? GroupBox7 : GroupBox1;
-        if (k < Laenderanzahl && k < knoepfe.size() && knoepfe[k]->isEnabled() && gruppe->isEnabled() &&
-            spiel.Spielart != 6)
-            ImageFlaggenClick(zwei ? k + Laenderanzahl : k);
-    }
+    const quiz::Laendertasten laender{spiel.Laenderkuerzel, Laenderanzahl, ZweiSpieler1->isChecked(),
+                                      spiel.Spielart != 6, frei(Laenderbuttons, GroupBox1),
+                                      frei(Laenderbuttons2, GroupBox7)};
+    quiz::Tippstand getippt{spiel.Letztetaste, spiel.Tastenzahl};
+    const auto antwort = quiz::landTaste(getippt, laender, key, mods & (Qt::ControlModifier | Qt::AltModifier));
+    // Stored before answering: the answer presents the next coin, which starts the typing anew.
+    spiel.Letztetaste = getippt.letztetaste;
+    spiel.Tastenzahl = getippt.tastenzahl;
+    if (antwort)
+        ImageFlaggenClick(*antwort);
 }
 
 void TForm1::ordneTabfolge()
