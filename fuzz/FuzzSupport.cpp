@@ -1,7 +1,5 @@
 #include "FuzzSupport.h"
 
-#include "MessageDialog.h"
-
 #include <QCoreApplication>
 
 namespace fuzz {
@@ -16,9 +14,3 @@ void starteQt()
 }
 
 } // namespace fuzz
-
-// The readers report damage through the message dialog; here every message is answered at once.
-int ZeigeMeldung(const QString &, Meldungsart, Knoepfe, int)
-{
-    return ergebnis::OK;
-}

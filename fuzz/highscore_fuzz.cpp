@@ -7,16 +7,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::starteQt();
-    const auto text = [](int n) { return QStringLiteral("T%1").arg(n); };
+    daten::Befunde befunde;
     highscore::Tabellen tabellen;
-    if (highscore::inhaltPruefen(fuzz::eingabe(data, size), tabellen, text) != highscore::Befund::InOrdnung)
+    if (highscore::inhaltPruefen(fuzz::eingabe(data, size), tabellen, befunde) != highscore::Befund::InOrdnung)
         return 0;
     for (const highscore::Tabelle &t : tabellen)
         TJ_PRUEFE(!t.isEmpty());
 
     const QByteArray geschrieben = highscore::dateiinhalt(tabellen);
     highscore::Tabellen wieder;
-    TJ_PRUEFE(highscore::inhaltPruefen(geschrieben, wieder, text) == highscore::Befund::InOrdnung);
+    TJ_PRUEFE(highscore::inhaltPruefen(geschrieben, wieder, befunde) == highscore::Befund::InOrdnung);
     TJ_PRUEFE(wieder == tabellen);
     TJ_PRUEFE(highscore::dateiinhalt(wieder) == geschrieben);
 

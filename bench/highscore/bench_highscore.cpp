@@ -2,7 +2,6 @@
 // times writing, reading and checking files of 1 000, 10 000 and 100 000 genuine entries.
 
 #include "HighscoreFile.h"
-#include "MessageDialog.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -13,17 +12,6 @@
 using namespace highscore;
 
 namespace {
-
-class ZaehltMeldungen : public Meldungsanzeige
-{
-public:
-    int anzeigen(const QString &, Meldungsart, Knoepfe) override
-    {
-        ++anzahl;
-        return ergebnis::OK;
-    }
-    int anzahl = 0;
-};
 
 Tabellen tabellenMit(int eintraege)
 {
@@ -54,8 +42,7 @@ template <typename F> double besteZeitMs(int laeufe, F &&f)
 
 int main()
 {
-    ZaehltMeldungen meldungen;
-    setzeMeldungsanzeige(&meldungen);
+    qsizetype befunde = 0;
     const Textquelle text = [](int n) { return QStringLiteral("Text %1").arg(n); };
     QTemporaryDir dir;
     const QString datei = dir.filePath(Dateiname);
@@ -67,6 +54,7 @@ int main()
         int gelesen = 0;
         const double lesen = besteZeitMs(5, [&] {
             const Leseergebnis r = HSeinlesen(datei, text);
+            befunde += r.befunde.size();
             gelesen = 0;
             for (const Tabelle &x : r.tabellen)
                 gelesen += int(x.size());
@@ -75,8 +63,7 @@ int main()
                     schreiben, lesen, lesen * 1000.0 / eintraege,
                     gelesen == eintraege ? "" : "  (entries lost: the check rejected the file)");
     }
-    if (meldungen.anzahl != 0)
-        std::printf("unexpected messages: %d\n", meldungen.anzahl);
-    setzeMeldungsanzeige(nullptr);
-    return meldungen.anzahl == 0 ? 0 : 1;
+    if (befunde != 0)
+        std::printf("unexpected findings: %lld\n", qlonglong(befunde));
+    return befunde == 0 ? 0 : 1;
 }

@@ -6,7 +6,6 @@
 
 #include "AntwortlogErzeugen.h"
 #include "HighscoreFile.h"
-#include "MessageDialog.h"
 #include "Statistics.h"
 
 #include <QCoreApplication>
@@ -22,12 +21,6 @@
 using namespace statistik;
 
 namespace {
-
-class KeineMeldungen : public Meldungsanzeige
-{
-public:
-    int anzeigen(const QString &, Meldungsart, Knoepfe) override { return ergebnis::OK; }
-};
 
 bool logSchreiben(const QString &datei, int zeilen)
 {
@@ -139,8 +132,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 4 && QByteArrayView(argv[1]) == "--einmal")
         return einmal(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    KeineMeldungen still;
-    setzeMeldungsanzeige(&still);
     QTemporaryDir dir;
     const QString logDatei = dir.filePath(QStringLiteral("Statistik.csv"));
     const QString hsDatei = dir.filePath(QStringLiteral("euro.hgs"));

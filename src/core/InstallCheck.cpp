@@ -3,7 +3,6 @@
 #include "DataFiles.h"
 #include "EventLog.h"
 #include "LanguageTexts.h"
-#include "MessageDialog.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -69,9 +68,6 @@ QByteArray entschleiern(const QByteArray &verschleiert)
     return s;
 }
 
-namespace {
-
-// The language of the saved settings when its file can be read, else German; nothing is written.
 bool ladeSpracheDesSpielers(const QString &programmordner, Sprachtexte &texte)
 {
     const QString einstellungen = daten::pfad(programmordner, QStringLiteral("\\Einstellungen.set"));
@@ -88,8 +84,6 @@ bool ladeSpracheDesSpielers(const QString &programmordner, Sprachtexte &texte)
     return QFileInfo::exists(deutsch) && texte.laden(deutsch);
 }
 
-} // namespace
-
 QString ersteFehlendeDatei(const QString &programmordner)
 {
     for (const QString &datei : pflichtdateien()) {
@@ -99,21 +93,14 @@ QString ersteFehlendeDatei(const QString &programmordner)
     return {};
 }
 
-bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &log, int sprachoffset)
+bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &log, daten::Befunde &befunde)
 {
     // A folder without the game's files (a home directory, say) is no data folder: nothing is
-    // written into it, and the message says which file is missing.
+    // written into it, and the finding names the file that is missing.
     const QString fehlt = ersteFehlendeDatei(programmordner);
     if (!fehlt.isEmpty()) {
         log.logeintrag(QStringLiteral("Datein fehlen"));
-        const QString pfad = QDir::toNativeSeparators(daten::pfad(programmordner, fehlt));
-        if (ladeSpracheDesSpielers(programmordner, texte))
-            ZeigeMeldung(texte.textEinfuegen(sprachoffset + 96) + QLatin1Char('\n') + pfad, Meldungsart::Fehler, NurOK);
-        else
-            ZeigeMeldung(QStringLiteral("Daten fehlen!\nBitte installiere Talerjagd neu!\n\n"
-                                        "Data missing!\nPlease reinstall Talerjagd!\n\n") +
-                             pfad,
-                         Meldungsart::Fehler, NurOK);
+        befunde.append({daten::Befund::Art::Fehlt, QDir::toNativeSeparators(daten::pfad(programmordner, fehlt))});
         return false;
     }
 
@@ -121,18 +108,21 @@ bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &
     texte.laden(daten::pfad(programmordner, QStringLiteral("\\Sprachen\\Deutsch.lan")));
 
     const QString einstellungen = daten::pfad(programmordner, QStringLiteral("\\Einstellungen.set"));
-    // "... was created" follows the write; a failed one has said so through the error report.
-    const auto angelegt = [&](const QString &datei) {
-        ZeigeMeldung(texte.textEinfuegen(sprachoffset + 97) + QDir::toNativeSeparators(datei),
-                     Meldungsart::Information, NurOK);
+    // "... was created" only after a write that worked; a failed one is said as such, in its turn.
+    const auto geschrieben = [&](const QString &datei, bool ok, const QString &grund) {
+        befunde.append(ok ? daten::Befund{daten::Befund::Art::Angelegt, datei}
+                          : daten::Befund{daten::Befund::Art::NichtGespeichert, datei, grund});
     };
-    if (!QFileInfo::exists(einstellungen) &&
-        daten::zeilenSchreibenOderMelden(einstellungen, einstellungen::standardDatei()))
-        angelegt(einstellungen);
+    QString grund;
+    if (!QFileInfo::exists(einstellungen)) {
+        const bool ok = daten::zeilenSchreiben(einstellungen, einstellungen::standardDatei(), &grund);
+        geschrieben(einstellungen, ok, grund);
+    }
     const QString info = daten::pfad(programmordner, QStringLiteral("\\Info.vd"));
-    if (!QFileInfo::exists(info) &&
-        daten::bytesSchreibenOderMelden(info, Verschleiern(daten::nachCp1252(StandardVersion)) + "\r\n"))
-        angelegt(info);
+    if (!QFileInfo::exists(info)) {
+        const bool ok = daten::bytesSchreiben(info, Verschleiern(daten::nachCp1252(StandardVersion)) + "\r\n", &grund);
+        geschrieben(info, ok, grund);
+    }
     return true;
 }
 

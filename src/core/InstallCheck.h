@@ -1,6 +1,8 @@
 #pragma once
 // The installation check run before anything reads the data folder, and the version file's scramble.
 
+#include "Findings.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,8 +26,14 @@ int versatz(int p);
 QByteArray Verschleiern(const QByteArray &klartext);
 QByteArray entschleiern(const QByteArray &verschleiert);
 
-// Writes the missing default files and checks the required ones. Returns false when the game must
-// end (the message has been shown and "Datein fehlen" logged).
-bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &log, int sprachoffset);
+// Writes the missing default files and checks the required ones; shows nothing. Returns false when the
+// game must end: the first missing file is in `befunde` (Fehlt) and "Datein fehlen" logged. Otherwise
+// `befunde` holds each default file written (Angelegt) or not (NichtGespeichert), in turn, and `texte`
+// is German, the language of those messages.
+bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &log, daten::Befunde &befunde);
+
+// Loads the language of the saved settings when its file can be read, else German; nothing is written.
+// False when neither could be loaded.
+bool ladeSpracheDesSpielers(const QString &programmordner, Sprachtexte &texte);
 
 } // namespace installation

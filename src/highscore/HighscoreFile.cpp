@@ -2,7 +2,6 @@
 #include "HighscoreIntern.h"
 
 #include "DataFiles.h"
-#include "MessageDialog.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -226,14 +225,6 @@ std::optional<int> tabelleFuerSpielart(int spielart)
     default:
         return std::nullopt;
     }
-}
-
-int HSTabelle(int spielart, const Textquelle &text)
-{
-    if (const auto t = tabelleFuerSpielart(spielart))
-        return *t;
-    ZeigeMeldung(text(text::UnbekannteSpielart), Meldungsart::Fehler, NurOK);
-    return 0;
 }
 
 qint64 grundwert(qint32 r, qint32 n, qint32 j)

@@ -4,8 +4,8 @@
 //
 // How the highscore window uses it:
 // - start-up: vorlesen() on a worker while the main window is built; the window's construction then
-//   goes on with HSeinlesen(..., Tabellenbau::Aufgeschoben), which shows the file's messages in their
-//   turn, and makes the tables (tabellenAus()) when they are first shown or changed. The grids take
+//   goes on with HSeinlesen(..., Tabellenbau::Aufgeschoben), whose findings it shows in their turn
+//   (befundeMelden()), and makes the tables (tabellenAus()) when they are first shown or changed. The grids take
 //   columns from spaltenanzahl(), headers from spaltenkoepfe(), cells from felder(). When `unlesbar`
 //   is set the file could not be read and is kept: closing the window then skips the write unless
 //   the player has reset the tables since.
@@ -18,6 +18,8 @@
 //
 // Every file byte is one Windows-1252 character. The scramble shifts those codes, so scrambled lines
 // are stored as raw bytes, never as text: only CR LF between lines is added.
+
+#include "Findings.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -77,8 +79,6 @@ Eintrag eintragAusFeldern(const QStringList &felder);
 
 // The table of a game kind; nothing for an unknown kind.
 std::optional<int> tabelleFuerSpielart(int spielart);
-// As above; an unknown kind shows error message 110 and gives table 0.
-int HSTabelle(int spielart, const Textquelle &text);
 
 // R*1000/N - J*250/N + N*3.5 in extended precision, rounded half to even; 0 when N is 0.
 qint64 grundwert(qint32 r, qint32 n, qint32 j);
@@ -137,11 +137,11 @@ enum class Befund
 };
 // Checks the plain (unscrambled) lines of a file and fills `tabellen` as far as they go. A missing "$",
 // a missing table or a number field that is not a 32-bit integer is damage; an entry whose numbers do
-// not fit together is inconsistent. An unreadable time shows error message 115 on the way, once per
-// call however many rows carry one.
-Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const Textquelle &text);
+// not fit together is inconsistent. The first unreadable time goes into `befunde` (WertUnlesbar), once
+// per call however many rows carry one.
+Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, daten::Befunde &befunde);
 // The same for a whole file's bytes as stored: split into lines, unscrambled, checked.
-Befund inhaltPruefen(const QByteArray &inhalt, Tabellen &tabellen, const Textquelle &text);
+Befund inhaltPruefen(const QByteArray &inhalt, Tabellen &tabellen, daten::Befunde &befunde);
 
 // Writes the file atomically; a failure goes to the general error report and the previous file stays.
 bool HSschreiben(const QString &datei, const Tabellen &tabellen);
@@ -155,14 +155,16 @@ struct Leseergebnis
     // Only when the tables were left for later (Tabellenbau::Aufgeschoben): the checked file's bytes,
     // which tabellenAus() makes them from; `tabellen` is empty then.
     QByteArray inhalt;
+    // What the player is to be told, in order; nothing has been shown.
+    daten::Befunde befunde;
 };
 // Reads and checks the file. A missing file is reset silently; a damaged one is kept beside it
-// (daten::beschaedigtAblegen) and reset with error 114, an inconsistent one likewise with warning 116,
-// and then read again. A read failure goes to the general error
-// report and leaves the file alone; the tables are then the defaults.
+// (daten::beschaedigtAblegen) and reset (Beschaedigt), an inconsistent one likewise (Unstimmig), and
+// then read again. A file that cannot be read is left alone (Unlesbar); the tables are then the
+// defaults. A reset whose write fails says so (NichtGespeichert).
 Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text);
 
-// The first unreadable time of a file: where (from 1) and what, as error message 115 shows it.
+// The first unreadable time of a file: where (from 1) and what.
 struct Zeitfehler
 {
     int stelle = 0;
@@ -190,7 +192,7 @@ enum class Tabellenbau
     Aufgeschoben
 };
 // HSeinlesen() going on from what vorlesen() found (what no longer matches the file is read again),
-// with the same messages in the same order.
+// with the same findings in the same order.
 Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text, Vorlesung vorgelesen, Tabellenbau bau);
 // The tables of bytes that passed the check; with `nur`, only that table (the others stay empty).
 Tabellen tabellenAus(const QByteArray &inhalt, std::optional<int> nur = std::nullopt);

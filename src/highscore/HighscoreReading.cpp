@@ -3,7 +3,6 @@
 #include "DataFiles.h"
 #include "HighscoreFile.h"
 #include "HighscoreIntern.h"
-#include "MessageDialog.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -217,29 +216,39 @@ Befund pruefen(Zeilen &&klar, Tabellen *tabellen, std::optional<Zeitfehler> &zei
 }
 
 // Once per file however many rows carry one: the first unreadable time.
-void zeitfehlerMelden(const std::optional<Zeitfehler> &zeitfehler, const Textquelle &text)
+void zeitfehlerNotieren(const std::optional<Zeitfehler> &zeitfehler, const QString &datei,
+                        daten::Befunde &befunde)
 {
     if (zeitfehler)
-        ZeigeMeldung(text(text::ZeitUnlesbar) + QLatin1Char('\n') + QString::number(zeitfehler->stelle) +
-                         QLatin1Char('\n') + zeitfehler->zeit,
-                     Meldungsart::Fehler, NurOK);
+        befunde.append({daten::Befund::Art::WertUnlesbar, datei, {}, {}, zeitfehler->zeit, zeitfehler->stelle});
+}
+
+// HSloeschen(), with a failed write among the findings, so that it keeps its place among them.
+Tabellen zuruecksetzen(const QString &datei, const Textquelle &text, bool &geschrieben, daten::Befunde &befunde)
+{
+    Tabellen t = standardTabellen(text(text::Standardname));
+    QString grund;
+    geschrieben = daten::bytesSchreiben(datei, dateiinhalt(t), &grund);
+    if (!geschrieben)
+        befunde.append({daten::Befund::Art::NichtGespeichert, datei, grund});
+    return t;
 }
 
 } // namespace
 
-Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, const Textquelle &text)
+Befund tabellenPruefen(const QList<QByteArray> &klar, Tabellen &tabellen, daten::Befunde &befunde)
 {
     std::optional<Zeitfehler> zeitfehler;
     const Befund b = pruefen(Klarzeilen(klar), &tabellen, zeitfehler);
-    zeitfehlerMelden(zeitfehler, text);
+    zeitfehlerNotieren(zeitfehler, {}, befunde);
     return b;
 }
 
-Befund inhaltPruefen(const QByteArray &inhalt, Tabellen &tabellen, const Textquelle &text)
+Befund inhaltPruefen(const QByteArray &inhalt, Tabellen &tabellen, daten::Befunde &befunde)
 {
     std::optional<Zeitfehler> zeitfehler;
     const Befund b = pruefen(Dateizeilen(inhalt), &tabellen, zeitfehler);
-    zeitfehlerMelden(zeitfehler, text);
+    zeitfehlerNotieren(zeitfehler, {}, befunde);
     return b;
 }
 
@@ -286,11 +295,12 @@ Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text)
 Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text, Vorlesung vorgelesen, Tabellenbau bau)
 {
     const bool vorab = vorgelesen.gilt(datei);
+    daten::Befunde befunde;
     if (!vorab && !QFileInfo::exists(datei)) {
         bool geschrieben = false;
-        Tabellen t = HSloeschen(datei, text, &geschrieben);
+        Tabellen t = zuruecksetzen(datei, text, geschrieben, befunde);
         if (!geschrieben)
-            return {std::move(t), false, {}};
+            return {std::move(t), false, {}, std::move(befunde)};
     }
     // Read again after a reset, as the reset file must; a second failure would only repeat itself.
     for (int versuch = 0;; ++versuch) {
@@ -305,8 +315,8 @@ Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text, Vorlesung 
             QString grund;
             auto bytes = daten::bytesLesen(datei, &grund);
             if (!bytes) {
-                daten::meldeDateifehler(datei, grund);
-                return {standardTabellen(text(text::Standardname)), true, {}};
+                befunde.append({daten::Befund::Art::Unlesbar, datei, grund});
+                return {standardTabellen(text(text::Standardname)), true, {}, std::move(befunde)};
             }
             ergebnis.inhalt = std::move(*bytes);
             // Checked and taken in one pass when the tables are wanted now.
@@ -317,25 +327,26 @@ Leseergebnis HSeinlesen(const QString &datei, const Textquelle &text, Vorlesung 
                 b = pruefen(Dateizeilen(ergebnis.inhalt), nullptr, zeitfehler);
             }
         }
-        zeitfehlerMelden(zeitfehler, text);
+        zeitfehlerNotieren(zeitfehler, datei, befunde);
         if (b == Befund::InOrdnung) {
             if (bau == Tabellenbau::Sofort && !ergebnis.inhalt.isEmpty()) {
                 ergebnis.tabellen = tabellenAus(ergebnis.inhalt);
                 ergebnis.inhalt.clear();
             }
+            ergebnis.befunde = std::move(befunde);
             return ergebnis;
         }
         ergebnis.inhalt.clear();
         // The only copy of the player's results is not reset away: it stays beside the new file.
         const QString hinweis = versuch == 0 ? daten::beschaedigtAblegenMitHinweis(datei) : QString();
         bool geschrieben = false;
-        ergebnis.tabellen = HSloeschen(datei, text, &geschrieben);
-        if (b == Befund::Beschaedigt)
-            ZeigeMeldung(text(text::DateiBeschaedigt) + hinweis, Meldungsart::Fehler, NurOK);
-        else
-            ZeigeMeldung(text(text::DateiVeraendert) + hinweis, Meldungsart::Warnung, NurOK);
-        if (!geschrieben || versuch > 0)
+        ergebnis.tabellen = zuruecksetzen(datei, text, geschrieben, befunde);
+        befunde.append({b == Befund::Beschaedigt ? daten::Befund::Art::Beschaedigt : daten::Befund::Art::Unstimmig,
+                        datei, {}, hinweis});
+        if (!geschrieben || versuch > 0) {
+            ergebnis.befunde = std::move(befunde);
             return ergebnis;
+        }
     }
 }
 

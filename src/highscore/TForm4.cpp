@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 #include "Forms.h"
+#include "HighscoreMessages.h"
 #include "Layout.h"
 #include "MenuAccelerators.h"
 #include "MessageDialog.h"
@@ -163,6 +164,7 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
     // Checked now, so its messages come at start; the strings of long tables wait for the window.
     highscore::Leseergebnis gelesen =
         highscore::HSeinlesen(datei(), sprachtext, vorgelesen(), highscore::Tabellenbau::Aufgeschoben);
+    highscore::befundeMelden(gelesen.befunde, sprachtext);
     m_tabellen = gelesen.tabellen;
     m_ausstehend = std::move(gelesen.inhalt);
     m_offen.fill(!m_ausstehend.isEmpty());

@@ -4,5 +4,5 @@ add_library(tj_highscore STATIC
     ${CMAKE_CURRENT_LIST_DIR}/HighscoreReading.cpp ${CMAKE_CURRENT_LIST_DIR}/HighscoreIntern.h
 )
 target_include_directories(tj_highscore PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(tj_highscore PUBLIC tj_files tj_localisation Qt6::Core)
+target_link_libraries(tj_highscore PUBLIC tj_files Qt6::Core)
 tj_warnings(tj_highscore)

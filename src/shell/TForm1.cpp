@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "GameClock.h"
 #include "InstallCheck.h"
+#include "InstallMessages.h"
 #include "MemoryRules.h"
 #include "MessageDialog.h"
 #include "Seams.h"
@@ -61,7 +62,9 @@ void TForm1::FormCreate()
 
     // 4: nothing else may read the folder when the installation is incomplete, and nothing is
     // written into it: the log goes to disk only in a real data folder.
-    m_installationOk = installation::DefaultDatein(Programmordner, sprachtexte, m_log, Sprachoffset);
+    daten::Befunde installationsbefunde;
+    m_installationOk = installation::DefaultDatein(Programmordner, sprachtexte, m_log, installationsbefunde);
+    installation::befundeMelden(installationsbefunde, Programmordner, sprachtexte, Sprachoffset);
     if (!m_installationOk)
         return;
     m_log.setDatei(Programmordner + QStringLiteral("/Memo.log"));

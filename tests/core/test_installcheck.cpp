@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "EventLog.h"
 #include "InstallCheck.h"
+#include "InstallMessages.h"
 #include "LanguageTexts.h"
 #include "Settings.h"
 #include "TestSupport.h"
@@ -11,6 +12,19 @@
 #include <QtTest>
 
 using namespace testsupport;
+
+namespace {
+
+// The check as the main window runs it at start: its findings said as its messages.
+bool DefaultDatein(const QString &programmordner, Sprachtexte &texte, EventLog &log)
+{
+    daten::Befunde befunde;
+    const bool weiter = installation::DefaultDatein(programmordner, texte, log, befunde);
+    installation::befundeMelden(befunde, programmordner, texte, Standardsprachoffset);
+    return weiter;
+}
+
+} // namespace
 
 class InstallCheckTest : public QObject
 {
@@ -41,7 +55,7 @@ void InstallCheckTest::firstStartWritesBothDefaults()
     SkriptMeldungen meldungen;
     Sprachtexte texte;
     EventLog log(ordner.datei(QStringLiteral("Memo.log")));
-    QVERIFY(installation::DefaultDatein(ordner.pfad(), texte, log, Standardsprachoffset));
+    QVERIFY(DefaultDatein(ordner.pfad(), texte, log));
 
     QCOMPARE(meldungen.gezeigt.size(), 2);
     QCOMPARE(meldungen.gezeigt[0].art, Meldungsart::Information);
@@ -73,7 +87,7 @@ void InstallCheckTest::failedFirstStartWriteIsNotCalledCreated()
     daten::setzeSchreibeingriff([](const QString &, daten::Schreibschritt) { return QStringLiteral("gesperrt"); });
     Sprachtexte texte;
     EventLog log(ordner.datei(QStringLiteral("Memo.log")));
-    const bool weiter = installation::DefaultDatein(ordner.pfad(), texte, log, Standardsprachoffset);
+    const bool weiter = DefaultDatein(ordner.pfad(), texte, log);
     daten::setzeSchreibeingriff(nullptr);
     QVERIFY(weiter);
     QVERIFY(meldungen.gezeigt.isEmpty());
@@ -88,7 +102,7 @@ void InstallCheckTest::completeFolderPassesSilently()
     SkriptMeldungen meldungen;
     Sprachtexte texte;
     EventLog log(ordner.datei(QStringLiteral("Memo.log")));
-    QVERIFY(installation::DefaultDatein(ordner.pfad(), texte, log, Standardsprachoffset));
+    QVERIFY(DefaultDatein(ordner.pfad(), texte, log));
     QVERIFY(meldungen.gezeigt.isEmpty());
     QVERIFY(log.zeilen().isEmpty());
 }
@@ -133,7 +147,7 @@ void InstallCheckTest::missingFileEndsTheGame()
     SkriptMeldungen meldungen;
     Sprachtexte texte;
     EventLog log;
-    QVERIFY(!installation::DefaultDatein(ordner.pfad(), texte, log, Standardsprachoffset));
+    QVERIFY(!DefaultDatein(ordner.pfad(), texte, log));
     QCOMPARE(meldungen.gezeigt.size(), 1);
     QCOMPARE(meldungen.gezeigt[0].art, Meldungsart::Fehler);
     const QString erwartet = text + (text.contains(QLatin1Char('!')) ? QStringLiteral("\n\n") : QStringLiteral("\n")) +

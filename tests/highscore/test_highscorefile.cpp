@@ -3,6 +3,7 @@
 
 #include "DataFiles.h"
 #include "HighscoreFile.h"
+#include "HighscoreMessages.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -20,6 +21,14 @@ QString sprachtext(int n)
 }
 
 const Textquelle texte = sprachtext;
+
+// Read as the highscore window reads: its findings said as its messages.
+Leseergebnis eingelesen(const QString &datei, Vorlesung v = {}, Tabellenbau bau = Tabellenbau::Sofort)
+{
+    Leseergebnis r = HSeinlesen(datei, texte, std::move(v), bau);
+    befundeMelden(r.befunde, texte);
+    return r;
+}
 
 // The file as the format defines it, built here independently of the writer: every Windows-1252 code
 // shifted by the offset, each line reversed, CR LF after each line.
@@ -86,6 +95,8 @@ private slots:
     void readsAndChecks_data();
     void readsAndChecks();
     void readAheadOfAChangedFileReadsItAgain();
+    void readingFindsAndShowsNothing_data();
+    void readingFindsAndShowsNothing();
     void placement_data();
     void placement();
     void eintragenInsertsAtThePlace();
@@ -104,7 +115,7 @@ void HighscoreFileTest::missingFileBecomesTheDefaultFile()
     QTemporaryDir dir;
     const QString datei = dir.filePath(Dateiname);
     testsupport::SkriptMeldungen meldungen;
-    const Leseergebnis r = HSeinlesen(datei, texte);
+    const Leseergebnis r = eingelesen(datei);
     QVERIFY(meldungen.gezeigt.isEmpty());
     QVERIFY(!r.unlesbar);
     QCOMPARE(r.tabellen, standardTabellen(QStringLiteral("T118")));
@@ -113,7 +124,7 @@ void HighscoreFileTest::missingFileBecomesTheDefaultFile()
 
     // The defaults pass the check only through their score of 0 (tables 0 and 3 recompute -1000).
     QCOMPARE(punkte(0, 0, 0, 99, 9999.99), std::optional<qint64>(-1000));
-    QCOMPARE(HSeinlesen(datei, texte).tabellen, r.tabellen);
+    QCOMPARE(eingelesen(datei).tabellen, r.tabellen);
     QVERIFY(meldungen.gezeigt.isEmpty());
 }
 
@@ -206,7 +217,7 @@ void HighscoreFileTest::newEntryStoresWhatTheCheckRecomputes()
     const QString datei = dir.filePath(Dateiname);
     QVERIFY(HSschreiben(datei, tabellen));
     testsupport::SkriptMeldungen meldungen;
-    QCOMPARE(HSeinlesen(datei, texte).tabellen, tabellen);
+    QCOMPARE(eingelesen(datei).tabellen, tabellen);
     QCOMPARE(meldungstexte(meldungen), QStringList());
 }
 
@@ -226,7 +237,7 @@ void HighscoreFileTest::genuineEntriesAlwaysPassTheCheck()
     const QString datei = dir.filePath(Dateiname);
     QVERIFY(HSschreiben(datei, tabellen));
     testsupport::SkriptMeldungen meldungen;
-    const Leseergebnis r = HSeinlesen(datei, texte);
+    const Leseergebnis r = eingelesen(datei);
     QCOMPARE(meldungstexte(meldungen), QStringList());
     QCOMPARE(r.tabellen[0].size(), 60001);
     QCOMPARE(r.tabellen, tabellen);
@@ -308,11 +319,11 @@ void HighscoreFileTest::readsAndChecks()
         testsupport::SkriptMeldungen skript;
         Leseergebnis r;
         if (vorab) {
-            r = HSeinlesen(datei, texte, vorlesen(datei), Tabellenbau::Aufgeschoben);
+            r = eingelesen(datei, vorlesen(datei), Tabellenbau::Aufgeschoben);
             if (!r.inhalt.isEmpty())
                 r.tabellen = tabellenAus(r.inhalt);
         } else {
-            r = HSeinlesen(datei, texte);
+            r = eingelesen(datei);
         }
         // A reset file is first kept beside it, and the message says where.
         const QString kopie = datei + QStringLiteral(".beschaedigt");
@@ -350,15 +361,95 @@ void HighscoreFileTest::readAheadOfAChangedFileReadsItAgain()
     // Replaced since, or gone: what was read ahead no longer counts.
     QVERIFY(daten::bytesSchreiben(datei, verwuerfelt(standardzeilen())));
     QVERIFY(!v.gilt(datei));
-    QCOMPARE(HSeinlesen(datei, texte, v, Tabellenbau::Sofort).tabellen,
+    QCOMPARE(eingelesen(datei, v, Tabellenbau::Sofort).tabellen,
              standardTabellen(QStringLiteral("T118")));
     v = vorlesen(datei);
     QFile::remove(datei);
     testsupport::SkriptMeldungen skript;
-    QCOMPARE(HSeinlesen(datei, texte, v, Tabellenbau::Sofort).tabellen,
+    QCOMPARE(eingelesen(datei, v, Tabellenbau::Sofort).tabellen,
              standardTabellen(QStringLiteral("T118")));
     QVERIFY(skript.gezeigt.isEmpty());
     QCOMPARE(dateiBytes(datei), verwuerfelt(standardzeilen()));
+}
+
+void HighscoreFileTest::readingFindsAndShowsNothing_data()
+{
+    QTest::addColumn<QStringList>("zeilen"); // of the file as it lies; "-" none, "/" a folder in its place
+    QTest::addColumn<bool>("schreibenScheitert");
+    QTest::addColumn<QList<int>>("befunde"); // kinds, in order
+    QTest::addColumn<bool>("unlesbar");
+    using A = daten::Befund::Art;
+    const QStringList st = standardzeilen();
+    const QStringList kaputt = st.mid(0, 3);
+    const QStringList unstimmig = mitTabelle0("A$80925$80$8$10$1$57,31$");
+    QTest::newRow("genuine") << mitTabelle0(Echt) << false << QList<int>{} << false;
+    QTest::newRow("missing") << QStringList{"-"} << false << QList<int>{} << false;
+    QTest::newRow("missing, reset not written") << QStringList{"-"} << true << QList<int>{int(A::NichtGespeichert)} << false;
+    QTest::newRow("unreadable time") << mitTabelle0("U$810$80$8$10$1$5x7$") << false
+                                     << QList<int>{int(A::WertUnlesbar)} << false;
+    QTest::newRow("damaged, reset") << kaputt << false << QList<int>{int(A::Beschaedigt)} << false;
+    QTest::newRow("damaged, reset not written")
+        << kaputt << true << QList<int>{int(A::NichtGespeichert), int(A::Beschaedigt)} << false;
+    QTest::newRow("inconsistent, reset") << unstimmig << false << QList<int>{int(A::Unstimmig)} << false;
+    QTest::newRow("unreadable time, inconsistent") << mitTabelle0("A$80924$80$8$10$1$57,3x$") << false
+                                                   << QList<int>{int(A::WertUnlesbar), int(A::Unstimmig)} << false;
+    QTest::newRow("unreadable file") << QStringList{"/"} << false << QList<int>{int(A::Unlesbar)} << true;
+}
+
+void HighscoreFileTest::readingFindsAndShowsNothing()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(bool, schreibenScheitert);
+    QFETCH(QList<int>, befunde);
+    QFETCH(bool, unlesbar);
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(Dateiname);
+    if (zeilen == QStringList{"/"})
+        QVERIFY(QDir(dir.path()).mkpath(Dateiname + QStringLiteral("/inhalt")));
+    else if (zeilen != QStringList{"-"})
+        QVERIFY(daten::bytesSchreiben(datei, verwuerfelt(zeilen)));
+    const QByteArray vorher = dateiBytes(datei);
+    if (schreibenScheitert)
+        daten::setzeSchreibeingriff([](const QString &, daten::Schreibschritt s) {
+            return s == daten::Schreibschritt::VorDemUmbenennen ? QStringLiteral("voll") : QString();
+        });
+    const auto aufraeumen = qScopeGuard([] { daten::setzeSchreibeingriff(nullptr); });
+
+    // The reader itself tells nobody: neither a message nor the general error report.
+    testsupport::Dateifehler fehler;
+    testsupport::SkriptMeldungen meldungen;
+    const Leseergebnis r = HSeinlesen(datei, texte);
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QVERIFY(fehler.dateien.isEmpty());
+
+    QList<int> arten;
+    for (const daten::Befund &b : r.befunde) {
+        arten << int(b.art);
+        QCOMPARE(b.datei, datei);
+        switch (b.art) {
+        case daten::Befund::Art::NichtGespeichert:
+            QVERIFY(b.grund.endsWith(QStringLiteral("\nvoll")));
+            break;
+        case daten::Befund::Art::Unlesbar:
+            QVERIFY(!b.grund.isEmpty());
+            break;
+        case daten::Befund::Art::Beschaedigt:
+        case daten::Befund::Art::Unstimmig:
+            // Where the old file went, or why it could not be kept.
+            QVERIFY(b.hinweis.contains(schreibenScheitert ? QStringLiteral("voll") : datei + QStringLiteral(".beschaedigt")));
+            break;
+        case daten::Befund::Art::WertUnlesbar:
+            QVERIFY(b.stelle > 0 && !b.wert.isEmpty());
+            break;
+        default:
+            QFAIL("a finding the highscore file has not");
+        }
+    }
+    QCOMPARE(arten, befunde);
+    QCOMPARE(r.unlesbar, unlesbar);
+    // A reset that could not be written leaves the file as it was.
+    if (schreibenScheitert || unlesbar)
+        QCOMPARE(dateiBytes(datei), vorher);
 }
 
 void HighscoreFileTest::placement_data()
@@ -447,7 +538,7 @@ void HighscoreFileTest::damagedFileThatCannotBeReplaced()
     const auto aufraeumen = qScopeGuard([] { daten::setzeSchreibeingriff(nullptr); });
     testsupport::Dateifehler fehler;
     testsupport::SkriptMeldungen meldungen;
-    const Leseergebnis r = HSeinlesen(datei, texte);
+    const Leseergebnis r = eingelesen(datei);
     // The message says that no copy was kept, and why.
     QCOMPARE(meldungstexte(meldungen),
              QStringList{QStringLiteral("F:T114\n\n") + daten::meldungstext(daten::Meldung::KopieFehlt) +
@@ -465,7 +556,7 @@ void HighscoreFileTest::unreadableFileIsLeftAlone()
 
     testsupport::Dateifehler fehler;
     testsupport::SkriptMeldungen meldungen;
-    const Leseergebnis r = HSeinlesen(datei, texte);
+    const Leseergebnis r = eingelesen(datei);
     QVERIFY(r.unlesbar);
     QCOMPARE(fehler.dateien, QStringList{QDir::toNativeSeparators(datei)});
     QVERIFY(meldungen.gezeigt.isEmpty());
@@ -508,7 +599,7 @@ void HighscoreFileTest::namesThatWouldBreakALine()
     QVERIFY(HSschreiben(datei, t));
     QCOMPARE(daten::bytesLesen(datei)->count("\r\n"), 9);
     testsupport::SkriptMeldungen meldungen;
-    const Leseergebnis r = HSeinlesen(datei, texte);
+    const Leseergebnis r = eingelesen(datei);
     QVERIFY(meldungen.gezeigt.isEmpty());
     QCOMPARE(r.tabellen[1].first().name, gespeichert);
     QCOMPARE(r.tabellen[1].size(), 2);
@@ -555,12 +646,12 @@ void HighscoreFileTest::acceptedFilesRewriteToThemselves()
     QFETCH(QString, datei);
     const auto inhalt = daten::bytesLesen(datei);
     QVERIFY(inhalt);
-    testsupport::SkriptMeldungen skript;
+    daten::Befunde befunde;
     Tabellen gelesen;
-    QCOMPARE(inhaltPruefen(*inhalt, gelesen, texte), Befund::InOrdnung);
+    QCOMPARE(inhaltPruefen(*inhalt, gelesen, befunde), Befund::InOrdnung);
     const QByteArray geschrieben = dateiinhalt(gelesen);
     Tabellen wieder;
-    QCOMPARE(inhaltPruefen(geschrieben, wieder, texte), Befund::InOrdnung);
+    QCOMPARE(inhaltPruefen(geschrieben, wieder, befunde), Befund::InOrdnung);
     QCOMPARE(wieder, gelesen);
     QCOMPARE(dateiinhalt(wieder), geschrieben);
 }

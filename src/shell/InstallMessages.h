@@ -1,0 +1,18 @@
+#pragma once
+// What the main window tells the player of the installation check's findings.
+
+#include "Findings.h"
+
+#include <QString>
+
+class Sprachtexte;
+
+namespace installation {
+
+// Each finding in its turn: a missing file (error 96 in the player's language, or in German and
+// English when no language can be read), a default file written (information 97), a failed write to
+// the general error report.
+void befundeMelden(const daten::Befunde &befunde, const QString &programmordner, Sprachtexte &texte,
+                   int sprachoffset);
+
+} // namespace installation
