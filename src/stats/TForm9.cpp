@@ -304,9 +304,10 @@ void TForm9::aktualisieren()
         const QString beschriftung = land + QLatin1Char('\n') + name + QLatin1Char('\n') +
                                      QString::number(q.gesamt - q.richtig) + QStringLiteral(" \u00d7 ") +
                                      sprachtext(text::Verfehlt);
-        const QString datei = m_bezug.datenordner.isEmpty()
-                                  ? QString()
-                                  : daten::pfad(m_bezug.datenordner, QStringLiteral("\\Muenzen\\") + q.schluessel);
+        const QString datei =
+            m_bezug.datenordner.isEmpty()
+                ? QString()
+                : daten::pfad(m_bezug.datenordner, QStringLiteral("\\Muenzen\\") + q.schluessel);
         const QPixmap bild = Bilddienst::instanz().bild(datei, Muenzbildgroesse, {}, devicePixelRatioF());
         auto *eintrag = new QListWidgetItem(QIcon(bild), beschriftung, Muenzliste);
         eintrag->setData(Qt::UserRole, q.schluessel);
