@@ -1,13 +1,10 @@
 #include "TForm7.h"
 
 #include "DataFiles.h"
-#include "Forms.h"
+#include "LanguageTexts.h"
 #include "Layout.h"
 #include "MessageDialog.h"
 #include "OnlinePolicy.h"
-#include "TForm1.h"
-#include "TForm2.h"
-#include "TForm8.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,8 +31,11 @@ const QString Seitendatei = QStringLiteral("\\Download\\Internetversion.txt");
 int zeilenhoehe(const QFontMetrics &fm) { return fm.height() + 10; }
 } // namespace
 
-TForm7::TForm7(QWidget *parent) : Nebenfenster("Form7", QStringLiteral("Talerjagd Update"), parent)
+TForm7::TForm7(Updatebezug bezug, QWidget *parent)
+    : Nebenfenster("Form7", QStringLiteral("Talerjagd Update"), parent), m_bezug(std::move(bezug))
 {
+    if (m_bezug.datenordner.isEmpty())
+        m_bezug.datenordner = QDir::currentPath();
     StringGrid1 = new QTableWidget(3, 3, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->horizontalHeader()->hide();
@@ -85,9 +85,9 @@ TForm7::TForm7(QWidget *parent) : Nebenfenster("Form7", QStringLiteral("Talerjag
     connect(Timer1, &QTimer::timeout, this, &TForm7::Timer1Timer);
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
-    connect(CheckBox1, &QCheckBox::toggled, this, [](bool an) {
-        if (Form1)
-            Form1->Onlineeinstellungen.automatisch = an;
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool an) {
+        if (m_bezug.online.einstellungen)
+            m_bezug.online.einstellungen->automatisch = an;
     });
 
     QDir().mkpath(downloadordner());
@@ -100,14 +100,19 @@ QString TForm7::sprachtext(int n) const
     return fenstertext(n - (textbasis::Update - Standardsprachoffset));
 }
 
+QWidget *TForm7::newsfenster() const
+{
+    return m_bezug.newsfenster ? m_bezug.newsfenster() : nullptr;
+}
+
 QString TForm7::downloadordner() const
 {
-    return Form1 ? Form1->datenpfad(QStringLiteral("\\Download")) : QStringLiteral("Download");
+    return daten::pfad(m_bezug.datenordner, QStringLiteral("\\Download"));
 }
 
 QString TForm7::installerpfad() const
 {
-    const online::Einstellungen e = Form1 ? Form1->Onlineeinstellungen : online::standard();
+    const online::Einstellungen e = m_bezug.online.aktuell();
     return downloadordner() + QLatin1Char('/') + online::installerdatei(e);
 }
 
@@ -131,10 +136,10 @@ void TForm7::showEvent(QShowEvent *e)
     Nebenfenster::showEvent(e);
     if (e->spontaneous())
         return;
-    const bool automatisch = !Form1 || Form1->Onlineeinstellungen.automatisch;
+    const bool automatisch = m_bezug.online.aktuell().automatisch;
     CheckBox1->setChecked(automatisch);
-    const QLabel *versionen = Form2 ? Form2->findChild<QLabel *>(QStringLiteral("Label5")) : nullptr;
-    if (m_pruefung.zeigen(aktualisierung::installierteVersionen(versionen ? versionen->text() : QString()),
+    const QString versionen = m_bezug.installierteVersionen ? m_bezug.installierteVersionen() : QString();
+    if (m_pruefung.zeigen(aktualisierung::installierteVersionen(versionen),
                           automatisch))
         Timer1->start();
     zeigeAnzeige();
@@ -154,7 +159,7 @@ void TForm7::Button1Click()
         Timer1Timer();
         return;
     }
-    const QString schluessel = Form1 ? Form1->Onlineeinstellungen.signaturschluessel : QString();
+    const QString schluessel = m_bezug.online.aktuell().signaturschluessel;
     fuehreAus(m_pruefung.herunterladen(schluessel));
 }
 
@@ -171,8 +176,8 @@ void TForm7::closeEvent(QCloseEvent *e)
         ZeigeMeldung(sprachtext(152), Meldungsart::Warnung, NurOK);
         return;
     }
-    if (Form8)
-        Form8->close();
+    if (QWidget *news = newsfenster())
+        news->close();
     Nebenfenster::closeEvent(e);
 }
 
@@ -187,8 +192,8 @@ void TForm7::fuehreAus(const aktualisierung::Befehle &b)
         Button1->setFocus();
     if (b.fokusSchliessen)
         Button2->setFocus();
-    if (b.newsZeigen && Form8) {
-        Form8->show();
+    if (QWidget *news = b.newsZeigen ? newsfenster() : nullptr) {
+        news->show();
     }
     if (b.meldung) {
         QString text = sprachtext(b.meldung);
@@ -200,18 +205,18 @@ void TForm7::fuehreAus(const aktualisierung::Befehle &b)
         ZeigeMeldung(sprachtext(151), Meldungsart::Information, JaNein) == ergebnis::Ja) {
         // The installer replaces the game: once it runs the game ends, writing its settings as it goes.
         // One that did not start leaves the game as it is, with a note why.
-        if (Form1)
-            Form1->oeffneAmDesktop(QUrl::fromLocalFile(installerpfad()), 157, this, [this] {
+        if (m_bezug.online.oeffneAmDesktop)
+            m_bezug.online.oeffneAmDesktop(QUrl::fromLocalFile(installerpfad()), 157, this, [this] {
                 close();
-                if (Form1)
-                    Form1->close();
+                if (m_bezug.beenden)
+                    m_bezug.beenden();
             });
     }
 }
 
 void TForm7::starte(Auftrag auftrag)
 {
-    const online::Einstellungen e = Form1 ? Form1->Onlineeinstellungen : online::standard();
+    const online::Einstellungen e = m_bezug.online.aktuell();
     const online::Grenzen &g = online::grenzen();
     QUrl url = online::adresse(e.webadresse, Seitenpfad);
     auto art = online::Uebertragung::Art::Laden;
@@ -259,7 +264,7 @@ void TForm7::uebertragungFertig(online::Ergebnis e, QByteArray daten)
 bool TForm7::seiteUeberDatei(QByteArray &daten)
 {
     // The page passes through "Internetversion.txt", removed again as soon as it has been read.
-    const QString datei = Form1 ? Form1->datenpfad(Seitendatei) : QStringLiteral("Download/Internetversion.txt");
+    const QString datei = daten::pfad(m_bezug.datenordner, Seitendatei);
     if (!daten::bytesSchreibenOderMelden(datei, daten))
         return false;
     const std::optional<QByteArray> gelesen = daten::bytesLesen(datei);
@@ -336,6 +341,6 @@ void TForm7::ResizeForm()
     Panel1->setGeometry(0, 0, innen.width(), innen.height());
     Gauge1->setGeometry(0, innen.height() - balken, innen.width(), balken);
     Label1->setGeometry(0, 0, innen.width(), innen.height() - balken);
-    if (Form1)
-        move(aktualisierung::zentriert(Form1->geometry(), size()));
+    if (const QWidget *haupt = hauptfenster())
+        move(aktualisierung::zentriert(haupt->geometry(), size()));
 }

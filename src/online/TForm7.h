@@ -2,6 +2,7 @@
 // The update window: installed and online versions, installer download.
 
 #include "Nebenfenster.h"
+#include "Onlinebezug.h"
 #include "UpdateCheck.h"
 
 #include <QPointer>
@@ -15,11 +16,25 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 
+// What the update window gets from the game when it is made.
+struct Updatebezug
+{
+    Onlinebezug online;
+    // The program folder: the download folder lies in it.
+    QString datenordner;
+    // The about window's version label (program version, a line feed, coin-data version).
+    std::function<QString()> installierteVersionen;
+    // The news window, made after this one: shown with the online page, closed with this window.
+    std::function<QWidget *()> newsfenster;
+    // The installer has started: the game ends.
+    std::function<void()> beenden;
+};
+
 class TForm7 : public Nebenfenster
 {
     Q_OBJECT
 public:
-    explicit TForm7(QWidget *parent = nullptr);
+    explicit TForm7(Updatebezug bezug, QWidget *parent = nullptr);
 
     QTableWidget *StringGrid1 = nullptr;
     QPushButton *Button1 = nullptr;
@@ -47,12 +62,14 @@ protected:
 
 private:
     QString sprachtext(int n) const;
+    QWidget *newsfenster() const;
     void fuehreAus(const aktualisierung::Befehle &b);
     void starte(aktualisierung::Auftrag auftrag);
     void uebertragungFertig(online::Ergebnis e, QByteArray daten);
     void zeigeAnzeige();
     bool seiteUeberDatei(QByteArray &daten);
 
+    Updatebezug m_bezug;
     aktualisierung::Pruefung m_pruefung;
     QPointer<online::Uebertragung> m_uebertragung;
     QString m_systemtext;

@@ -1,44 +1,30 @@
 #include "TForm8.h"
 
-#include "Forms.h"
 #include "MessageDialog.h"
 #include "NewsBrowser.h"
 #include "OnlinePolicy.h"
-#include "TForm1.h"
-#include "TForm3.h"
 #include "UpdateCheck.h"
 #include "UpdateRules.h"
 
 #include <QShowEvent>
 
-TForm8::TForm8(QWidget *parent) : Nebenfenster("Form8", QStringLiteral("Talerjagd News"), parent)
+TForm8::TForm8(Newsbezug bezug, QWidget *parent)
+    : Nebenfenster("Form8", QStringLiteral("Talerjagd News"), parent), m_bezug(std::move(bezug))
 {
     WebBrowser1 = new Nachrichtenbrowser(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setAccessibleName(QStringLiteral("Talerjagd News"));
     connect(WebBrowser1, &QTextBrowser::anchorClicked, this, &TForm8::WebBrowser1BeforeNavigate2);
     connect(WebBrowser1, &Nachrichtenbrowser::dokumentFertig, this, [this](online::Ergebnis e) {
-        if (e != online::Ergebnis::Ok && Form1)
-            WebBrowser1->setPlainText(Form1->text(aktualisierung::grundtext(e)));
+        if (e != online::Ergebnis::Ok && m_bezug.text)
+            WebBrowser1->setPlainText(m_bezug.text(aktualisierung::grundtext(e)));
         WebBrowser1DocumentComplete();
     });
 
-    // The splash window must come back to the front, not close, while the main window appears.
-    const int splashZustand = Form3 ? Form3->Zustand : 0;
-    if (Form3)
-        Form3->Zustand = 2;
     Eigennavigation = true;
     erzeugt(8);
-    if (Form1) {
-        Form1->Uebersetzen();
-        // Laid out for good: its pictures are made while it is shown and its other controls paint.
-        Form1->bereiteBilderVor();
-        Form1->showMaximized();
-    }
-    if (Form3)
-        Form3->Zustand = splashZustand;
-    if (Form1)
-        Form1->Startabgeschlossen = true;
+    if (m_bezug.startAbschliessen)
+        m_bezug.startAbschliessen();
 }
 
 void TForm8::setVisible(bool sichtbar)
@@ -58,7 +44,7 @@ void TForm8::showEvent(QShowEvent *e)
     if (e->spontaneous())
         return;
     Eigennavigation = false;
-    const online::Einstellungen einstellungen = Form1 ? Form1->Onlineeinstellungen : online::standard();
+    const online::Einstellungen einstellungen = m_bezug.online.aktuell();
     WebBrowser1->navigieren(online::adresse(einstellungen.webadresse, QStringLiteral("/newsfenster.html")));
 }
 
@@ -70,8 +56,8 @@ void TForm8::resizeEvent(QResizeEvent *e)
 
 void TForm8::ResizeForm()
 {
-    if (Form1)
-        setGeometry(aktualisierung::newsfenster(Form1->geometry()));
+    if (const QWidget *haupt = hauptfenster())
+        setGeometry(aktualisierung::newsfenster(haupt->geometry()));
     WebBrowser1->setGeometry(rect());
 }
 
@@ -84,8 +70,8 @@ void TForm8::WebBrowser1BeforeNavigate2(const QUrl &ziel)
     const std::optional<QUrl> adresse = online::browserziel(WebBrowser1->seite(), ziel.toString());
     if (!adresse)
         return;
-    if (Form1)
-        Form1->oeffneAmDesktop(*adresse, 157, this);
+    if (m_bezug.online.oeffneAmDesktop)
+        m_bezug.online.oeffneAmDesktop(*adresse, 157, this, {});
 }
 
 void TForm8::WebBrowser1DocumentComplete()

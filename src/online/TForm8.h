@@ -2,16 +2,28 @@
 // The news window beside the main window. Its construction is the last step of the start-up.
 
 #include "Nebenfenster.h"
+#include "Onlinebezug.h"
 
 #include <QUrl>
 
 class Nachrichtenbrowser;
 
+// What the news window gets from the game when it is made.
+struct Newsbezug
+{
+    Onlinebezug online;
+    // Text N of the main window's language (the reasons a page did not load).
+    std::function<QString(int)> text;
+    // The last step of the start-up, run once the window is built: the language goes to every
+    // window and the main window appears.
+    std::function<void()> startAbschliessen;
+};
+
 class TForm8 : public Nebenfenster
 {
     Q_OBJECT
 public:
-    explicit TForm8(QWidget *parent = nullptr);
+    explicit TForm8(Newsbezug bezug, QWidget *parent = nullptr);
 
     // True: every navigation is the player's and goes to the system browser.
     bool Eigennavigation = true;
@@ -28,4 +40,7 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+
+private:
+    Newsbezug m_bezug;
 };

@@ -17,7 +17,9 @@
 #include "TForm7.h"
 #include "TForm8.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 
 #include <cstdio>
@@ -43,12 +45,81 @@ void richteAnwendungEin()
     daten::setzeMedienbericht([](const QString &datei, const QString &) { medienfehler::melden(datei); });
 }
 
+namespace {
+
+// The secondary windows reach the main window only through what they are given here. The splash
+// is made before the main window, so these ask for it each time.
+void bindeNebenfenster()
+{
+    Nebenfenster::bezug = {
+        .hauptfenster = []() -> QWidget * { return Form1; },
+        .textEinfuegen = [](int zeile) { return Form1 ? Form1->TextEinfuegen(zeile) : FehlerText; },
+        .logeintrag =
+            [](const QString &zeile) {
+                if (Form1)
+                    Form1->Logeintrag(zeile);
+            },
+        // The splash window follows the start-up while the event loop does not run yet.
+        .erzeugt =
+            [](int nummer) {
+                if (Form3 && nummer != 3)
+                    Form3->zeigeFortschritt();
+            },
+    };
+}
+
+TForm3 *erzeugeStartfenster()
+{
+    return new TForm3({
+        .logzeilen = [] { return Form1 ? Form1->LogMemo() : QStringList{}; },
+        .ohneIntro = [] { return Form1 && !Form1->Sound1->isChecked() && Form1->Startabgeschlossen; },
+        .tonAus =
+            [] {
+                if (Form1)
+                    Form1->Sound1->setChecked(false);
+            },
+    });
+}
+
+Onlinebezug onlinebezug(TForm1 *haupt)
+{
+    return {.einstellungen = &haupt->Onlineeinstellungen,
+            .oeffneAmDesktop = [haupt](const QUrl &ziel, int ueberschrift, QObject *fuer,
+                                       std::function<void()> geoeffnet) {
+                haupt->oeffneAmDesktop(ziel, ueberschrift, fuer, std::move(geoeffnet));
+            }};
+}
+
+TForm8 *erzeugeNewsfenster(TForm1 *haupt, QWidget *parent)
+{
+    // The splash window must come back to the front, not close, while the main window appears.
+    const int splashZustand = Form3->Zustand;
+    Form3->Zustand = 2;
+    auto *news = new TForm8({.online = onlinebezug(haupt),
+                             .text = [haupt](int n) { return haupt->text(n); },
+                             .startAbschliessen =
+                                 [haupt] {
+                                     haupt->Uebersetzen();
+                                     // Laid out for good: its pictures are made while it is shown
+                                     // and its other controls paint.
+                                     haupt->bereiteBilderVor();
+                                     haupt->showMaximized();
+                                     haupt->Startabgeschlossen = true;
+                                 }},
+                            parent);
+    Form3->Zustand = splashZustand;
+    return news;
+}
+
+} // namespace
+
 bool erzeugeFenster()
 {
     // The sound waits for the main window: its libraries would load beside the windows' construction.
     ton::oeffneGeraetSpaeter();
     // The splash window is on screen first; it is built completely in its own turn, third.
-    Form3 = new TForm3;
+    bindeNebenfenster();
+    Form3 = erzeugeStartfenster();
     // Highscores: the file is read and checked on a worker while the main window is built.
     TForm4::vorlesen();
     Form1 = new TForm1;
@@ -58,14 +129,26 @@ bool erzeugeFenster()
         return false;
     }
     Form3->zeigeFortschritt();
-    Form2 = new TForm2;
+    Form2 = new TForm2({.datenordner = Form1->Programmordner,
+                        .designername = [] { return Form1->Designername; },
+                        .programmierername = [] { return Form1->Programmierername; }});
+    QObject::connect(Form1->ueber1, &QAction::triggered, Form1, &TForm1::ueber1Click);
+    QObject::connect(Form1->Intro1, &QAction::triggered, Form1, &TForm1::Intro1Click);
     Form3->FormCreate();
     Form4 = new TForm4;
     Form5 = new TForm5;
     Form6 = new TForm6;
-    Form7 = new TForm7;
+    Form7 = new TForm7({.online = onlinebezug(Form1),
+                        .datenordner = Form1->Programmordner,
+                        .installierteVersionen = [] { return Form2 ? Form2->Label5->text() : QString(); },
+                        .newsfenster = []() -> QWidget * { return Form8; },
+                        .beenden =
+                            [] {
+                                if (Form1)
+                                    Form1->close();
+                            }});
     // A child of the update window, so that its modality leaves the news page usable.
-    Form8 = new TForm8(Form7);
+    Form8 = erzeugeNewsfenster(Form1, Form7);
     return true;
 }
 

@@ -146,8 +146,22 @@ void TForm1::Statistik1Click()
     // The window covers the board: a running game waits in its pause.
     if (Spiellaeuft && Pause1->isEnabled() && !Pause1->isChecked())
         Pause1Click();
-    if (!m_statistikfenster)
-        m_statistikfenster = new TForm9(this);
+    if (!m_statistikfenster) {
+        m_statistikfenster = new TForm9(
+            {.datenordner = Programmordner,
+             .text = [this](int n) { return text(n); },
+             .leseAntworten = [this] { return leseStatistik().antworten; },
+             .laenderkuerzel = [this] { return spiel.Laenderkuerzel; },
+             .landname =
+                 [this](const QString &kuerzel) {
+                     const qsizetype i = spiel.Laenderkuerzel.indexOf(kuerzel);
+                     return i >= 0 ? spiel.Laendernamen.value(i, kuerzel) : kuerzel;
+                 },
+             .stufen = {{1, klein}, {2, mittel}, {3, gross}, {4, sehrgross}, {5, Zeitspiel}, {6, Zeitspiel1},
+                        {7, Voreuromuenzen1}, {10, ZweiProLand}}},
+            this);
+        connect(m_statistikfenster, &TForm9::statistikGeloescht, this, &TForm1::statistikGeloescht);
+    }
     m_statistikfenster->oeffnen();
 }
 

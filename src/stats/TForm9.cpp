@@ -2,12 +2,11 @@
 
 #include "DataFiles.h"
 #include "Diagramm.h"
-#include "Forms.h"
+#include "LanguageTexts.h"
 #include "MessageDialog.h"
 #include "Pictures.h"
 #include "Seams.h"
 #include "StatisticsTexts.h"
-#include "TForm1.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,11 +23,6 @@
 #include <utility>
 
 namespace {
-
-QString sprachtext(int n)
-{
-    return Form1 ? Form1->text(n) : FehlerText;
-}
 
 QString standardSpeicherdialog(QWidget *parent, const QString &titel, const QString &vorschlag)
 {
@@ -54,7 +48,8 @@ QDateTime alsDatum(const QString &tag)
 std::function<QString(QWidget *, const QString &, const QString &)> TForm9::speicherdialog =
     standardSpeicherdialog;
 
-TForm9::TForm9(QWidget *parent) : Nebenfenster("Form9", QStringLiteral("Statistik"), parent)
+TForm9::TForm9(Statistikbezug bezug, QWidget *parent)
+    : Nebenfenster("Form9", QStringLiteral("Statistik"), parent), m_bezug(std::move(bezug))
 {
     auto *spalten = new QVBoxLayout(this);
 
@@ -156,10 +151,15 @@ TForm9::TForm9(QWidget *parent) : Nebenfenster("Form9", QStringLiteral("Statisti
     erzeugt(9);
 }
 
+QString TForm9::sprachtext(int n) const
+{
+    return m_bezug.text ? m_bezug.text(n) : FehlerText;
+}
+
 void TForm9::oeffnen()
 {
-    if (Form1)
-        zeigeAntworten(Form1->leseStatistik().antworten);
+    if (m_bezug.leseAntworten)
+        zeigeAntworten(m_bezug.leseAntworten());
     show();
     raise();
     activateWindow();
@@ -187,31 +187,14 @@ statistik::Filter TForm9::filter() const
 void TForm9::fuelleSpielarten()
 {
     // The level captions as the menu shows them, so the filter speaks the menu's language.
-    auto levelname = [](int art) {
-        if (!Form1)
+    auto levelname = [this](int art) {
+        if (m_bezug.stufen.isEmpty())
             return QString::number(art);
-        switch (art) {
-        case 0:
+        if (art == 0)
             return sprachtext(statistik::text::AlleSpielarten);
-        case 1:
-            return Form1->klein->text();
-        case 2:
-            return Form1->mittel->text();
-        case 3:
-            return Form1->gross->text();
-        case 4:
-            return Form1->sehrgross->text();
-        case 5:
-            return Form1->Zeitspiel->text();
-        case 6:
-            return Form1->Zeitspiel1->text();
-        case 7:
-            return Form1->Voreuromuenzen1->text();
-        case 10:
-            return Form1->ZweiProLand->text();
-        default:
-            return sprachtext(statistik::text::FehlerUeben);
-        }
+        // The one kind without an item of its own is practising the coins missed.
+        const QAction *stufe = m_bezug.stufen.value(art);
+        return stufe ? stufe->text() : sprachtext(statistik::text::FehlerUeben);
     };
     const QSignalBlocker still(Spielartfilter);
     const int gewaehlt = std::max(0, Spielartfilter->currentIndex());
@@ -252,10 +235,7 @@ void TForm9::Uebersetzen()
 
 QString TForm9::landname(const QString &kuerzel) const
 {
-    if (!Form1)
-        return kuerzel;
-    const qsizetype i = Form1->spiel.Laenderkuerzel.indexOf(kuerzel);
-    return i >= 0 ? Form1->spiel.Laendernamen.value(i, kuerzel) : kuerzel;
+    return m_bezug.landname ? m_bezug.landname(kuerzel) : kuerzel;
 }
 
 void TForm9::aktualisieren()
@@ -286,7 +266,7 @@ void TForm9::aktualisieren()
 
     // Countries top to bottom as the country buttons stand.
     QList<Quote> geordnet = laender;
-    const QStringList &kuerzel = Form1 ? Form1->spiel.Laenderkuerzel : QStringList();
+    const QStringList kuerzel = m_bezug.laenderkuerzel ? m_bezug.laenderkuerzel() : QStringList();
     // A code the catalog no longer knows goes last.
     auto platz = [&kuerzel](const Quote &q) {
         const qsizetype i = kuerzel.indexOf(q.schluessel);
@@ -325,7 +305,9 @@ void TForm9::aktualisieren()
                                      QString::number(q.gesamt - q.richtig) + QStringLiteral(" \u00d7 ") +
                                      sprachtext(text::Verfehlt);
         const QString datei =
-            Form1 ? Form1->datenpfad(QStringLiteral("\\Muenzen\\") + q.schluessel) : QString();
+            m_bezug.datenordner.isEmpty()
+                ? QString()
+                : daten::pfad(m_bezug.datenordner, QStringLiteral("\\Muenzen\\") + q.schluessel);
         const QPixmap bild = Bilddienst::instanz().bild(datei, Muenzbildgroesse, {}, devicePixelRatioF());
         auto *eintrag = new QListWidgetItem(QIcon(bild), beschriftung, Muenzliste);
         eintrag->setData(Qt::UserRole, q.schluessel);
@@ -337,7 +319,7 @@ void TForm9::Exportieren1Click()
 {
     const QString titel = OhneKuerzel(sprachtext(statistik::text::Exportieren)).remove(QChar(0x2026));
     const QString vorschlag =
-        (Form1 ? Form1->Programmordner : QString()) + QLatin1Char('/') + statistik::Dateiname;
+        m_bezug.datenordner + QLatin1Char('/') + statistik::Dateiname;
     const QString ziel = speicherdialog ? speicherdialog(this, titel, vorschlag) : QString();
     if (ziel.isEmpty())
         return;
@@ -356,15 +338,15 @@ void TForm9::Loeschen1Click()
     if (ZeigeMeldung(sprachtext(statistik::text::LoeschenFrage), Meldungsart::Bestaetigung, JaNein) !=
         ergebnis::Ja)
         return;
-    if (!Form1)
+    if (m_bezug.datenordner.isEmpty())
         return;
-    const QString datei = Form1->statistikdatei();
+    const QString datei = daten::pfad(m_bezug.datenordner, statistik::Dateiname);
     QString grund;
     if (!daten::dateiEntfernen(datei, &grund)) {
         daten::meldeDateifehler(datei,
                                 sprachtext(statistik::text::LoeschenFehler) + QLatin1Char('\n') + grund);
         return;
     }
-    Form1->statistikGeloescht();
+    emit statistikGeloescht();
     zeigeAntworten({});
 }

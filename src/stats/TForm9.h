@@ -5,6 +5,7 @@
 #include "Nebenfenster.h"
 #include "Statistics.h"
 
+#include <QHash>
 #include <QList>
 #include <functional>
 
@@ -13,13 +14,30 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QAction;
 class QStackedWidget;
+
+// What the statistics window gets from the game when it is made.
+struct Statistikbezug
+{
+    // The program folder: the answer log and the coin pictures lie in it.
+    QString datenordner;
+    // Text N of the main window's language.
+    std::function<QString(int)> text;
+    // The answer log as the main window reads it (a damaged file is reported there).
+    std::function<QList<statistik::Antwort>()> leseAntworten;
+    // The country codes in the order of the country buttons, and a code's name in the language.
+    std::function<QStringList()> laenderkuerzel;
+    std::function<QString(const QString &)> landname;
+    // The level menu's items by game kind: the filter uses their captions.
+    QHash<int, const QAction *> stufen;
+};
 
 class TForm9 : public Nebenfenster
 {
     Q_OBJECT
 public:
-    explicit TForm9(QWidget *parent = nullptr);
+    explicit TForm9(Statistikbezug bezug, QWidget *parent = nullptr);
 
     // Reads the log again and shows the window.
     void oeffnen();
@@ -45,10 +63,16 @@ public:
     QListWidget *Verwechslungsliste = nullptr, *Muenzliste = nullptr;
     QPushButton *Exportieren1 = nullptr, *Loeschen1 = nullptr, *Schliessen1 = nullptr;
 
+signals:
+    // The player has deleted the answer log.
+    void statistikGeloescht();
+
 private:
+    QString sprachtext(int n) const;
     void aktualisieren();
     void fuelleSpielarten();
     QString landname(const QString &kuerzel) const;
 
+    Statistikbezug m_bezug;
     QList<statistik::Antwort> m_antworten;
 };

@@ -1,8 +1,6 @@
 #include "Nebenfenster.h"
 
-#include "Forms.h"
-#include "TForm1.h"
-#include "TForm3.h"
+#include "LanguageTexts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +15,7 @@ Nebenfenster::Nebenfenster(const char *name, const QString &caption, QWidget *pa
 }
 
 std::function<int(Nebenfenster *)> Nebenfenster::modalHook;
+Hauptfensterbezug Nebenfenster::bezug;
 
 int Nebenfenster::zeigeModal()
 {
@@ -27,7 +26,7 @@ int Nebenfenster::zeigeModal()
 
 QString Nebenfenster::fenstertext(int k) const
 {
-    return Form1 ? Form1->TextEinfuegen(Textbasis + k) : FehlerText;
+    return bezug.textEinfuegen ? bezug.textEinfuegen(Textbasis + k) : FehlerText;
 }
 
 void Nebenfenster::keyPressEvent(QKeyEvent *e)
@@ -46,27 +45,27 @@ void Nebenfenster::keyPressEvent(QKeyEvent *e)
 void Nebenfenster::hideEvent(QHideEvent *e)
 {
     QDialog::hideEvent(e);
-    if (e->spontaneous() || !Form1)
+    QWidget *haupt = hauptfenster();
+    if (e->spontaneous() || !haupt)
         return;
     // A desktop without a window manager (or one that does not hand the focus on) leaves no window
     // active, and the keyboard would reach no window of the game. Once the window has gone, the main
     // window takes the focus back, unless another window of the game has it or a dialog is open.
-    QTimer::singleShot(0, Form1, [fenster = QPointer<QWidget>(this)] {
+    QTimer::singleShot(0, haupt, [haupt, fenster = QPointer<QWidget>(this)] {
         QWidget *aktiv = QApplication::activeWindow();
         // Not when the window has come back meanwhile (F9 right after Esc).
         if (fenster && fenster->isVisible())
             return;
-        if (Form1 && Form1->isVisible() && (!aktiv || aktiv == fenster) && !QApplication::activeModalWidget() &&
+        if (haupt->isVisible() && (!aktiv || aktiv == fenster) && !QApplication::activeModalWidget() &&
             !QApplication::activePopupWidget())
-            Form1->activateWindow();
+            haupt->activateWindow();
     });
 }
 
 void Nebenfenster::erzeugt(int nummer)
 {
-    if (Form1)
-        Form1->Logeintrag(QStringLiteral("Fenster%1 erzeugt").arg(nummer));
-    // The splash window follows the start-up while the event loop does not run yet.
-    if (Form3 && nummer != 3)
-        Form3->zeigeFortschritt();
+    if (bezug.logeintrag)
+        bezug.logeintrag(QStringLiteral("Fenster%1 erzeugt").arg(nummer));
+    if (bezug.erzeugt)
+        bezug.erzeugt(nummer);
 }

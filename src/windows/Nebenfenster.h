@@ -5,11 +5,28 @@
 #include <QDialog>
 #include <functional>
 
+// What every secondary window uses of the main window. The splash is made before the main window,
+// so each part is asked for when it is needed, and answers nothing until the main window stands.
+struct Hauptfensterbezug
+{
+    // The main window, or nullptr while it is not there.
+    std::function<QWidget *()> hauptfenster;
+    // Line N of the language file.
+    std::function<QString(int)> textEinfuegen;
+    std::function<void(const QString &)> logeintrag;
+    // Window N has been built (the splash follows the start-up with it).
+    std::function<void(int)> erzeugt;
+};
+
 class Nebenfenster : public QDialog
 {
     Q_OBJECT
 public:
     Nebenfenster(const char *name, const QString &caption, QWidget *parent = nullptr);
+
+    // Set by the start-up before the first window is made: one main window for all of them.
+    static Hauptfensterbezug bezug;
+    static QWidget *hauptfenster() { return bezug.hauptfenster ? bezug.hauptfenster() : nullptr; }
 
     int Textbasis = 0;
     // Text k of this window.

@@ -1,12 +1,11 @@
 #include "TForm2.h"
 
 #include "DataFiles.h"
-#include "Forms.h"
+#include "LanguageTexts.h"
 #include "PictureControl.h"
 #include "Schriften.h"
 #include "Settings.h"
 #include "Sound.h"
-#include "TForm1.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,9 +37,12 @@ QString bibliotheksversionen()
         .arg(QString::fromLatin1(qVersion()), ton::bibliotheksversion());
 }
 
-TForm2::TForm2(QWidget *parent) : Nebenfenster("Form2", QStringLiteral("Talerjagd"), parent)
+TForm2::TForm2(Ueberbezug bezug, QWidget *parent)
+    : Nebenfenster("Form2", QStringLiteral("Talerjagd"), parent), m_bezug(std::move(bezug))
 {
-    const QString ordner = Form1 ? Form1->Programmordner : QDir::currentPath();
+    if (m_bezug.datenordner.isEmpty())
+        m_bezug.datenordner = QDir::currentPath();
+    const QString &ordner = m_bezug.datenordner;
 
     // 1: the logo, the empty coin.
     Image1 = new Bildfeld(this);
@@ -89,15 +91,22 @@ TForm2::TForm2(QWidget *parent) : Nebenfenster("Form2", QStringLiteral("Talerjag
     Image3->lower();
     Image1->lower();
     ResizeForm();
-    if (Form1)
-        connect(Form1->ueber1, &QAction::triggered, Form1, &TForm1::ueber1Click);
     erzeugt(2);
+}
+
+QString TForm2::designername() const
+{
+    return m_bezug.designername ? m_bezug.designername() : einstellungen::StandardDesignername;
+}
+
+QString TForm2::programmierername() const
+{
+    return m_bezug.programmierername ? m_bezug.programmierername() : einstellungen::StandardProgrammierername;
 }
 
 void TForm2::leseVersionen()
 {
-    const QString datei = Form1 ? Form1->datenpfad(QStringLiteral("\\Info.vd"))
-                                : daten::pfad(QDir::currentPath(), QStringLiteral("\\Info.vd"));
+    const QString datei = daten::pfad(m_bezug.datenordner, QStringLiteral("\\Info.vd"));
     QString grund;
     const auto inhalt = daten::bytesLesen(datei, &grund);
     if (!inhalt) {
@@ -110,8 +119,8 @@ void TForm2::leseVersionen()
 
 void TForm2::setzeCredits(const QString &designer, const QString &programmierer)
 {
-    const QString dn = Form1 ? Form1->Designername : einstellungen::StandardDesignername;
-    const QString pn = Form1 ? Form1->Programmierername : einstellungen::StandardProgrammierername;
+    const QString dn = designername();
+    const QString pn = programmierername();
     Label2->setText(designer + QLatin1Char('\n') + dn);
     Label3->setText(programmierer + QLatin1Char('\n') + pn);
 }
@@ -171,9 +180,9 @@ void TForm2::showEvent(QShowEvent *e)
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ordneAn();
     // Centred over the main window.
-    if (Form1) {
-        const QRect haupt = Form1->frameGeometry();
-        move(haupt.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    if (const QWidget *haupt = hauptfenster()) {
+        const QRect rahmen = haupt->frameGeometry();
+        move(rahmen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
     Nebenfenster::showEvent(e);
 }
@@ -200,8 +209,8 @@ bool TForm2::eventFilter(QObject *obj, QEvent *e)
 
 void TForm2::zeichneMonogramme()
 {
-    const QString dn = Form1 ? Form1->Designername : einstellungen::StandardDesignername;
-    const QString pn = Form1 ? Form1->Programmierername : einstellungen::StandardProgrammierername;
+    const QString dn = designername();
+    const QString pn = programmierername();
     const std::pair<Bildfeld *, QString> bilder[] = {{Image2, dn}, {Image3, pn}};
     for (const auto &[bild, name] : bilder) {
         QImage &leinwand = bild->leinwand();

@@ -10,11 +10,20 @@ class Bildfeld;
 class QLabel;
 class QPushButton;
 
+// What the about window gets from the game when it is made.
+struct Ueberbezug
+{
+    // The program folder: the logo and Info.vd lie in it.
+    QString datenordner;
+    // The credited names as the settings have them at the time.
+    std::function<QString()> designername, programmierername;
+};
+
 class TForm2 : public Nebenfenster
 {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit TForm2(Ueberbezug bezug, QWidget *parent = nullptr);
 
     void Uebersetzen();
     void ResizeForm() override;
@@ -40,6 +49,10 @@ private:
     void zeigeLayout();
     void zeichneMonogramme();
 
+    QString designername() const;
+    QString programmierername() const;
+
+    Ueberbezug m_bezug;
     ueber::Versionen m_versionen;
     ueber::Layout m_layout;
 };

@@ -1,12 +1,11 @@
 #include "TForm3.h"
 
 #include "DataFiles.h"
-#include "Forms.h"
+#include "LanguageTexts.h"
 #include "PictureControl.h"
 #include "Pictures.h"
 #include "Sound.h"
 #include "StartRegeln.h"
-#include "TForm1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +63,8 @@ protected:
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent) : Nebenfenster("Form3", QStringLiteral("Talerjagd Startfenster"), parent)
+TForm3::TForm3(Startbezug bezug, QWidget *parent)
+    : Nebenfenster("Form3", QStringLiteral("Talerjagd Startfenster"), parent), m_bezug(std::move(bezug))
 {
     m_programmordner = QDir::currentPath();
 
@@ -104,8 +104,6 @@ TForm3::TForm3(QWidget *parent) : Nebenfenster("Form3", QStringLiteral("Talerjag
 
 void TForm3::FormCreate()
 {
-    if (Form1)
-        connect(Form1->Intro1, &QAction::triggered, Form1, &TForm1::Intro1Click);
     // 3-4: the intro starts, the watch runs, and the window takes its place in the log.
     Zustand = 1;
     FormShow();
@@ -130,12 +128,12 @@ void TForm3::warteAufAnzeige()
 
 void TForm3::zeigeFortschritt()
 {
-    if (!Form1 || !isVisible())
+    if (!hauptfenster() || !m_bezug.logzeilen || !isVisible())
         return;
     // Only the bar changes, painted at once: a progress bar whose text changes repaints itself
     // before setValue returns (and does nothing for the same value), so the intro picture stays as
     // it was painted.
-    Gauge1->setValue(startfenster::balkenposition(int(Form1->LogMemo().size())));
+    Gauge1->setValue(startfenster::balkenposition(int(m_bezug.logzeilen().size())));
 }
 
 void TForm3::Uebersetzen()
@@ -179,7 +177,7 @@ bool TForm3::oeffneIntro()
 void TForm3::FormShow()
 {
     // During start-up the intro plays whatever the setting.
-    if (Form1 && !Form1->Sound1->isChecked() && Form1->Startabgeschlossen)
+    if (m_bezug.ohneIntro && m_bezug.ohneIntro())
         return;
     MediaPlayer1->schliessen();
     m_introWartet = true;
@@ -197,8 +195,8 @@ void TForm3::MediaPlayer1Notify()
     MediaPlayer1->zurueckspulen();
     if (!MediaPlayer1->offen() && !oeffneIntro()) {
         // No intro, and most likely no other sound either.
-        if (Form1)
-            Form1->Sound1->setChecked(false);
+        if (m_bezug.tonAus)
+            m_bezug.tonAus();
         return;
     }
     MediaPlayer1->spielen();
@@ -206,7 +204,7 @@ void TForm3::MediaPlayer1Notify()
 
 void TForm3::Timer1Timer()
 {
-    const QStringList log = Form1 ? Form1->LogMemo() : QStringList{};
+    const QStringList log = m_bezug.logzeilen ? m_bezug.logzeilen() : QStringList{};
     Gauge1->setValue(startfenster::balkenposition(int(log.size())));
     const bool zuEnde = !m_introWartet && MediaPlayer1->positionMs() >= MediaPlayer1->laengeMs();
     if (startfenster::watchSchliesst(zuEnde, Gauge1->value(), log.isEmpty() ? QString() : log.last()))
@@ -223,10 +221,10 @@ void TForm3::FormDeactivate()
     m_schliesstSelbst = true;
     close();
     m_schliesstSelbst = false;
-    if (Form1) {
-        Form1->show();
-        Form1->raise();
-        Form1->activateWindow();
+    if (QWidget *haupt = hauptfenster()) {
+        haupt->show();
+        haupt->raise();
+        haupt->activateWindow();
     }
 }
 
@@ -235,8 +233,8 @@ void TForm3::beendeErsteAnzeige()
     Timer1->stop();
     if (MediaPlayer1->spielt())
         MediaPlayer1->stoppen();
-    if (Zustand == 1 && Form1)
-        Form1->Logeintrag(QStringLiteral("Gestartet"));
+    if (Zustand == 1 && bezug.logeintrag)
+        bezug.logeintrag(QStringLiteral("Gestartet"));
     Zustand = 0;
 }
 
@@ -258,7 +256,7 @@ void TForm3::fokusVerloren()
     Ziel ziel = Ziel::Keines;
     if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this)
         ziel = Ziel::Meldung;
-    else if (Form1 && aktiv == Form1)
+    else if (aktiv && aktiv == hauptfenster())
         ziel = Ziel::Hauptfenster;
     const bool ersteUebergabe = ziel == Ziel::Hauptfenster && !m_hauptfensterWarAktiv;
     if (ziel == Ziel::Hauptfenster)

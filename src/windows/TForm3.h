@@ -4,10 +4,23 @@
 
 #include "Nebenfenster.h"
 
+#include <QStringList>
+
 class Bildfeld;
 class Medienspieler;
 class QProgressBar;
 class QTimer;
+
+// What the splash asks of the main window, which is built after it: nothing answers before then.
+struct Startbezug
+{
+    // The event log so far: the bar follows its length, the closing watch its last line.
+    std::function<QStringList()> logzeilen;
+    // True when "Sound" is not ticked and the start-up is over: F9 then shows no intro.
+    std::function<bool()> ohneIntro;
+    // The intro could not be played: the game's sound goes off.
+    std::function<void()> tonAus;
+};
 
 class TForm3 : public Nebenfenster
 {
@@ -15,7 +28,7 @@ class TForm3 : public Nebenfenster
 public:
     // Shows the picture and the empty bar at once; the program creates the splash before the main
     // window so that something is on screen while the data folder is read.
-    explicit TForm3(QWidget *parent = nullptr);
+    explicit TForm3(Startbezug bezug, QWidget *parent = nullptr);
     // The rest of the construction, in the splash window's place among the windows (after the
     // about window): intro sound, closing watch, state 1 and its log line.
     void FormCreate();
@@ -56,6 +69,7 @@ private:
     // Spins the event loop until the window system shows the window (bounded), then paints it.
     void warteAufAnzeige();
 
+    Startbezug m_bezug;
     QString m_programmordner;
     bool m_hauptfensterWarAktiv = false;
     bool m_schliesstSelbst = false;
