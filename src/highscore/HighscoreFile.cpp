@@ -206,29 +206,30 @@ Eintrag eintragAusFeldern(const QStringList &felder)
     return e;
 }
 
-std::optional<int> tabelleFuerSpielart(int spielart)
+std::optional<int> tabelleFuerSpielart(Spielart spielart)
 {
     switch (spielart) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 8:
-    case 9:
-    case 10:
+    case Spielart::Klein:
+    case Spielart::Mittel:
+    case Spielart::Gross:
+    case Spielart::Sehrgross:
+    case Spielart::Memory:
+    case Spielart::MemoryLandMuenze:
+    case Spielart::ZweiProLand:
         return 0;
-    case 5:
+    case Spielart::MuenzeRaten:
         return 1;
-    case 6:
+    case Spielart::LandRaten:
         return 2;
-    case 7:
+    case Spielart::Voreuro:
         return 3;
-    default:
-        return std::nullopt;
+    case Spielart::Uebungsspiel:
+        break;
     }
+    return std::nullopt;
 }
 
-int HSTabelle(int spielart, const Textquelle &text)
+int HSTabelle(Spielart spielart, const Textquelle &text)
 {
     if (const auto t = tabelleFuerSpielart(spielart))
         return *t;

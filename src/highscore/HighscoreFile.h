@@ -19,6 +19,8 @@
 // Every file byte is one Windows-1252 character. The scramble shifts those codes, so scrambled lines
 // are stored as raw bytes, never as text: only CR LF between lines is added.
 
+#include "Spielart.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -76,9 +78,9 @@ QStringList felder(const Eintrag &e, int tabelle);
 Eintrag eintragAusFeldern(const QStringList &felder);
 
 // The table of a game kind; nothing for an unknown kind.
-std::optional<int> tabelleFuerSpielart(int spielart);
+std::optional<int> tabelleFuerSpielart(Spielart spielart);
 // As above; an unknown kind shows error message 110 and gives table 0.
-int HSTabelle(int spielart, const Textquelle &text);
+int HSTabelle(Spielart spielart, const Textquelle &text);
 
 // R*1000/N - J*250/N + N*3.5 in extended precision, rounded half to even; 0 when N is 0.
 qint64 grundwert(qint32 r, qint32 n, qint32 j);

@@ -154,7 +154,8 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         if (code.size() < 2 || code[0].toUpper().unicode() != uchar(spiel.Letztetaste) ||
             code[1].toUpper().unicode() != key)
             continue;
-        if (c < Laenderbuttons.size() && Laenderbuttons[c]->isEnabled() && GroupBox1->isEnabled() && spiel.Spielart != 6)
+        if (c < Laenderbuttons.size() && Laenderbuttons[c]->isEnabled() && GroupBox1->isEnabled() &&
+            spiel.Spielart != Spielart::LandRaten)
             ImageFlaggenClick(c);
         spiel.Letztetaste = '.';
         return;
@@ -174,7 +175,7 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         const auto &knoepfe = zwei ? Laenderbuttons2 : Laenderbuttons;
         const QGroupBox *gruppe = zwei ? GroupBox7 : GroupBox1;
         if (k < Laenderanzahl && k < knoepfe.size() && knoepfe[k]->isEnabled() && gruppe->isEnabled() &&
-            spiel.Spielart != 6)
+            spiel.Spielart != Spielart::LandRaten)
             ImageFlaggenClick(zwei ? k + Laenderanzahl : k);
     }
 }

@@ -97,7 +97,7 @@ void TForm1::FehlerUeben1Click(int ausloesertag)
     Spiellaeuft = false;
     Muenze1->setEnabled(false);
     FehlerUeben1->setChecked(true);
-    spiel.Spielart = quiz::Uebungsspiel;
+    spiel.Spielart = Spielart::Uebungsspiel;
     zeigeZeitzeile(false);
     GroupBox5->hide();
     GroupBox6->hide();

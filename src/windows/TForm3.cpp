@@ -7,6 +7,7 @@
 #include "Sound.h"
 #include "StartRegeln.h"
 #include "TForm1.h"
+#include "WindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,7 +142,7 @@ void TForm3::zeigeFortschritt()
 void TForm3::Uebersetzen()
 {
     Textbasis = textbasis::Start;
-    setWindowTitle(fenstertext(0));
+    setWindowTitle(fenstertext(starttext::Titel));
     Gauge1->setAccessibleName(windowTitle());
 }
 

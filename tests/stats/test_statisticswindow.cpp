@@ -581,7 +581,7 @@ void StatisticsWindowTest::practiceChosenFromTheLevelMenu()
     QCOMPARE(Form1->Muenze1->isEnabled(), !offen);
     QTest::keyClick(Form1, Qt::Key_F2);
     QVERIFY(Form1->Spiellaeuft);
-    QCOMPARE(Form1->spiel.Spielart, offen ? 11 : 1);
+    QCOMPARE(Form1->spiel.Spielart, offen ? Spielart::Uebungsspiel : Spielart::Klein);
     QVERIFY(m_meldungen->gezeigt.isEmpty());
 }
 

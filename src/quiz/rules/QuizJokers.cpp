@@ -39,14 +39,14 @@ Befehle Quiz::wechseljoker(int knopf)
     s.Spielmuenzen[p] = neu;
     s.Loesung = muenzdatei(s, neu);
     vorgelegt(s.Loesung);
-    if (s.Spielart == 6) {
+    if (s.Spielart == Spielart::LandRaten) {
         belegeKnoepfe(neu);
         b.knoepfeAufdecken = true;
         s.Loesung = landVon(s.Loesung);
         zeigeFlagge(b);
     } else {
         m_anzeige.aktuell[2] = muenzbild(s.Loesung);
-        if (s.Spielart != 5) {
+        if (s.Spielart != Spielart::MuenzeRaten) {
             if (p < m_anzeige.uebersicht.size())
                 m_anzeige.uebersicht[p].datei = kleinesArtbild(neu.art);
             // The coin swapped out may come back through a later change.
@@ -75,7 +75,7 @@ Befehle Quiz::freischuss()
             a.richtig = false;
         return std::move(antwort);
     };
-    if (s.Spielart == 6) {
+    if (s.Spielart == Spielart::LandRaten) {
         b.anhaengen(alsJoker(antwortMuenze(s.Richtigerknopf)));
         return b;
     }
@@ -161,7 +161,7 @@ void Quiz::entferneFalsche(int n, Befehle &b)
     }
     // Drawn among the answers still open, so every draw removes one.
     QList<int> offen;
-    if (s.Spielart == 6) {
+    if (s.Spielart == Spielart::LandRaten) {
         for (int k = 0; k < Muenzknopfanzahl; ++k) {
             if (k != s.Richtigerknopf && a.muenzknopfAktiv[std::size_t(k)])
                 offen.append(k);
@@ -174,7 +174,7 @@ void Quiz::entferneFalsche(int n, Befehle &b)
     }
     for (int i = 0; i < n && !offen.isEmpty(); ++i) {
         const int weg = offen.takeAt(seams::zufall().random(int(offen.size())));
-        if (s.Spielart == 6) {
+        if (s.Spielart == Spielart::LandRaten) {
             a.muenzknopfAktiv[std::size_t(weg)] = false;
             a.muenzknoepfe[std::size_t(weg)] = vorderseite(QStringLiteral("leer.emf"));
         } else {
