@@ -3,6 +3,7 @@
 #include "QuizRules.h"
 
 #include "CoinDraw.h"
+#include "QuizTexts.h"
 #include "Seams.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ Befehle Quiz::wechseljoker(int knopf)
     b.sounds.append(SoundJoker);
     if (s.Muenzpool.isEmpty()) {
         // Nothing to swap in: the joker stays available.
-        b.meldungen.append({Meldungstyp::Information, 77, {}});
+        b.meldungen.append({Meldungstyp::Information, quiztext::KeinTauschUebrig, {}});
         return b;
     }
     ++s.Jokerzaehler;
@@ -81,7 +82,7 @@ Befehle Quiz::freischuss()
     }
     const int land = int(s.Laendernamen.indexOf(s.Loesung));
     if (land < 0) {
-        b.meldungen.append({Meldungstyp::Fehler, 79, {}});
+        b.meldungen.append({Meldungstyp::Fehler, quiztext::FreischussOhneFlagge, {}});
         return b;
     }
     b.anhaengen(alsJoker(antwortLand(land)));
@@ -156,7 +157,7 @@ void Quiz::entferneFalsche(int n, Befehle &b)
     Anzeige &a = m_anzeige;
     const int richtig = int(s.Laendernamen.indexOf(s.Loesung));
     if (richtig < 0) {
-        b.meldungen.append({Meldungstyp::Fehler, 80, {}});
+        b.meldungen.append({Meldungstyp::Fehler, quiztext::FiftyFiftyOhneFlagge, {}});
         return;
     }
     // Drawn among the answers still open, so every draw removes one.

@@ -266,7 +266,8 @@ void Quiz::richteLand(int index, Befehle &b)
         urteil(richtig ? QStringLiteral("richtig.emf") : QStringLiteral("falsch.emf"));
     }
     const QColor farbe = richtig ? Gruen : Rot;
-    m_anzeige.label4 = text(richtig ? 71 : 72) + QLatin1Char(' ') + s.Loesung;
+    m_anzeige.label4 =
+        text(richtig ? quiztext::RichtigLoesung : quiztext::FalschLoesung) + QLatin1Char(' ') + s.Loesung;
     m_anzeige.label4Farbe = farbe;
     m_stift1 = farbe;
     m_anzeige.label8Hintergrund = farbe;
