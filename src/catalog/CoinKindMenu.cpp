@@ -1,6 +1,7 @@
 #include "CoinKindMenu.h"
 
 #include "CoinCatalog.h"
+#include "CoinKindTexts.h"
 
 namespace katalog {
 
@@ -77,16 +78,16 @@ Muenzmenuebeschriftungen designbeschriftungen(const ProArt<int> &n)
 Muenzmenuebeschriftungen sprachbeschriftungen(const Textquelle &text, const ProArt<int> &n)
 {
     Muenzmenuebeschriftungen b;
-    b.Schnellauswahl1 = text(16);
-    b.alle1 = text(17) + inKlammern(summe(n, 1, 10));
-    b.keine1 = text(18) + KeineAnzahl;
-    b.Standardauswahl1 = text(19) + inKlammern(summe(n, 1, 8));
-    b.Euromuenzen1 = text(20) + inKlammern(summe(n, 7, 10));
-    b.Centmuenzen1 = text(21) + inKlammern(summe(n, 1, 6));
-    b.Einzelauswahl1 = text(22);
+    b.Schnellauswahl1 = text(muenzwahltext::Schnellauswahl);
+    b.alle1 = text(muenzwahltext::AlleWaehlen) + inKlammern(summe(n, 1, 10));
+    b.keine1 = text(muenzwahltext::KeineWaehlen) + KeineAnzahl;
+    b.Standardauswahl1 = text(muenzwahltext::Standardauswahl) + inKlammern(summe(n, 1, 8));
+    b.Euromuenzen1 = text(muenzwahltext::Euromuenzen) + inKlammern(summe(n, 7, 10));
+    b.Centmuenzen1 = text(muenzwahltext::Centmuenzen) + inKlammern(summe(n, 1, 6));
+    b.Einzelauswahl1 = text(muenzwahltext::Einzelauswahl);
     for (int k = 1; k <= Menuearten; ++k)
-        b.einzeln[std::size_t(k - 1)] =
-            text(22 + k) + QStringLiteral(" (") + QString::number(n[std::size_t(k)]) + QLatin1Char(')');
+        b.einzeln[std::size_t(k - 1)] = text(muenzwahltext::artname(k)) + QStringLiteral(" (") +
+                                        QString::number(n[std::size_t(k)]) + QLatin1Char(')');
     return b;
 }
 
@@ -163,7 +164,7 @@ Schnellauswahlplan schnellauswahlPlan(Schnellauswahl auswahl, const Angehakt &an
 Anzahlergebnis Anzahlcheck(const Spielzustand &spiel, bool zweiProLandAngehakt, int ausloesertag)
 {
     Anzahlergebnis e;
-    if (spiel.Spielart == 10 || zweiProLandAngehakt)
+    if (spiel.Spielart == Spielart::ZweiProLand || zweiProLandAngehakt)
         e.laenderMitZuWenig = laenderMitWenigerAlsZwei(spiel);
     e.auswahlanzahl = Auswahlanzahl(spiel);
     e.startErlaubt = e.auswahlanzahl >= spiel.Muenzanzahl && e.laenderMitZuWenig == 0;

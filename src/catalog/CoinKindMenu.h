@@ -99,8 +99,8 @@ struct Anzahlergebnis
     bool startErlaubt = false;  // Aktionbutton1 and NeuesSpiel1 enabled
     std::optional<int> warnung; // language text to show as a warning with OK
 };
-// Enough coins for the level (spiel.Muenzanzahl) and, when Spielart is 10 or ZweiProLand is ticked, at
-// least two of every country. A trigger with the batch tag never warns.
+// Enough coins for the level (spiel.Muenzanzahl) and, in the two-per-country game or when ZweiProLand is
+// ticked, at least two of every country. A trigger with the batch tag never warns.
 Anzahlergebnis Anzahlcheck(const Spielzustand &spiel, bool zweiProLandAngehakt, int ausloesertag);
 
 // Recomputes Muenzarten from the ticks and the game kind: the quiz games use the ticked kinds, the

@@ -162,12 +162,12 @@ QString TForm6::artname(int gruppe) const
 void TForm6::Uebersetzen()
 {
     Textbasis = textbasis::Sammlung;
-    setWindowTitle(fenstertext(0));
-    Schliessen1->setText(fenstertext(1));
-    Loeschen1->setText(fenstertext(2));
+    setWindowTitle(fenstertext(sammlungstext::Titel));
+    Schliessen1->setText(fenstertext(sammlungstext::Schliessen));
+    Loeschen1->setText(fenstertext(sammlungstext::Loeschen));
     for (int i = 1; i <= 3; ++i)
-        Hinweise[std::size_t(i)]->setText(fenstertext(3 + i));
-    Anzahltabelle1->setText(fenstertext(7));
+        Hinweise[std::size_t(i)]->setText(fenstertext(sammlungstext::Hinweis1 - 1 + i));
+    Anzahltabelle1->setText(fenstertext(sammlungstext::Anzahltabelle));
     Exportieren1->setText(sprachtext(sammlungstext::ExportierenText));
     for (int j = 0; j < sammlung::Gruppenanzahl; ++j)
         Sammlungsgruppen[std::size_t(j)]->setTitle(artname(j));

@@ -18,9 +18,15 @@ class QScrollArea;
 class Reiterleiste;
 class QTableWidget;
 
-// Texts of this window beyond its own line base: main-window language texts.
+// Texts of this window: plain names count from the window's first line, names ending in "Text" are
+// main-window language texts.
 namespace sammlungstext {
+inline constexpr int Titel = 0;
+inline constexpr int Schliessen = 1;
+inline constexpr int Loeschen = 2;
 inline constexpr int Frage = 3;               // window text: delete all marks? / file missing
+inline constexpr int Hinweis1 = 4;            // 4..6: the three key hints
+inline constexpr int Anzahltabelle = 7;
 inline constexpr int SpielfrageText = 81;     // a game runs: open anyway?
 inline constexpr int ExportierenText = 158;   // menu: export the collection
 inline constexpr int KopfText = 159;          // 159..162: CSV header country, kind, file, owned

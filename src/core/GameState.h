@@ -3,6 +3,7 @@
 // Owned by the main window; every game rule reads and writes it through plain functions.
 
 #include "CoinKinds.h"
+#include "Spielart.h"
 
 #include <QList>
 #include <QPoint>
@@ -40,7 +41,7 @@ struct Spielzustand
     // Selection of coin kinds: entry k-1 holds kind k's picture name while kind k takes part.
     std::array<QString, Muenzartanzahl> Muenzarten;
 
-    int Spielart = 1;
+    ::Spielart Spielart = ::Spielart::Klein;
     int Muenzanzahl = 10;
 
     // The running game.

@@ -205,26 +205,27 @@ Eintrag eintragAusFeldern(const QStringList &felder)
     return e;
 }
 
-std::optional<int> tabelleFuerSpielart(int spielart)
+std::optional<int> tabelleFuerSpielart(Spielart spielart)
 {
     switch (spielart) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 8:
-    case 9:
-    case 10:
+    case Spielart::Klein:
+    case Spielart::Mittel:
+    case Spielart::Gross:
+    case Spielart::Sehrgross:
+    case Spielart::Memory:
+    case Spielart::MemoryLandMuenze:
+    case Spielart::ZweiProLand:
         return 0;
-    case 5:
+    case Spielart::MuenzeRaten:
         return 1;
-    case 6:
+    case Spielart::LandRaten:
         return 2;
-    case 7:
+    case Spielart::Voreuro:
         return 3;
-    default:
-        return std::nullopt;
+    case Spielart::Uebungsspiel:
+        break;
     }
+    return std::nullopt;
 }
 
 qint64 grundwert(qint32 r, qint32 n, qint32 j)

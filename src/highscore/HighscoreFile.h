@@ -20,6 +20,7 @@
 // are stored as raw bytes, never as text: only CR LF between lines is added.
 
 #include "Findings.h"
+#include "Spielart.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -78,7 +79,7 @@ QStringList felder(const Eintrag &e, int tabelle);
 Eintrag eintragAusFeldern(const QStringList &felder);
 
 // The table of a game kind; nothing for an unknown kind.
-std::optional<int> tabelleFuerSpielart(int spielart);
+std::optional<int> tabelleFuerSpielart(Spielart spielart);
 
 // R*1000/N - J*250/N + N*3.5 in extended precision, rounded half to even; 0 when N is 0.
 qint64 grundwert(qint32 r, qint32 n, qint32 j);

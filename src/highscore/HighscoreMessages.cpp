@@ -27,7 +27,7 @@ void befundeMelden(const daten::Befunde &befunde, const Textquelle &text)
     }
 }
 
-int HSTabelle(int spielart, const Textquelle &text)
+int HSTabelle(Spielart spielart, const Textquelle &text)
 {
     if (const auto t = tabelleFuerSpielart(spielart))
         return *t;

@@ -12,6 +12,6 @@ namespace highscore {
 void befundeMelden(const daten::Befunde &befunde, const Textquelle &text);
 
 // The table of a game kind; an unknown kind shows error message 110 and gives table 0.
-int HSTabelle(int spielart, const Textquelle &text);
+int HSTabelle(Spielart spielart, const Textquelle &text);
 
 } // namespace highscore

@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "Forms.h"
 #include "HighscoreMessages.h"
+#include "HighscoreTexts.h"
 #include "Layout.h"
 #include "MenuAccelerators.h"
 #include "MessageDialog.h"
@@ -227,10 +228,10 @@ void TForm4::zeigeTabelle(int t)
 void TForm4::Uebersetzen()
 {
     Textbasis = textbasis::Highscore;
-    setWindowTitle(fenstertext(0));
-    Schlieen1->setText(fenstertext(1));
-    Lschen1->setText(fenstertext(2));
-    TabControl1->setTabText(0, fenstertext(3));
+    setWindowTitle(fenstertext(highscoretext::Titel));
+    Schlieen1->setText(fenstertext(highscoretext::Schliessen));
+    Lschen1->setText(fenstertext(highscoretext::Loeschen));
+    TabControl1->setTabText(0, fenstertext(highscoretext::Anzahlspiele));
     if (Form1) {
         TabControl1->setTabText(1, OhneKuerzel(Form1->Zeitspiel->text()));
         TabControl1->setTabText(2, OhneKuerzel(Form1->Zeitspiel1->text()));
@@ -296,10 +297,10 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
 {
     if (r <= 0 || j < 0) {
         if (r == 0) {
-            ZeigeMeldung(sprachtext(112), Meldungsart::Information, NurOK);
+            ZeigeMeldung(sprachtext(highscoretext::KeineRichtigeText), Meldungsart::Information, NurOK);
             zeigeTabelle(highscore::HSTabelle(Form1->spiel.Spielart, sprachtext));
         } else if (r != -1 && j != -1) {
-            ZeigeMeldung(sprachtext(113), Meldungsart::Fehler, NurOK);
+            ZeigeMeldung(sprachtext(highscoretext::UngueltigText), Meldungsart::Fehler, NurOK);
         }
     } else {
         const int tabelle = highscore::HSTabelle(Form1->spiel.Spielart, sprachtext);
@@ -334,7 +335,8 @@ void TForm4::schalteFrei(int tabelle, int r)
 
 void TForm4::Lschen1Click()
 {
-    if (ZeigeMeldung(sprachtext(117), Meldungsart::Bestaetigung, JaNein) != ergebnis::Ja)
+    if (ZeigeMeldung(sprachtext(highscoretext::AlleLoeschenFrageText), Meldungsart::Bestaetigung, JaNein) !=
+        ergebnis::Ja)
         return;
     bool geschrieben = false;
     m_tabellen = highscore::HSloeschen(datei(), sprachtext, &geschrieben);

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "HighscoreFile.h"
+#include "HighscoreTexts.h"
 #include "Layout.h"
 #include "TForm1.h"
 
@@ -43,23 +44,25 @@ TForm5::TForm5(QWidget *parent) : Nebenfenster("Form5", QStringLiteral("neuer Hi
 void TForm5::Uebersetzen()
 {
     Textbasis = textbasis::NeuerEintrag;
-    setWindowTitle(fenstertext(0));
-    Edit1->setText(fenstertext(1));
-    Button1->setText(fenstertext(2));
-    Label1->setText(fenstertext(3) + QStringLiteral(" 0 ") + fenstertext(4));
+    setWindowTitle(fenstertext(eintragtext::Titel));
+    Edit1->setText(fenstertext(eintragtext::Namenlos));
+    Button1->setText(fenstertext(eintragtext::Fertig));
+    Label1->setText(fenstertext(eintragtext::DeinPlatz) + QStringLiteral(" 0 ") +
+                    fenstertext(eintragtext::NameEintragen));
 }
 
 QString TForm5::frageName(int platz)
 {
-    // Texts 130 and 131 around the place reached.
-    Label1->setText(Form1->text(130) + QLatin1Char(' ') + QString::number(platz) + QLatin1Char('\n') + Form1->text(131));
+    // The texts around the place reached.
+    Label1->setText(Form1->text(eintragtext::DeinPlatzText) + QLatin1Char(' ') + QString::number(platz) +
+                    QLatin1Char('\n') + Form1->text(eintragtext::NameEintragenText));
     ResizeForm();
     Edit1->setFocus();
     Edit1->selectAll();
     zeigeModal();
     const QString name = highscore::nameBereinigen(Edit1->text().left(MaxNamenlaenge));
     // Nobody is stored without a name: the language's default player name stands in.
-    return name.trimmed().isEmpty() ? Form1->text(128) : name;
+    return name.trimmed().isEmpty() ? Form1->text(eintragtext::NamenlosText) : name;
 }
 
 void TForm5::Button1Click()

@@ -1,6 +1,7 @@
 // The main window's memory handlers: choosing a memory game, the deal, turning cards, the turn-back
 // timer and the end with its unlock. Each runs a memory rule, shows the board and carries out its orders.
 
+#include "HighscoreTexts.h"
 #include "MemoryRules.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
@@ -30,7 +31,7 @@ void setzeGauge(QProgressBar *gauge, int wert, int maximum)
 
 } // namespace
 
-void TForm1::memoryWahl(QAction *item, int spielart, int ausloesertag)
+void TForm1::memoryWahl(QAction *item, Spielart spielart, int ausloesertag)
 {
     Spiellaeuft = false;
     Muenze1->setEnabled(false);
@@ -38,8 +39,8 @@ void TForm1::memoryWahl(QAction *item, int spielart, int ausloesertag)
     zeigeZeitzeile(false);
     GroupBox6->show();
     QCheckBox *vorderseiten = Memorycheckboxes[0];
-    vorderseiten->setEnabled(spielart == 8);
-    if (spielart != 8)
+    vorderseiten->setEnabled(spielart == Spielart::Memory);
+    if (spielart != Spielart::Memory)
         vorderseiten->setChecked(false);
     item->setChecked(true);
     spiel.Spielart = spielart;
@@ -48,12 +49,12 @@ void TForm1::memoryWahl(QAction *item, int spielart, int ausloesertag)
 
 void TForm1::Memory1Click(int ausloesertag)
 {
-    memoryWahl(Memory1, 8, ausloesertag);
+    memoryWahl(Memory1, Spielart::Memory, ausloesertag);
 }
 
 void TForm1::Memory2Click(int ausloesertag)
 {
-    memoryWahl(Memory2, 9, ausloesertag);
+    memoryWahl(Memory2, Spielart::MemoryLandMuenze, ausloesertag);
 }
 
 void TForm1::memoryAusteilen()
@@ -61,7 +62,8 @@ void TForm1::memoryAusteilen()
     memory::Kartenarten arten{};
     for (int i = 0; i < memory::Kartenartenanzahl && i < Memorycheckboxes.size(); ++i)
         arten[std::size_t(i)] = Memorycheckboxes[i]->isChecked();
-    const auto variante = spiel.Spielart == 9 ? memory::Variante::LandUndMuenze : memory::Variante::Bilder;
+    const auto variante = spiel.Spielart == Spielart::MemoryLandMuenze ? memory::Variante::LandUndMuenze
+                                                                       : memory::Variante::Bilder;
     memorySchritt(m_memory->austeilen(arten, variante));
     // The keys go to the board: from the size list or a check box, the arrows would change the size
     // (and end the game just dealt) instead of reaching the cards. A card that was clicked keeps it.

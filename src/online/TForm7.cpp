@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "MessageDialog.h"
 #include "OnlinePolicy.h"
+#include "UpdateTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -119,14 +120,14 @@ QString TForm7::installerpfad() const
 void TForm7::Uebersetzen()
 {
     Textbasis = textbasis::Update;
-    setWindowTitle(sprachtext(140));
-    StringGrid1->setAccessibleName(sprachtext(140));
-    StringGrid1->item(1, 0)->setText(sprachtext(141));
-    StringGrid1->item(2, 0)->setText(sprachtext(142));
-    StringGrid1->item(0, 1)->setText(sprachtext(143));
-    StringGrid1->item(0, 2)->setText(sprachtext(144));
-    Button2->setText(sprachtext(149));
-    Label1->setText(sprachtext(150));
+    setWindowTitle(sprachtext(updatetext::Titel));
+    StringGrid1->setAccessibleName(sprachtext(updatetext::Titel));
+    StringGrid1->item(1, 0)->setText(sprachtext(updatetext::Spielversion));
+    StringGrid1->item(2, 0)->setText(sprachtext(updatetext::Muenzversion));
+    StringGrid1->item(0, 1)->setText(sprachtext(updatetext::Installiert));
+    StringGrid1->item(0, 2)->setText(sprachtext(updatetext::ImInternet));
+    Button2->setText(sprachtext(updatetext::Schliessen));
+    Label1->setText(sprachtext(updatetext::WirdHeruntergeladen));
     CheckBox1->setText(sprachtext(aktualisierung::texte::AutomatischText));
     zeigeAnzeige();
 }
@@ -173,7 +174,7 @@ void TForm7::closeEvent(QCloseEvent *e)
     // The frame's close box, Esc and the close button all end here; a transfer has to finish first.
     if (m_pruefung.uebertraegt()) {
         e->ignore();
-        ZeigeMeldung(sprachtext(152), Meldungsart::Warnung, NurOK);
+        ZeigeMeldung(sprachtext(updatetext::BitteWarten), Meldungsart::Warnung, NurOK);
         return;
     }
     if (QWidget *news = newsfenster())
@@ -202,7 +203,8 @@ void TForm7::fuehreAus(const aktualisierung::Befehle &b)
         ZeigeHinweis(text);
     }
     if (b.installer && daten::bytesSchreibenOderMelden(installerpfad(), *b.installer) &&
-        ZeigeMeldung(sprachtext(151), Meldungsart::Information, JaNein) == ergebnis::Ja) {
+        ZeigeMeldung(sprachtext(updatetext::JetztInstallieren), Meldungsart::Information, JaNein) ==
+            ergebnis::Ja) {
         // The installer replaces the game: once it runs the game ends, writing its settings as it goes.
         // One that did not start leaves the game as it is, with a note why.
         if (m_bezug.online.oeffneAmDesktop)
@@ -281,14 +283,22 @@ void TForm7::zeigeAnzeige()
     const aktualisierung::Anzeige &a = m_pruefung.anzeige();
     StringGrid1->item(1, 1)->setText(a.installiert.programm);
     StringGrid1->item(2, 1)->setText(a.installiert.muenzen);
-    StringGrid1->item(1, 2)->setText(a.online ? a.online->programm : sprachtext(145));
-    StringGrid1->item(2, 2)->setText(a.online ? a.online->muenzen : sprachtext(145));
+    StringGrid1->item(1, 2)->setText(a.online ? a.online->programm : sprachtext(updatetext::Unbekannt));
+    StringGrid1->item(2, 2)->setText(a.online ? a.online->muenzen : sprachtext(updatetext::Unbekannt));
     switch (a.knopf) {
-    case Knopfzustand::Offen: Button1->setText(sprachtext(146)); break;
+    case Knopfzustand::Offen:
+        Button1->setText(sprachtext(updatetext::Herunterladen));
+        break;
     case Knopfzustand::Manuell: Button1->setText(sprachtext(aktualisierung::texte::JetztSuchenText)); break;
-    case Knopfzustand::KeineVerbindung: Button1->setText(sprachtext(148)); break;
-    case Knopfzustand::NichtErreichbar: Button1->setText(sprachtext(147)); break;
-    case Knopfzustand::Bereit: Button1->setText(sprachtext(146)); break;
+    case Knopfzustand::KeineVerbindung:
+        Button1->setText(sprachtext(updatetext::KeineVerbindung));
+        break;
+    case Knopfzustand::NichtErreichbar:
+        Button1->setText(sprachtext(updatetext::WebseiteNichtErreichbar));
+        break;
+    case Knopfzustand::Bereit:
+        Button1->setText(sprachtext(updatetext::Herunterladen));
+        break;
     }
     const bool laeuft = a.panel != 0;
     Button1->setEnabled(!laeuft && (a.knopf == Knopfzustand::Manuell || a.knopf == Knopfzustand::Bereit));

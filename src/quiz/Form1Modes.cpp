@@ -5,6 +5,7 @@
 #include "GameClock.h"
 #include "MessageDialog.h"
 #include "QuizRules.h"
+#include "QuizTexts.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -24,10 +25,10 @@ void TForm1::zeigeZeitzeile(bool sichtbar)
         Label[std::size_t(i)]->setVisible(sichtbar);
 }
 
-void TForm1::Anzahlspiel(QAction *item, int spielart, int anzahl, int ausloesertag)
+void TForm1::Anzahlspiel(QAction *item, Spielart spielart, int anzahl, int ausloesertag)
 {
     if (Auswahlanzahl() < anzahl) {
-        ZeigeMeldung(text(63), Meldungsart::Warnung, NurOK);
+        ZeigeMeldung(text(quiztext::ZuWenigeMuenzen), Meldungsart::Warnung, NurOK);
         m_levelGruppe->setExclusive(true);
         pruefeLevel();
         return;
@@ -51,16 +52,16 @@ void TForm1::pruefeLevel()
 {
     // The item checked before stays checked when a switch is refused.
     for (QAction *item : levelUndBonus()) {
-        if (item->property("spielart").toInt() == spiel.Spielart)
+        if (Spielart(item->property("spielart").toInt()) == spiel.Spielart)
             item->setChecked(true);
     }
 }
 
-QAction *TForm1::levelItem(int spielart) const
+QAction *TForm1::levelItem(Spielart spielart) const
 {
     // By the game kind, not by the place in the menu: "2 pro Land" sits between 25 and 50 coins.
     for (QAction *item : levelUndBonus()) {
-        if (item->property("spielart").toInt() == spielart)
+        if (Spielart(item->property("spielart").toInt()) == spielart)
             return item;
     }
     return klein;
@@ -73,13 +74,13 @@ QList<QAction *> TForm1::levelUndBonus() const
             FehlerUeben1};
 }
 
-void TForm1::Zeitspielwahl(QAction *item, int spielart, int ausloesertag)
+void TForm1::Zeitspielwahl(QAction *item, Spielart spielart, int ausloesertag)
 {
     Spiellaeuft = false;
     Muenze1->setEnabled(true);
     m_quiz->zeitzeileZuruecksetzen();
     zeigeQuiz();
-    GroupBox5->setVisible(spielart == 6);
+    GroupBox5->setVisible(spielart == Spielart::LandRaten);
     GroupBox6->hide();
     item->setChecked(true);
     spiel.Spielart = spielart;
@@ -107,7 +108,7 @@ void TForm1::Voreuromuenzen1Click(int ausloesertag)
     Spiellaeuft = false;
     Muenze1->setEnabled(false);
     Voreuromuenzen1->setChecked(true);
-    spiel.Spielart = 7;
+    spiel.Spielart = Spielart::Voreuro;
     zeigeZeitzeile(false);
     GroupBox5->hide();
     GroupBox6->hide();
@@ -118,13 +119,13 @@ void TForm1::Voreuromuenzen1Click(int ausloesertag)
 // one-player game, so the mark goes back.
 void TForm1::ZweiSpieler1Click(int ausloesertag)
 {
-    const bool zaehlspiel = spiel.Spielart <= 4 || spiel.Spielart == 10;
+    const bool zaehlspiel = istZweispielerlevel(spiel.Spielart);
     if (ZweiSpieler1->isChecked() && !zaehlspiel) {
         ZweiSpieler1->setChecked(false);
         return;
     }
     if (zaehlspiel) {
-        const int anzahl = spiel.Spielart == 10 ? 2 * Laenderanzahl : spiel.Muenzanzahl;
+        const int anzahl = spiel.Spielart == Spielart::ZweiProLand ? 2 * Laenderanzahl : spiel.Muenzanzahl;
         Anzahlspiel(levelItem(spiel.Spielart), spiel.Spielart, anzahl, ausloesertag);
     }
     const bool zwei = ZweiSpieler1->isChecked();
@@ -148,12 +149,20 @@ void TForm1::verbindeLevel()
     const struct
     {
         QAction *item;
-        int spielart;
-    } arten[] = {{klein, 1},   {mittel, 2},    {gross, 3},   {sehrgross, 4},  {Zeitspiel, 5},
-                 {Zeitspiel1, 6}, {Voreuromuenzen1, 7}, {Memory1, 8}, {Memory2, 9}, {ZweiProLand, 10},
-                 {FehlerUeben1, quiz::Uebungsspiel}};
+        Spielart spielart;
+    } arten[] = {{klein, Spielart::Klein},
+                 {mittel, Spielart::Mittel},
+                 {gross, Spielart::Gross},
+                 {sehrgross, Spielart::Sehrgross},
+                 {Zeitspiel, Spielart::MuenzeRaten},
+                 {Zeitspiel1, Spielart::LandRaten},
+                 {Voreuromuenzen1, Spielart::Voreuro},
+                 {Memory1, Spielart::Memory},
+                 {Memory2, Spielart::MemoryLandMuenze},
+                 {ZweiProLand, Spielart::ZweiProLand},
+                 {FehlerUeben1, Spielart::Uebungsspiel}};
     for (const auto &a : arten)
-        a.item->setProperty("spielart", a.spielart);
+        a.item->setProperty("spielart", int(a.spielart));
     const int tag = katalog::Einzeltag;
     // Qt ticks the clicked item at once; the handler decides, so the tick is put back first.
     auto verbinde = [this](QAction *item, std::function<void()> handler) {
@@ -162,13 +171,14 @@ void TForm1::verbindeLevel()
             handler();
         });
     };
-    verbinde(klein, [this, tag] { Anzahlspiel(klein, 1, 10, tag); });
-    verbinde(mittel, [this, tag] { Anzahlspiel(mittel, 2, 25, tag); });
-    verbinde(gross, [this, tag] { Anzahlspiel(gross, 3, 50, tag); });
-    verbinde(sehrgross, [this, tag] { Anzahlspiel(sehrgross, 4, 100, tag); });
-    verbinde(ZweiProLand, [this, tag] { Anzahlspiel(ZweiProLand, 10, 2 * Laenderanzahl, tag); });
-    verbinde(Zeitspiel, [this, tag] { Zeitspielwahl(Zeitspiel, 5, tag); });
-    verbinde(Zeitspiel1, [this, tag] { Zeitspielwahl(Zeitspiel1, 6, tag); });
+    verbinde(klein, [this, tag] { Anzahlspiel(klein, Spielart::Klein, 10, tag); });
+    verbinde(mittel, [this, tag] { Anzahlspiel(mittel, Spielart::Mittel, 25, tag); });
+    verbinde(gross, [this, tag] { Anzahlspiel(gross, Spielart::Gross, 50, tag); });
+    verbinde(sehrgross, [this, tag] { Anzahlspiel(sehrgross, Spielart::Sehrgross, 100, tag); });
+    verbinde(ZweiProLand,
+             [this, tag] { Anzahlspiel(ZweiProLand, Spielart::ZweiProLand, 2 * Laenderanzahl, tag); });
+    verbinde(Zeitspiel, [this, tag] { Zeitspielwahl(Zeitspiel, Spielart::MuenzeRaten, tag); });
+    verbinde(Zeitspiel1, [this, tag] { Zeitspielwahl(Zeitspiel1, Spielart::LandRaten, tag); });
     verbinde(Voreuromuenzen1, [this, tag] { Voreuromuenzen1Click(tag); });
     verbinde(Memory1, [this, tag] { Memory1Click(tag); });
     verbinde(Memory2, [this, tag] { Memory2Click(tag); });

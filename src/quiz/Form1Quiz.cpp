@@ -3,6 +3,7 @@
 #include "CoinCatalog.h"
 #include "CoinDraw.h"
 #include "CoinKindMenu.h"
+#include "CoinKindTexts.h"
 #include "Countries.h"
 #include "Forms.h"
 #include "Layout.h"
@@ -11,6 +12,7 @@
 #include "PictureControl.h"
 #include "Pictures.h"
 #include "QuizRules.h"
+#include "QuizTexts.h"
 #include "TForm1.h"
 #include "TForm4.h"
 
@@ -41,7 +43,7 @@ QString muenzknopfname(const QString &bild, const std::function<QString(int)> &t
         return {};
     QString rest = datei.left(datei.size() - 4).mid(qsizetype(muenzart(k).praefix.size()));
     rest.replace(QLatin1Char('_'), QLatin1Char(' '));
-    const QString artname = k <= 10 ? text(22 + k) : text(k == 11 ? 85 : 86);
+    const QString artname = text(muenzwahltext::artname(k));
     return rest.trimmed().isEmpty() ? artname : artname + QLatin1Char(' ') + rest.trimmed();
 }
 
@@ -164,8 +166,9 @@ void TForm1::zeigeQuiz()
         k->setEnabled(j.freischuss);
     for (int i = 0; i < Joker.FiftyFifty.size(); ++i) {
         Joker.FiftyFifty[i]->setEnabled(j.fiftyFifty[std::size_t(i)]);
-        const QString hinweis = text(50) + QLatin1Char(' ') + QString::number(j.fiftyFiftyHinweis[std::size_t(i)]) +
-                                QLatin1Char(' ') + text(51);
+        const QString hinweis = text(quiztext::FiftyFiftyJoker) + QLatin1Char(' ') +
+                                QString::number(j.fiftyFiftyHinweis[std::size_t(i)]) + QLatin1Char(' ') +
+                                text(quiztext::RichtigeGesammelt);
         if (Joker.FiftyFifty[i]->toolTip() != hinweis)
             Joker.FiftyFifty[i]->setToolTip(hinweis);
     }
@@ -175,8 +178,9 @@ void TForm1::zeigeQuiz()
         AktuellFiftyFiftyButton->move(Joker.FiftyFifty[slot]->pos());
         AktuellFiftyFiftyButton->raise();
         AktuellFiftyFiftyButton->Tag = j.aktuellHinweis;
-        AktuellFiftyFiftyButton->setToolTip(text(50) + QLatin1Char(' ') + QString::number(j.aktuellHinweis) +
-                                            QLatin1Char(' ') + text(51));
+        AktuellFiftyFiftyButton->setToolTip(text(quiztext::FiftyFiftyJoker) + QLatin1Char(' ') +
+                                            QString::number(j.aktuellHinweis) + QLatin1Char(' ') +
+                                            text(quiztext::RichtigeGesammelt));
         if (m_fortschritt != QPoint(j.fortschritt, j.basis)) {
             m_fortschritt = QPoint(j.fortschritt, j.basis);
             maleFortschritt(j.fortschritt, j.basis);
@@ -225,7 +229,7 @@ void TForm1::zeigeFlagge()
     } else {
         const QString datei = katalog::flaggeDesLandes(m_flaggendateien, land);
         if (datei.isEmpty()) {
-            ZeigeMeldung(text(78), Meldungsart::Fehler, NurOK);
+            ZeigeMeldung(text(quiztext::KeineFlagge), Meldungsart::Fehler, NurOK);
         } else {
             QImage doppel;
             LadeGetarntesBild(Programmordner, katalog::Flaggenordner + QLatin1Char('\\') + datei,
@@ -314,7 +318,7 @@ void TForm1::pauseZeigen(bool pausiert)
         if (pausiert) {
             QPainter p(&leinwand);
             p.setFont(karte->font());
-            const QString pause = text(52);
+            const QString pause = text(quiztext::PauseBild);
             const QSize groesse(p.fontMetrics().horizontalAdvance(pause), p.fontMetrics().height());
             p.drawText(QRect(layout::zentriert(karte->size(), groesse), groesse), Qt::AlignCenter, pause);
         }
@@ -338,11 +342,11 @@ void TForm1::NeuesSpiel1Click()
     if (!NeuesSpiel1->isEnabled())
         return;
     Entfernen();
-    if (spiel.Spielart == 8 || spiel.Spielart == 9) {
+    if (istMemory(spiel.Spielart)) {
         memoryAusteilen();
         return;
     }
-    if (spiel.Spielart == quiz::Uebungsspiel) {
+    if (spiel.Spielart == Spielart::Uebungsspiel) {
         starteUebung();
         return;
     }
@@ -362,7 +366,7 @@ void TForm1::Aktionbutton1Click()
         Pause1Click();
         break;
     case quiz::Aktion::Unbekannt:
-        ZeigeMeldung(text(82), Meldungsart::Fehler, NurOK);
+        ZeigeMeldung(text(quiztext::BefehlNichtMoeglich), Meldungsart::Fehler, NurOK);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "PictureControl.h"
 #include "Pictures.h"
+#include "QuizTexts.h"
 #include "TForm1.h"
 
 #include <QCheckBox>
@@ -102,11 +103,12 @@ void TForm1::erzeugeJoker()
         }
     }
     for (Bildknopf *k : std::as_const(Joker.Wechsel))
-        k->setToolTip(text(48));
+        k->setToolTip(text(quiztext::Wechseljoker));
     for (Bildknopf *k : std::as_const(Joker.Freischuss))
-        k->setToolTip(text(49));
+        k->setToolTip(text(quiztext::Freischuss));
     for (Bildknopf *k : std::as_const(Joker.FiftyFifty))
-        k->setToolTip(text(50) + QStringLiteral(" 0 ") + text(51));
+        k->setToolTip(text(quiztext::FiftyFiftyJoker) + QStringLiteral(" 0 ") +
+                      text(quiztext::RichtigeGesammelt));
 
     spiel.FiftyFiftyAnzahl = 0;
     QImage fortschritt;
@@ -116,7 +118,8 @@ void TForm1::erzeugeJoker()
     AktuellFiftyFiftyButton->setzeBild(fortschritt, false);
     AktuellFiftyFiftyButton->resize(AktuellFiftyFiftyButton->bildgroesse() + QSize(4, 4));
     AktuellFiftyFiftyButton->Tag = 0;
-    AktuellFiftyFiftyButton->setToolTip(text(50) + QStringLiteral(" 0 ") + text(51));
+    AktuellFiftyFiftyButton->setToolTip(text(quiztext::FiftyFiftyJoker) + QStringLiteral(" 0 ") +
+                                        text(quiztext::RichtigeGesammelt));
     AktuellFiftyFiftyButton->hide();
     benenneJoker();
 }

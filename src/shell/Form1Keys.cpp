@@ -149,7 +149,7 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     }
 
     const quiz::Laendertasten laender{spiel.Laenderkuerzel, Laenderanzahl, ZweiSpieler1->isChecked(),
-                                      spiel.Spielart != 6, frei(Laenderbuttons, GroupBox1),
+                                      spiel.Spielart != Spielart::LandRaten, frei(Laenderbuttons, GroupBox1),
                                       frei(Laenderbuttons2, GroupBox7)};
     quiz::Tippstand getippt{spiel.Letztetaste, spiel.Tastenzahl};
     const auto antwort = quiz::landTaste(getippt, laender, key, mods & (Qt::ControlModifier | Qt::AltModifier));

@@ -1,13 +1,16 @@
 // Putting the active language on every caption, hint and heading of the game's windows.
 
 #include "CoinKindMenu.h"
+#include "CoinKindTexts.h"
 #include "DataFiles.h"
 #include "Forms.h"
+#include "MainWindowTexts.h"
 #include "MemoryRules.h"
 #include "MenuAccelerators.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
 #include "QuizRules.h"
+#include "QuizTexts.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm3.h"
@@ -71,90 +74,101 @@ void TForm1::Uebersetzen()
     Sprachoffset = Standardsprachoffset;
 
     // 4-5: window and menu captions.
-    setWindowTitle(text(0));
+    setWindowTitle(text(hauptfenstertext::Titel));
     // The action command keeps the caption of its state: start, pause or continue. A memory game runs
     // outside the quiz's rules but pauses through them.
     const bool laeuft = m_quiz->laeuft() || (m_memory && m_memory->laeuft());
-    Aktionbutton1->setText(text(!laeuft ? 1 : (m_quiz->anzeige().pausiert ? 3 : 2)));
-    Datei1->setTitle(text(4));
-    NeuesSpiel1->setText(mitKuerzel(text(5), "F2"));
-    Spielabbrechen1->setText(mitKuerzel(text(6), "Esc"));
-    Pause1->setText(mitKuerzel(text(7), "F3"));
-    Highscore1->setText(mitKuerzel(text(8), "F4"));
-    Beenden1->setText(mitKuerzel(text(9), "Alt+F4"));
-    Einstellungen1->setTitle(text(10));
-    Sound1->setText(mitKuerzel(text(11), "Strg+S"));
-    Animation1->setText(mitKuerzel(text(12), "Strg+A"));
-    Animationsgeschwindigkeit1->setTitle(text(13));
-    Sprache1->setTitle(text(14));
-    Muenze1->setTitle(katalog::Muenze1Beschriftung(text(15), Auswahlanzahl()));
+    Aktionbutton1->setText(text(!laeuft ? quiztext::Spielstart
+                                        : (m_quiz->anzeige().pausiert ? quiztext::Weiter : quiztext::Pause)));
+    Datei1->setTitle(text(hauptfenstertext::Spiel));
+    NeuesSpiel1->setText(mitKuerzel(text(hauptfenstertext::NeuesSpiel), "F2"));
+    Spielabbrechen1->setText(mitKuerzel(text(hauptfenstertext::SpielAbbrechen), "Esc"));
+    Pause1->setText(mitKuerzel(text(hauptfenstertext::Pause), "F3"));
+    Highscore1->setText(mitKuerzel(text(hauptfenstertext::Highscore), "F4"));
+    Beenden1->setText(mitKuerzel(text(hauptfenstertext::Beenden), "Alt+F4"));
+    Einstellungen1->setTitle(text(hauptfenstertext::Einstellungen));
+    Sound1->setText(mitKuerzel(text(hauptfenstertext::Sound), "Strg+S"));
+    Animation1->setText(mitKuerzel(text(hauptfenstertext::Animation), "Strg+A"));
+    Animationsgeschwindigkeit1->setTitle(text(hauptfenstertext::Animationsgeschwindigkeit));
+    Sprache1->setTitle(text(hauptfenstertext::Sprache));
+    Muenze1->setTitle(katalog::Muenze1Beschriftung(text(hauptfenstertext::Muenzwerte), Auswahlanzahl()));
     schreibeMuenzmenue(katalog::sprachbeschriftungen([this](int n) { return text(n); }, katalog::artanzahlen(spiel)));
     setzeMuenzmenuehinweis(text(katalog::MuenzmenuehinweisText));
-    Anzahl1->setTitle(text(33));
-    klein->setText(text(34));
-    mittel->setText(text(35));
-    gross->setText(text(36));
-    sehrgross->setText(text(37));
-    Zeitspiel->setText(text(38));
-    Zeitspiel1->setText(text(39));
-    Voreuromuenzen1->setText(text(40));
-    Handbuch1->setText(mitKuerzel(text(41), "F1"));
-    Muenzenueberblick1->setText(mitKuerzel(text(42), "F6"));
-    Update1->setText(mitKuerzel(text(43), "F7"));
-    www1->setText(mitKuerzel(text(44), "F8"));
-    Intro1->setText(mitKuerzel(text(45), "F9"));
-    ueber1->setText(mitKuerzel(text(46), "F11"));
+    Anzahl1->setTitle(text(quiztext::Level));
+    klein->setText(text(quiztext::Muenzen10));
+    mittel->setText(text(quiztext::Muenzen25));
+    gross->setText(text(quiztext::Muenzen50));
+    sehrgross->setText(text(quiztext::Muenzen100));
+    Zeitspiel->setText(text(quiztext::ZeitspielMuenzeRaten));
+    Zeitspiel1->setText(text(quiztext::ZeitspielLandRaten));
+    Voreuromuenzen1->setText(text(quiztext::VoreuroMuenzen50));
+    Handbuch1->setText(mitKuerzel(text(hauptfenstertext::Handbuch), "F1"));
+    Muenzenueberblick1->setText(mitKuerzel(text(hauptfenstertext::Muenzenueberblick), "F6"));
+    Update1->setText(mitKuerzel(text(hauptfenstertext::NachUpdatesSuchen), "F7"));
+    www1->setText(mitKuerzel(text(hauptfenstertext::ImInternet), "F8"));
+    Intro1->setText(mitKuerzel(text(hauptfenstertext::Intro), "F9"));
+    ueber1->setText(mitKuerzel(text(hauptfenstertext::Ueber), "F11"));
 
     // 6: joker hints; a 50:50 joker removes all coin buttons but two.
     for (Bildknopf *k : std::as_const(Joker.Wechsel))
-        k->setToolTip(text(48));
+        k->setToolTip(text(quiztext::Wechseljoker));
     for (Bildknopf *k : std::as_const(Joker.Freischuss))
-        k->setToolTip(text(49));
+        k->setToolTip(text(quiztext::Freischuss));
     for (Bildknopf *k : std::as_const(Joker.FiftyFifty)) {
         const QString anzahl = k->isEnabled() ? QString::number(int(Muenzbuttons.size()) - 2) : QStringLiteral("0");
-        k->setToolTip(text(50) + QLatin1Char(' ') + anzahl + QLatin1Char(' ') + text(51));
+        k->setToolTip(text(quiztext::FiftyFiftyJoker) + QLatin1Char(' ') + anzahl + QLatin1Char(' ') +
+                      text(quiztext::RichtigeGesammelt));
     }
-    AktuellFiftyFiftyButton->setToolTip(text(50) + QLatin1Char(' ') + QString::number(AktuellFiftyFiftyButton->Tag) +
-                                        QLatin1Char(' ') + text(51));
+    AktuellFiftyFiftyButton->setToolTip(text(quiztext::FiftyFiftyJoker) + QLatin1Char(' ') +
+                                        QString::number(AktuellFiftyFiftyButton->Tag) + QLatin1Char(' ') +
+                                        text(quiztext::RichtigeGesammelt));
     benenneJoker();
 
     // 7-9: the pause text, labels and group captions.
     malePausentext();
     m_quiz->uebersetzt([&vorher](int n) { return vorher.value(n); });
     zeigeQuiz();
-    Label[5]->setText(text(53));
-    Label[6]->setText(text(54));
-    Label[7]->setText(text(55));
-    GroupBox4->setTitle(text(56));
-    GroupBox1->setTitle(text(58) + QStringLiteral(" 1"));
-    GroupBox7->setTitle(text(58) + QStringLiteral(" 2"));
-    GroupBox3->setTitle(text(59));
-    GroupBox2->setTitle(text(60));
-    GroupBox6->setTitle(text(83));
-    Memory1->setText(text(83));
-    GroupBox62->setTitle(text(15));
+    Label[5]->setText(text(hauptfenstertext::AktuelleMuenze));
+    Label[6]->setText(text(hauptfenstertext::NaechsteMuenze));
+    Label[7]->setText(text(hauptfenstertext::UebernaechsteMuenze));
+    GroupBox4->setTitle(text(hauptfenstertext::Joker));
+    GroupBox1->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 1"));
+    GroupBox7->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 2"));
+    GroupBox3->setTitle(text(hauptfenstertext::AktuelleMuenzen));
+    GroupBox2->setTitle(text(hauptfenstertext::MuenzenDiesesSpiels));
+    GroupBox6->setTitle(text(quiztext::Memory));
+    Memory1->setText(text(quiztext::Memory));
+    GroupBox62->setTitle(text(hauptfenstertext::Muenzwerte));
 
     // 10-11: the memory column's check boxes and buttons.
-    const QStringList memorytexte{text(84), QStringLiteral("1-") + text(25), QStringLiteral("10-") + text(28),
-                                  text(29), text(30), text(31), text(32), text(85), text(86)};
+    const QStringList memorytexte{text(hauptfenstertext::Vorderseiten),
+                                  QStringLiteral("1-") + text(muenzwahltext::Cent5),
+                                  QStringLiteral("10-") + text(muenzwahltext::Cent50),
+                                  text(muenzwahltext::Euro1),
+                                  text(muenzwahltext::Euro2),
+                                  text(muenzwahltext::Sondermuenzen),
+                                  text(muenzwahltext::Gemeinschaftsausgaben),
+                                  text(muenzwahltext::VoreuroWertseiten),
+                                  text(muenzwahltext::VoreuroBildseiten)};
     for (int i = 0; i < Memorycheckboxes.size() && i < memorytexte.size(); ++i)
         Memorycheckboxes[i]->setText(memorytexte[i]);
-    Button1->setText(text(17));
-    Button2->setText(text(18));
+    Button1->setText(text(muenzwahltext::AlleWaehlen));
+    Button2->setText(text(muenzwahltext::KeineWaehlen));
 
     // 13: further captions.
-    GroupBox61->setTitle(text(87));
-    GroupBox63->setTitle(text(88));
-    GroupBox64->setTitle(text(89));
-    GroupBox65->setTitle(text(98));
-    Anzahlspiele1->setText(text(91));
-    Bonusspiele1->setText(text(92));
-    ZweiProLand->setText(QString::number(2 * Laenderanzahl) + QLatin1Char(' ') + text(93));
-    Memory2->setText(text(94));
-    Memorydeckblatt1->setText(text(98));
+    GroupBox61->setTitle(text(hauptfenstertext::Groesse));
+    GroupBox63->setTitle(text(hauptfenstertext::Fortschritt));
+    GroupBox64->setTitle(text(hauptfenstertext::Trefferquote));
+    GroupBox65->setTitle(text(hauptfenstertext::MemoryDeckblatt));
+    Anzahlspiele1->setText(text(quiztext::Anzahlspiele));
+    Bonusspiele1->setText(text(quiztext::Bonusspiele));
+    ZweiProLand->setText(
+        quiztext::spielartText(Spielart::ZweiProLand, Laenderanzahl, [this](int n) { return text(n); }));
+    Memory2->setText(text(quiztext::MemoryLandMuenze));
+    Memorydeckblatt1->setText(text(hauptfenstertext::MemoryDeckblatt));
     OpenPictureDialog1Filter = OhneKuerzel(Memorydeckblatt1->text()) + QStringLiteral(" (deckblatt*.emf)|deckblatt*.emf");
     const QString spieler = text(ZweiSpielerText);
-    ZweiSpieler1->setText(QStringLiteral("2 ") + (spieler == FehlerText ? text(99) : spieler));
+    ZweiSpieler1->setText(QStringLiteral("2 ") + (spieler == FehlerText ? text(quiztext::Spieler) : spieler));
 
     statistikUebersetzen();
 

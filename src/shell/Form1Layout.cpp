@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "PictureControl.h"
 #include "Pictures.h"
+#include "QuizTexts.h"
 #include "TForm1.h"
 
 #include <QCheckBox>
@@ -228,7 +229,7 @@ int TForm1::deckblattIndex() const
 void TForm1::malePausentext()
 {
     // Drawn as the card first shows, at a pause.
-    Pausentextbild->leinwandBeimZeigen([pause = text(52)](QImage &leinwand) {
+    Pausentextbild->leinwandBeimZeigen([pause = text(quiztext::PauseBild)](QImage &leinwand) {
         leinwand.fill(Qt::white);
         QPainter p(&leinwand);
         p.setPen(QPen(Qt::black, 1));

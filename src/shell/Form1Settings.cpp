@@ -1,6 +1,7 @@
 // The settings file and the commands it runs: sound, animation and animation speed.
 
 #include "DataFiles.h"
+#include "MainWindowTexts.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
 #include "Settings.h"
@@ -121,7 +122,8 @@ void TForm1::EinstellungenAnwenden()
     // An unreadable file has been reported already; it is not an edited one.
     if (e.beschaedigt && zeilen) {
         // The repaired file replaces it at the next save; the player's edit is kept beside it.
-        ZeigeMeldung(text(95) + daten::beschaedigtAblegenMitHinweis(datei),
+        ZeigeMeldung(text(hauptfenstertext::FreischaltungenBeschaedigt) +
+                         daten::beschaedigtAblegenMitHinweis(datei),
                      Meldungsart::Warnung, NurOK);
     }
     // The menu follows the model; its handlers run as for a click.

@@ -412,7 +412,7 @@ Hauptfensterlayout hauptfenster(const Hauptfenstermasse &m)
     l.gruppe2 = QRect(1, unten(l.gruppe3), voll,
                       nn(labelOben - l.gruppe4.height() - l.gruppe1.height() - l.gruppe3.height() - 1));
     const int zeitH = nn(m.zeitlabelHoehe);
-    const int zeitOben = m.spielart == 6 ? nn(l.gruppe2.height() - zeitH - 8) : 15;
+    const int zeitOben = m.spielart == Spielart::LandRaten ? nn(l.gruppe2.height() - zeitH - 8) : 15;
     l.zeitlabel = QRect(8, zeitOben, nn(voll - 16), zeitH);
     l.ueberblick = ueberblickRaster(l.gruppe2.size(), a, m.muenzanzahl);
 

@@ -7,6 +7,8 @@
 // client size is its own size, since children of a group are placed from its top-left corner. No
 // function ever returns a negative width or height, whatever the input.
 
+#include "Spielart.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -181,7 +183,7 @@ struct Hauptfenstermasse
     QSize client;         // client size of the main window (below the menu bar)
     int aussenBreite = 0; // outer width of the main window
     bool zweiSpieler = false;
-    int spielart = 1;
+    Spielart spielart = Spielart::Klein;
     int muenzanzahl = 10;
     int fiftyFiftyAnzahl = 0;
     std::array<QSize, Jokeranzahl> joker;

@@ -13,20 +13,21 @@
 #include "Sound.h"
 #include "TForm3.h"
 
+#include "MainWindowTexts.h"
+#include "MenuAccelerators.h"
+#include "PictureControl.h"
 #include <QAction>
-#include <QApplication>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
-#include <QLabel>
-#include <QGroupBox>
-#include <QPalette>
-#include "MenuAccelerators.h"
-#include "PictureControl.h"
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
@@ -77,11 +78,12 @@ void TForm1::FormCreate()
     erzeugeSprachmenue();
     if (!ungezeigt.isEmpty()) {
         // A language file from before this text: the built-in wording stands in.
-        const QString einleitung = text(218) != FehlerText
-                                       ? text(218)
-                                       : QStringLiteral("Talerjagd wurde zuletzt vom System beendet (etwa beim "
-                                                        "Abmelden); diese Meldungen konnten dabei nicht gezeigt "
-                                                        "werden:");
+        const QString einleitung =
+            text(hauptfenstertext::VomSystemBeendet) != FehlerText
+                ? text(hauptfenstertext::VomSystemBeendet)
+                : QStringLiteral("Talerjagd wurde zuletzt vom System beendet (etwa beim "
+                                 "Abmelden); diese Meldungen konnten dabei nicht gezeigt "
+                                 "werden:");
         ZeigeMeldung(einleitung + QStringLiteral("\n\n") + ungezeigt.join(QStringLiteral("\n\n")),
                      Meldungsart::Warnung, NurOK);
     }
@@ -93,10 +95,10 @@ void TForm1::FormCreate()
 
     erzeugeDeckblaetter();                       // 8
     spiel.Muenzanzahl = 10;                      // 9
-    spiel.Spielart = 1;
+    spiel.Spielart = Spielart::Klein;
     Spiellaeuft = false;
     erzeugeMuenzbilder();                        // 10-11
-    Label[1]->setText(text(47));                 // 12
+    Label[1]->setText(text(hauptfenstertext::FlaggenLaden)); // 12
     leseLaender();                               // 13
     erzeugeJoker();                              // 14-15
     leseMuenzen();                               // 16
@@ -106,14 +108,14 @@ void TForm1::FormCreate()
                                                               : QStringLiteral("\\Muenzen\\Vorderseiten\\leer.emf")));
     Label[1]->clear();                           // 21
     Label[2]->clear();
-    Label[5]->setText(text(53));
-    Label[6]->setText(text(54));
-    Label[7]->setText(text(55));
-    GroupBox4->setTitle(text(56));               // 22-23
-    GroupBox1->setTitle(text(58) + QStringLiteral(" 1"));
-    GroupBox7->setTitle(text(58) + QStringLiteral(" 2"));
-    GroupBox3->setTitle(text(59));
-    GroupBox2->setTitle(text(60));
+    Label[5]->setText(text(hauptfenstertext::AktuelleMuenze));
+    Label[6]->setText(text(hauptfenstertext::NaechsteMuenze));
+    Label[7]->setText(text(hauptfenstertext::UebernaechsteMuenze));
+    GroupBox4->setTitle(text(hauptfenstertext::Joker)); // 22-23
+    GroupBox1->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 1"));
+    GroupBox7->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 2"));
+    GroupBox3->setTitle(text(hauptfenstertext::AktuelleMuenzen));
+    GroupBox2->setTitle(text(hauptfenstertext::MuenzenDiesesSpiels));
     // The time-game line shows only in the time games.
     for (int i = 8; i <= 10; ++i)
         Label[std::size_t(i)]->hide();
@@ -176,7 +178,9 @@ void TForm1::zeigeTonHinweis()
     if (!m_tonHinweis || !isVisible() || !m_einstellungen.sound)
         return;
     m_tonHinweis = false;
-    QTimer::singleShot(0, this, [this] { ZeigeMeldung(text(156), Meldungsart::Information, NurOK); });
+    QTimer::singleShot(0, this, [this] {
+        ZeigeMeldung(text(hauptfenstertext::KeinAudiogeraet), Meldungsart::Information, NurOK);
+    });
 }
 
 void TForm1::SpieleSound(int n)

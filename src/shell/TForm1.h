@@ -225,8 +225,8 @@ public:
     const quiz::Quiz &quizregeln() const { return *m_quiz; }
 
     // The "Level" menu.
-    void Anzahlspiel(QAction *item, int spielart, int anzahl, int ausloesertag);
-    void Zeitspielwahl(QAction *item, int spielart, int ausloesertag);
+    void Anzahlspiel(QAction *item, Spielart spielart, int anzahl, int ausloesertag);
+    void Zeitspielwahl(QAction *item, Spielart spielart, int ausloesertag);
     void Voreuromuenzen1Click(int ausloesertag);
     void ZweiSpieler1Click(int ausloesertag);
     // The common end of choosing a bonus game: one player, the board reset for `muenzanzahl` coins.
@@ -331,7 +331,7 @@ private:
     void zeigeZeitzeile(bool sichtbar);
     void pruefeLevel();
     QList<QAction *> levelUndBonus() const;
-    QAction *levelItem(int spielart) const;
+    QAction *levelItem(Spielart spielart) const;
     void leseLaender();
     void leseMuenzen();
     void erzeugeMuenzmenue();
@@ -348,7 +348,7 @@ private:
     // Memory games (memory/).
     void erzeugeMemoryanzeigen();
     void verbindeMemory();
-    void memoryWahl(QAction *item, int spielart, int ausloesertag);
+    void memoryWahl(QAction *item, Spielart spielart, int ausloesertag);
     void memoryAusteilen();
     void memoryEntfernen();
     void memorySchritt(const memory::Befehle &b);

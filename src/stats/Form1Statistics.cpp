@@ -97,7 +97,7 @@ void TForm1::FehlerUeben1Click(int ausloesertag)
     Spiellaeuft = false;
     Muenze1->setEnabled(false);
     FehlerUeben1->setChecked(true);
-    spiel.Spielart = quiz::Uebungsspiel;
+    spiel.Spielart = Spielart::Uebungsspiel;
     zeigeZeitzeile(false);
     GroupBox5->hide();
     GroupBox6->hide();
@@ -156,9 +156,7 @@ void TForm1::Statistik1Click()
                  [this](const QString &kuerzel) {
                      const qsizetype i = spiel.Laenderkuerzel.indexOf(kuerzel);
                      return i >= 0 ? spiel.Laendernamen.value(i, kuerzel) : kuerzel;
-                 },
-             .stufen = {{1, klein}, {2, mittel}, {3, gross}, {4, sehrgross}, {5, Zeitspiel}, {6, Zeitspiel1},
-                        {7, Voreuromuenzen1}, {10, ZweiProLand}}},
+                 }},
             this);
         connect(m_statistikfenster, &TForm9::statistikGeloescht, this, &TForm1::statistikGeloescht);
     }

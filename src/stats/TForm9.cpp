@@ -5,6 +5,7 @@
 #include "LanguageTexts.h"
 #include "MessageDialog.h"
 #include "Pictures.h"
+#include "QuizTexts.h"
 #include "Seams.h"
 #include "StatisticsTexts.h"
 
@@ -29,8 +30,12 @@ QString standardSpeicherdialog(QWidget *parent, const QString &titel, const QStr
     return QFileDialog::getSaveFileName(parent, titel, vorschlag, QStringLiteral("CSV (*.csv)"));
 }
 
-// Game kinds in the order of the "Level" menu; 0 stands for all of them.
-constexpr int Spielarten[] = {0, 1, 2, 10, 3, 4, 5, 6, 7, 11};
+// Game kinds in the order of the "Level" menu, after the entry for all of them; the memory games
+// log no answers.
+constexpr std::optional<Spielart> Spielarten[] = {
+    std::nullopt,      Spielart::Klein,       Spielart::Mittel,      Spielart::ZweiProLand,
+    Spielart::Gross,   Spielart::Sehrgross,   Spielart::MuenzeRaten, Spielart::LandRaten,
+    Spielart::Voreuro, Spielart::Uebungsspiel};
 constexpr int Zeitraeume[] = {0, 7, 30, 365}; // days back; 0: everything
 
 constexpr int Verwechslungsanzahl = 10;
@@ -174,9 +179,10 @@ void TForm9::zeigeAntworten(QList<statistik::Antwort> antworten)
 statistik::Filter TForm9::filter() const
 {
     statistik::Filter f;
-    const int art = Spielarten[std::clamp(Spielartfilter->currentIndex(), 0, int(std::size(Spielarten)) - 1)];
-    if (art != 0)
-        f.spielarten.insert(art);
+    const auto art =
+        Spielarten[std::clamp(Spielartfilter->currentIndex(), 0, int(std::size(Spielarten)) - 1)];
+    if (art)
+        f.spielarten.insert(int(*art));
     const int tage =
         Zeitraeume[std::clamp(Zeitraumfilter->currentIndex(), 0, int(std::size(Zeitraeume)) - 1)];
     if (tage != 0)
@@ -187,19 +193,16 @@ statistik::Filter TForm9::filter() const
 void TForm9::fuelleSpielarten()
 {
     // The level captions as the menu shows them, so the filter speaks the menu's language.
-    auto levelname = [this](int art) {
-        if (m_bezug.stufen.isEmpty())
-            return QString::number(art);
-        if (art == 0)
+    auto levelname = [this](std::optional<Spielart> art) {
+        if (!art)
             return sprachtext(statistik::text::AlleSpielarten);
-        // The one kind without an item of its own is practising the coins missed.
-        const QAction *stufe = m_bezug.stufen.value(art);
-        return stufe ? stufe->text() : sprachtext(statistik::text::FehlerUeben);
+        const int laender = m_bezug.laenderkuerzel ? int(m_bezug.laenderkuerzel().size()) : 0;
+        return quiztext::spielartText(*art, laender, [this](int n) { return sprachtext(n); });
     };
     const QSignalBlocker still(Spielartfilter);
     const int gewaehlt = std::max(0, Spielartfilter->currentIndex());
     Spielartfilter->clear();
-    for (int art : Spielarten)
+    for (const auto art : Spielarten)
         Spielartfilter->addItem(OhneKuerzel(levelname(art)));
     Spielartfilter->setCurrentIndex(gewaehlt);
 }

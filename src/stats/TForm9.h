@@ -29,8 +29,6 @@ struct Statistikbezug
     // The country codes in the order of the country buttons, and a code's name in the language.
     std::function<QStringList()> laenderkuerzel;
     std::function<QString(const QString &)> landname;
-    // The level menu's items by game kind: the filter uses their captions.
-    QHash<int, const QAction *> stufen;
 };
 
 class TForm9 : public Nebenfenster

@@ -6,6 +6,7 @@
 #include "Schriften.h"
 #include "Settings.h"
 #include "Sound.h"
+#include "WindowTexts.h"
 
 #include <QAction>
 #include <QDir>
@@ -128,11 +129,11 @@ void TForm2::setzeCredits(const QString &designer, const QString &programmierer)
 void TForm2::Uebersetzen()
 {
     Textbasis = textbasis::Info;
-    setWindowTitle(fenstertext(0));
-    Button1->setText(fenstertext(1));
-    setzeCredits(fenstertext(2), fenstertext(3));
+    setWindowTitle(fenstertext(infotext::Titel));
+    Button1->setText(fenstertext(infotext::Schliessen));
+    setzeCredits(fenstertext(infotext::GestaltetVon), fenstertext(infotext::ProgrammiertVon));
     // The heading's line break may come as CR LF from the language file.
-    Label4->setText(fenstertext(4).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Label4->setText(fenstertext(infotext::Versionen).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Label5->setAccessibleName(Label4->text().simplified());
     ResizeForm();
 }

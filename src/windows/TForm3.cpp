@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "Sound.h"
 #include "StartRegeln.h"
+#include "WindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,7 +140,7 @@ void TForm3::zeigeFortschritt()
 void TForm3::Uebersetzen()
 {
     Textbasis = textbasis::Start;
-    setWindowTitle(fenstertext(0));
+    setWindowTitle(fenstertext(starttext::Titel));
     Gauge1->setAccessibleName(windowTitle());
 }
 

@@ -204,7 +204,7 @@ void CoinKindMenuTest::countCheckFollowsLevelAndCountries()
     QFETCH(bool, zweiProLand);
     QFETCH(int, tag);
     Spielzustand spiel = katalogMitZaehlern();
-    spiel.Spielart = spielart;
+    spiel.Spielart = Spielart(spielart);
     spiel.Muenzanzahl = muenzanzahl;
     katalog::MuenzartenUpdate(spiel, angehakt, false, false);
     const katalog::Anzahlergebnis e = katalog::Anzahlcheck(spiel, zweiProLand, tag);

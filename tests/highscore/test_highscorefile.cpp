@@ -625,7 +625,7 @@ void HighscoreFileTest::tableOfGameKind()
     QFETCH(int, tabelle);
     QFETCH(bool, meldung);
     testsupport::SkriptMeldungen meldungen;
-    QCOMPARE(HSTabelle(spielart, texte), tabelle);
+    QCOMPARE(HSTabelle(Spielart(spielart), texte), tabelle);
     QCOMPARE(meldungstexte(meldungen), meldung ? QStringList{"F:T110"} : QStringList());
 }
 

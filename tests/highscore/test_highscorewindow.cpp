@@ -138,7 +138,7 @@ void HighscoreWindowTest::sixRightAnswersUnlockTwentyFiveCoins()
 
 void HighscoreWindowTest::noRightAnswerMakesNoEntry()
 {
-    Form1->spiel.Spielart = 7;
+    Form1->spiel.Spielart = Spielart::Voreuro;
     Form4->HSoeffnen(0, 50, 0, 12.0);
     QCOMPARE(m_dialoge, 0);
     QCOMPARE(m_fenster, 1);
@@ -425,7 +425,7 @@ void HighscoreWindowTest::aResultKeepsTheTablesNotYetShown()
     QTest::keyClick(Form4, Qt::Key_N);
     QCOMPARE(Form4->StringGrid[1]->model()->index(0, 1).data().toString(), QStringLiteral("B"));
     // A time game's result: its table is made and shown, and the save holds every table.
-    Form1->spiel.Spielart = 6;
+    Form1->spiel.Spielart = Spielart::LandRaten;
     m_name = QStringLiteral("Eva");
     Form4->HSoeffnen(9, 10, 0, 30.0);
     QCOMPARE(Form4->aktuelleTabelle(), 2);

@@ -242,7 +242,7 @@ void LayoutTest::timeLabelsStandAtTopOrBottom()
     QFETCH(int, spielart);
     QFETCH(bool, unten);
     Hauptfenstermasse m = standardfenster({1000, 700}, 1016);
-    m.spielart = spielart;
+    m.spielart = Spielart(spielart);
     const Hauptfensterlayout l = hauptfenster(m);
     QCOMPARE(l.zeitlabel.x(), 8);
     QCOMPARE(l.zeitlabel.width(), l.gruppe2.width() - 16);
@@ -577,7 +577,7 @@ void LayoutTest::degenerateWindowsGiveNoNegativeSizes()
     QFETCH(int, spielart);
     QFETCH(bool, zwei);
     Hauptfenstermasse m = standardfenster(client, client.width() + 16, laender);
-    m.spielart = spielart;
+    m.spielart = Spielart(spielart);
     m.muenzanzahl = spielart == 4 ? 100 : (spielart == 6 ? 0 : 10);
     m.zweiSpieler = zwei;
     m.memorySpalten = 8;

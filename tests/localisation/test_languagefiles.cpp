@@ -31,18 +31,21 @@ void LanguageFilesTest::initTestCase()
     m_quelle = qEnvironmentVariable("TJ_SOURCE_DIR");
     if (m_quelle.isEmpty())
         QSKIP("TJ_SOURCE_DIR not set");
-    // Language text N is asked for as text(N), sprachtext(N), a message number or a named constant.
+    // Language text N is asked for as text(N), sprachtext(N), a message number or a named constant;
+    // the text headers (*Texts.h) name every constant for its text.
     const QRegularExpression muster(
         QStringLiteral(R"((?:\btext|sprachtext)\((\d+)\)|Meldungstyp::\w+, (\d+)|\b\w*Text\w* = (\d+);)"));
+    const QRegularExpression konstante(QStringLiteral(R"(\bconstexpr int \w+ = (\d+);)"));
     QDirIterator it(m_quelle + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString code = QString::fromUtf8(f.readAll());
-        for (auto m = muster.globalMatch(code); m.hasNext();) {
+        const bool textkopf = f.fileName().endsWith(QLatin1String("Texts.h"));
+        for (auto m = (textkopf ? konstante : muster).globalMatch(code); m.hasNext();) {
             const auto treffer = m.next();
-            for (int g = 1; g <= 3; ++g) {
+            for (int g = 1; g <= treffer.lastCapturedIndex(); ++g) {
                 if (!treffer.captured(g).isEmpty())
                     m_benutzt.insert(treffer.captured(g).toInt());
             }

@@ -186,7 +186,7 @@ void MemoryWindowTest::perfectGameUnlocksTheTimeGameOnce()
 
     // The time game just earned can be played.
     Form1->Zeitspiel->trigger();
-    QCOMPARE(Form1->spiel.Spielart, 5);
+    QCOMPARE(Form1->spiel.Spielart, Spielart::MuenzeRaten);
     QVERIFY(Form1->GroupBox6->isHidden());
     Form1->NeuesSpiel1->trigger();
     QVERIFY(Form1->Spiellaeuft);

@@ -112,7 +112,7 @@ inline void waehle(Spielzustand &s, std::initializer_list<int> arten)
 
 inline void setzeSpiel(Spielzustand &s, int spielart, int muenzanzahl)
 {
-    s.Spielart = spielart;
+    s.Spielart = Spielart(spielart);
     s.Muenzanzahl = muenzanzahl;
 }
 

@@ -138,7 +138,7 @@ void QuizClockTest::pauseLeavesTheClockWhereItWas()
     q.neuesSpiel(false);
     auto uhrtext = [&] {
         q.uhrTick();
-        return quiz::istZeitspiel(spielart) ? q.anzeige().label9 : q.anzeige().label2;
+        return istZeitspiel(Spielart(spielart)) ? q.anzeige().label9 : q.anzeige().label2;
     };
     u.vergehe(10.5);
     const QString vorher = uhrtext();

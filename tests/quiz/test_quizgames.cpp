@@ -81,7 +81,7 @@ void QuizGamesTest::countGameEndsWithResult()
     QVERIFY(start.gestartet);
     QCOMPARE(start.sounds, QList<int>{12});
     QCOMPARE(q.anzeige().label2, QStringLiteral("0:00"));
-    const QString leer = quiz::leerbild(spielart);
+    const QString leer = quiz::leerbild(Spielart(spielart));
 
     quiz::Befehle letzte;
     for (int i = 0; i < muenzen; ++i) {

@@ -11,7 +11,8 @@ namespace {
 // A right answer in whichever way the game is answered.
 quiz::Befehle richtigAntworten(Quiz &q, const Spielzustand &s)
 {
-    return s.Spielart == 6 ? q.antwortMuenze(s.Richtigerknopf) : q.antwortLand(richtigesLand(s));
+    return s.Spielart == Spielart::LandRaten ? q.antwortMuenze(s.Richtigerknopf)
+                                             : q.antwortLand(richtigesLand(s));
 }
 
 int offeneMuenzknoepfe(const quiz::Anzeige &a)

@@ -57,7 +57,7 @@ void QuizLogTest::everyJudgedCoinIsLogged()
     waehle(s, {5});
     // Coin counts that grant the jokers: 50 coins give a free shot.
     setzeSpiel(s, spielart,
-               spielart == 10 ? 30 : (quiz::istZeitspiel(spielart) ? 0 : (spielart == 3 ? 50 : 25)));
+               spielart == 10 ? 30 : (istZeitspiel(Spielart(spielart)) ? 0 : (spielart == 3 ? 50 : 25)));
     Quiz q(s, textquelle());
     QVERIFY(q.neuesSpiel(false).gestartet);
     const QString muenze = quiz::muenzdatei(s, aktuelleMuenze(s));
@@ -120,14 +120,14 @@ void QuizLogTest::practiceGameHasNoJokersNoHighscoreAndCountsWhatWasLearned()
     Spielzustand s = katalog(6, [](int art, int) { return art == 5 || art == 11 ? 3 : 0; });
     // The coin-value selection plays no part: none is ticked.
     s.Muenzarten.fill(QString());
-    s.Spielart = 1;
+    s.Spielart = Spielart::Klein;
     Quiz q(s, textquelle());
     // Right once before: a second right answer takes the coin out; wrong ones stay.
     const QList<Quiz::Uebungsmuenze> muenzen{
         {{5, 0}, true}, {{5, 4}, true}, {{11, 7}, false}, {{5, 9}, true}};
     const quiz::Befehle start = q.uebungsspiel(muenzen);
     QVERIFY(start.gestartet);
-    QCOMPARE(s.Spielart, quiz::Uebungsspiel);
+    QCOMPARE(s.Spielart, Spielart::Uebungsspiel);
     QCOMPARE(s.Muenzanzahl, 4);
     QCOMPARE(s.Spielmuenzen, (QList<Muenzref>{{5, 0}, {5, 4}, {11, 7}, {5, 9}}));
     const quiz::Jokeranzeige &j = q.anzeige().joker;
@@ -142,7 +142,7 @@ void QuizLogTest::practiceGameHasNoJokersNoHighscoreAndCountsWhatWasLearned()
     for (bool r : richtig) {
         b = q.antwortLand(r ? richtigesLand(s) : falschesLand(s));
         QCOMPARE(b.antworten.size(), 1);
-        QCOMPARE(b.antworten.first().spielart, quiz::Uebungsspiel);
+        QCOMPARE(b.antworten.first().spielart, int(Spielart::Uebungsspiel));
     }
     QVERIFY(b.spielEnde);
     QVERIFY(!b.highscore);

@@ -235,7 +235,8 @@ void QuizViewTest::twoPlayersKeepTheLevel()
     item->setEnabled(true);
     item->trigger();
     QVERIFY(item->isChecked());
-    const int spielart = Form1->spiel.Spielart, anzahl = Form1->spiel.Muenzanzahl;
+    const Spielart spielart = Form1->spiel.Spielart;
+    const int anzahl = Form1->spiel.Muenzanzahl;
     Form1->ZweiSpieler1->trigger();
     QVERIFY(Form1->ZweiSpieler1->isChecked());
     QVERIFY(item->isChecked());

@@ -236,7 +236,7 @@ void QuizWindowTest::timeGameTimesOut()
 {
     Form1->Zeitspiel->setEnabled(true);
     Form1->Zeitspiel->trigger();
-    QCOMPARE(Form1->spiel.Spielart, 5);
+    QCOMPARE(Form1->spiel.Spielart, Spielart::MuenzeRaten);
     QVERIFY(!Form1->Label[9]->isHidden());
     Form1->NeuesSpiel1->trigger();
     QVERIFY(Form1->Spiellaeuft);

@@ -98,6 +98,8 @@ private slots:
     void cleanup();
     void showsTheFiguresOfTheLog();
     void emptyLogShowsAHintInsteadOfCharts();
+    void gameKindFilterSaysWhatTheLevelMenuSays_data();
+    void gameKindFilterSaysWhatTheLevelMenuSays();
     void deleteOnlyAfterConfirmation_data();
     void deleteOnlyAfterConfirmation();
     void exportWritesTheShownAnswers();
@@ -312,6 +314,30 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
 
     QTest::keyClick(f, Qt::Key_Escape);
     QVERIFY(!f->isVisible());
+}
+
+void StatisticsWindowTest::gameKindFilterSaysWhatTheLevelMenuSays_data()
+{
+    QTest::addColumn<int>("eintrag");
+    QTest::addColumn<QString>("item");
+    const char *items[] = {"klein",     "mittel",     "ZweiProLand",     "gross",       "sehrgross",
+                           "Zeitspiel", "Zeitspiel1", "Voreuromuenzen1", "FehlerUeben1"};
+    for (int i = 0; i < int(std::size(items)); ++i)
+        QTest::newRow(items[i]) << i + 1 << QString::fromLatin1(items[i]);
+}
+
+// The filter names each game kind as the "Level" menu does, the two-per-country count included.
+void StatisticsWindowTest::gameKindFilterSaysWhatTheLevelMenuSays()
+{
+    QFETCH(int, eintrag);
+    QFETCH(QString, item);
+    QVERIFY(erzeugeFenster());
+    TForm9 *f = oeffne();
+    QVERIFY(f);
+    const auto *level = Form1->findChild<QAction *>(item);
+    QVERIFY(level);
+    QCOMPARE(f->Spielartfilter->itemText(eintrag), OhneKuerzel(level->text()));
+    QCOMPARE(f->Spielartfilter->itemText(0), text(statistik::text::AlleSpielarten));
 }
 
 void StatisticsWindowTest::emptyLogShowsAHintInsteadOfCharts()
@@ -581,7 +607,7 @@ void StatisticsWindowTest::practiceChosenFromTheLevelMenu()
     QCOMPARE(Form1->Muenze1->isEnabled(), !offen);
     QTest::keyClick(Form1, Qt::Key_F2);
     QVERIFY(Form1->Spiellaeuft);
-    QCOMPARE(Form1->spiel.Spielart, offen ? 11 : 1);
+    QCOMPARE(Form1->spiel.Spielart, offen ? Spielart::Uebungsspiel : Spielart::Klein);
     QVERIFY(m_meldungen->gezeigt.isEmpty());
 }
 

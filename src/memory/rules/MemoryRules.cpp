@@ -1,5 +1,7 @@
 #include "MemoryRules.h"
 
+#include "CoinKindTexts.h"
+#include "QuizTexts.h"
 #include "Seams.h"
 
 #include <QLocale>
@@ -252,9 +254,9 @@ void Memory::spielende(Befehle &b)
     // Two decimals with the platform's separator, no thousands grouping, as the quiz's result says it.
     QLocale format = QLocale::system();
     format.setNumberOptions(QLocale::OmitGroupSeparator);
-    b.meldungen.append(
-        {quiz::Meldungstyp::Information, 0,
-         text(73) + QLatin1Char(' ') + format.toString(sekunden, 'f', 2) + QLatin1Char(' ') + text(74)});
+    b.meldungen.append({quiz::Meldungstyp::Information, 0,
+                        text(quiztext::Spielzeit) + QLatin1Char(' ') + format.toString(sekunden, 'f', 2) +
+                            QLatin1Char(' ') + text(quiztext::Sekunden)});
     b.freischalten = m_variante;
 }
 
@@ -268,9 +270,8 @@ void Memory::deckblattGewaehlt()
 
 QString Memory::artname(int art) const
 {
-    if (art >= 1 && art <= 10)
-        return text(22 + art);
-    return art == 11 ? text(85) : (art == 12 ? text(86) : QString());
+    const int zeile = muenzwahltext::artname(art);
+    return zeile ? text(zeile) : QString();
 }
 
 QString Memory::kartenname(int karte) const

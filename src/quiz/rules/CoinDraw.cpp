@@ -35,7 +35,7 @@ QList<Muenzref> baueMuenzpool(const Spielzustand &s)
 {
     QList<Muenzref> pool;
     for (int art = 1; art <= Muenzartanzahl; ++art) {
-        const bool zumSpiel = art <= 10 ? s.Spielart != 7 : s.Spielart == 7;
+        const bool zumSpiel = art <= 10 ? s.Spielart != Spielart::Voreuro : s.Spielart == Spielart::Voreuro;
         if (!zumSpiel || !artGewaehlt(s, art))
             continue;
         const qsizetype n = s.Muenzdateien[std::size_t(art)].size();
@@ -138,11 +138,11 @@ Muenzknopfbelegung belegeMuenzknoepfe(const Spielzustand &s, Muenzref aktuell)
     return b;
 }
 
-Jokervergabe jokerFuerAnzahlspiel(int spielart, int muenzanzahl, bool zweiSpieler)
+Jokervergabe jokerFuerAnzahlspiel(Spielart spielart, int muenzanzahl, bool zweiSpieler)
 {
     Jokervergabe v;
-    if (spielart != 10)
-        v.wechsel = spielart == 7 ? 3 : std::clamp((muenzanzahl + 50) / 75 + 1, 0, 3);
+    if (spielart != Spielart::ZweiProLand)
+        v.wechsel = spielart == Spielart::Voreuro ? 3 : std::clamp((muenzanzahl + 50) / 75 + 1, 0, 3);
     v.freischuss = (muenzanzahl + 1) / 51 == 1 && !zweiSpieler;
     return v;
 }

@@ -9,27 +9,6 @@
 
 namespace quiz {
 
-constexpr bool istZeitspiel(int spielart)
-{
-    return spielart == 5 || spielart == 6;
-}
-constexpr bool istMemory(int spielart)
-{
-    return spielart == 8 || spielart == 9;
-}
-// "Fehler üben": a count game over coins the player answered wrongly, without jokers or highscore.
-inline constexpr int Uebungsspiel = 11;
-// Games that end after a fixed number of coins.
-constexpr bool istAnzahlspiel(int spielart)
-{
-    return (spielart >= 1 && spielart <= 4) || spielart == 7 || spielart == 10 || spielart == Uebungsspiel;
-}
-// Levels that can be played by two.
-constexpr bool istZweispielerlevel(int spielart)
-{
-    return (spielart >= 1 && spielart <= 4) || spielart == 10;
-}
-
 // Kind number of a kind picture name (case-blind), 0 for none.
 int artVonBild(const QString &bild);
 
@@ -68,6 +47,6 @@ struct Jokervergabe
     int wechsel = 0;
     bool freischuss = false;
 };
-Jokervergabe jokerFuerAnzahlspiel(int spielart, int muenzanzahl, bool zweiSpieler);
+Jokervergabe jokerFuerAnzahlspiel(Spielart spielart, int muenzanzahl, bool zweiSpieler);
 
 } // namespace quiz

@@ -4,6 +4,7 @@
 
 #include "CoinDraw.h"
 #include "GameClock.h"
+#include "QuizTexts.h"
 #include "Seams.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ Befehle Quiz::uhrTick()
         return b;
     const double rest = s.Startzeit - jetzt();
     if (rest > 0) {
-        m_anzeige.label9 = text(65) + QLatin1Char(' ') + dauerText(rest);
+        m_anzeige.label9 = text(quiztext::Restzeit) + QLatin1Char(' ') + dauerText(rest);
         return b;
     }
     zeitende(b);
@@ -47,10 +48,11 @@ void Quiz::zeitende(Befehle &b)
     Anzeige &a = m_anzeige;
     // The coin on display when the time runs out does not count as answered.
     const int richtige = int(s.Trefferkette.size());
-    const int beantwortet = std::max(0, int(s.Spielmuenzen.size()) - (s.Spielart == 5 ? 4 : 2));
-    a.label8 = text(64) + QLatin1Char(' ') + QString::number(richtige);
-    a.label9 = text(67);
-    a.label10 = text(66) + QLatin1Char(' ') + QString::number(beantwortet);
+    const int beantwortet =
+        std::max(0, int(s.Spielmuenzen.size()) - (s.Spielart == Spielart::MuenzeRaten ? 4 : 2));
+    a.label8 = text(quiztext::Richtige) + QLatin1Char(' ') + QString::number(richtige);
+    a.label9 = text(quiztext::ZeitAbgelaufen);
+    a.label10 = text(quiztext::Muenzen) + QLatin1Char(' ') + QString::number(beantwortet);
     b.uhrLaeuft = false;
     alleSperren();
     b.pauseAktiv = false;
@@ -60,11 +62,12 @@ void Quiz::zeitende(Befehle &b)
     m_laeuft = false;
     protokolliere(b, QString(), false);
     m_aktuelleMuenze.clear();
-    const QString t = text(68) + QLatin1Char(' ') + QString::number(richtige) + QLatin1Char(' ') + text(69) +
-                      QLatin1Char(' ') + QString::number(beantwortet) + QLatin1Char('\n') + text(70) +
+    const QString t = text(quiztext::RichtigBeantwortet) + QLatin1Char(' ') + QString::number(richtige) +
+                      QLatin1Char(' ') + text(quiztext::Von) + QLatin1Char(' ') +
+                      QString::number(beantwortet) + QLatin1Char('\n') + text(quiztext::BenutzteJoker) +
                       QLatin1Char(' ') + QString::number(s.Jokerzaehler);
     b.meldungen.append({Meldungstyp::Information, 0, t});
-    if (s.Spielart == 6)
+    if (s.Spielart == Spielart::LandRaten)
         a.muenzknoepfe.fill(vorderseite(QStringLiteral("leer.emf")));
     b.highscore = Highscoreuebergabe{richtige, beantwortet, s.Jokerzaehler, 0.0};
 }
@@ -129,7 +132,7 @@ Befehle Quiz::abbrechen()
     b.sounds.append(SoundAbbruch);
     b.anhaengen(entfernen());
     b.spielLaeuft = false;
-    m_anzeige.label2 = text(62);
+    m_anzeige.label2 = text(quiztext::SpielAbgebrochen);
     return b;
 }
 

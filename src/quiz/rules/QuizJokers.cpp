@@ -3,6 +3,7 @@
 #include "QuizRules.h"
 
 #include "CoinDraw.h"
+#include "QuizTexts.h"
 #include "Seams.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ Befehle Quiz::wechseljoker(int knopf)
     b.sounds.append(SoundJoker);
     if (s.Muenzpool.isEmpty()) {
         // Nothing to swap in: the joker stays available.
-        b.meldungen.append({Meldungstyp::Information, 77, {}});
+        b.meldungen.append({Meldungstyp::Information, quiztext::KeinTauschUebrig, {}});
         return b;
     }
     ++s.Jokerzaehler;
@@ -39,14 +40,14 @@ Befehle Quiz::wechseljoker(int knopf)
     s.Spielmuenzen[p] = neu;
     s.Loesung = muenzdatei(s, neu);
     vorgelegt(s.Loesung);
-    if (s.Spielart == 6) {
+    if (s.Spielart == Spielart::LandRaten) {
         belegeKnoepfe(neu);
         b.knoepfeAufdecken = true;
         s.Loesung = landVon(s.Loesung);
         zeigeFlagge(b);
     } else {
         m_anzeige.aktuell[2] = muenzbild(s.Loesung);
-        if (s.Spielart != 5) {
+        if (s.Spielart != Spielart::MuenzeRaten) {
             if (p < m_anzeige.uebersicht.size())
                 m_anzeige.uebersicht[p].datei = kleinesArtbild(neu.art);
             // The coin swapped out may come back through a later change.
@@ -75,13 +76,13 @@ Befehle Quiz::freischuss()
             a.richtig = false;
         return std::move(antwort);
     };
-    if (s.Spielart == 6) {
+    if (s.Spielart == Spielart::LandRaten) {
         b.anhaengen(alsJoker(antwortMuenze(s.Richtigerknopf)));
         return b;
     }
     const int land = int(s.Laendernamen.indexOf(s.Loesung));
     if (land < 0) {
-        b.meldungen.append({Meldungstyp::Fehler, 79, {}});
+        b.meldungen.append({Meldungstyp::Fehler, quiztext::FreischussOhneFlagge, {}});
         return b;
     }
     b.anhaengen(alsJoker(antwortLand(land)));
@@ -156,12 +157,12 @@ void Quiz::entferneFalsche(int n, Befehle &b)
     Anzeige &a = m_anzeige;
     const int richtig = int(s.Laendernamen.indexOf(s.Loesung));
     if (richtig < 0) {
-        b.meldungen.append({Meldungstyp::Fehler, 80, {}});
+        b.meldungen.append({Meldungstyp::Fehler, quiztext::FiftyFiftyOhneFlagge, {}});
         return;
     }
     // Drawn among the answers still open, so every draw removes one.
     QList<int> offen;
-    if (s.Spielart == 6) {
+    if (s.Spielart == Spielart::LandRaten) {
         for (int k = 0; k < Muenzknopfanzahl; ++k) {
             if (k != s.Richtigerknopf && a.muenzknopfAktiv[std::size_t(k)])
                 offen.append(k);
@@ -174,7 +175,7 @@ void Quiz::entferneFalsche(int n, Befehle &b)
     }
     for (int i = 0; i < n && !offen.isEmpty(); ++i) {
         const int weg = offen.takeAt(seams::zufall().random(int(offen.size())));
-        if (s.Spielart == 6) {
+        if (s.Spielart == Spielart::LandRaten) {
             a.muenzknopfAktiv[std::size_t(weg)] = false;
             a.muenzknoepfe[std::size_t(weg)] = vorderseite(QStringLiteral("leer.emf"));
         } else {

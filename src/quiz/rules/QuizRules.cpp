@@ -4,6 +4,7 @@
 
 #include "CoinDraw.h"
 #include "GameClock.h"
+#include "QuizTexts.h"
 #include "Seams.h"
 #include "StatisticsTexts.h"
 
@@ -34,18 +35,19 @@ Quiz::Quiz(Spielzustand &spiel, Textquelle text) : m_spiel(spiel), m_text(std::m
 
 int Quiz::basis() const
 {
-    return m_spiel.Spielart == 6 ? Muenzknopfanzahl : laenderanzahl();
+    return m_spiel.Spielart == Spielart::LandRaten ? Muenzknopfanzahl : laenderanzahl();
 }
 
 QString Quiz::fiftyFiftyText(int zahl) const
 {
-    return text(50) + QLatin1Char(' ') + QString::number(zahl) + QLatin1Char(' ') + text(51);
+    return text(quiztext::FiftyFiftyJoker) + QLatin1Char(' ') + QString::number(zahl) + QLatin1Char(' ') +
+           text(quiztext::RichtigeGesammelt);
 }
 
 void Quiz::alleLaenderAktiv()
 {
     const int n = laenderanzahl();
-    m_anzeige.laender1 = QList<bool>(n, m_spiel.Spielart != 6);
+    m_anzeige.laender1 = QList<bool>(n, m_spiel.Spielart != Spielart::LandRaten);
     m_anzeige.laender2 = QList<bool>(n, m_zweiSpieler);
 }
 
@@ -82,7 +84,7 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
         return b;
     };
     // A practice game brings its own coins; the coin-kind selection does not matter.
-    const bool uebung = s.Spielart == Uebungsspiel;
+    const bool uebung = s.Spielart == Spielart::Uebungsspiel;
     if (uebung && m_uebung.isEmpty())
         return verweigern(statistik::text::UebungLeer, Meldungstyp::Information);
     if (!uebung &&
@@ -92,9 +94,10 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
     // Refused before the start sound: the selection cannot fill this game.
     if (istZeitspiel(s.Spielart) && pool.isEmpty())
         return verweigern(154);
-    if (s.Spielart == 6 && !genugLockmuenzen(s, pool))
+    if (s.Spielart == Spielart::LandRaten && !genugLockmuenzen(s, pool))
         return verweigern(155);
-    if (!uebung && !istZeitspiel(s.Spielart) && !poolReicht(s, pool, s.Muenzanzahl, s.Spielart == 10))
+    if (!uebung && !istZeitspiel(s.Spielart) &&
+        !poolReicht(s, pool, s.Muenzanzahl, s.Spielart == Spielart::ZweiProLand))
         return verweigern(75);
 
     b.sounds.append(SoundStart);
@@ -118,7 +121,7 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
     b.spielLaeuft = true;
     b.aktionText = 2;
 
-    if (s.Spielart == 6) {
+    if (s.Spielart == Spielart::LandRaten) {
         s.Spielmuenzen.append(zieheMitWiederholung(s.Muenzpool));
         j.wechsel.fill(true);
         j.freischuss = true;
@@ -129,7 +132,7 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
         j.fiftyFiftyHinweis[0] = Muenzknopfanzahl - 2;
         s.FiftyFiftyAnzahl = 1;
     } else {
-        if (s.Spielart == 5) {
+        if (s.Spielart == Spielart::MuenzeRaten) {
             for (int i = 0; i < 3; ++i)
                 s.Spielmuenzen.append(zieheMitWiederholung(s.Muenzpool));
             j.wechsel.fill(true);
@@ -140,7 +143,8 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
                 for (const Uebungsmuenze &u : std::as_const(m_uebung))
                     s.Spielmuenzen.append(u.muenze);
             } else {
-                s.Spielmuenzen = zieheAnzahlspiel(s, s.Muenzpool, s.Muenzanzahl, s.Spielart == 10);
+                s.Spielmuenzen =
+                    zieheAnzahlspiel(s, s.Muenzpool, s.Muenzanzahl, s.Spielart == Spielart::ZweiProLand);
             }
             for (int i = 0; i < s.Spielmuenzen.size() && i < m_anzeige.uebersicht.size(); ++i)
                 m_anzeige.uebersicht[i] = {kleinesArtbild(s.Spielmuenzen[i].art), true};
@@ -156,12 +160,12 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
             s.Spielmuenzen.size() > 1 ? artbild(s.Spielmuenzen[1].art) : leerbild(s.Spielart);
         vorAntwortLand();
         praesentiereLand(b);
-        if (s.Spielart == 5) {
+        if (s.Spielart == Spielart::MuenzeRaten) {
             // The deadline counts from the first coin on display; the line shows it at once.
             s.Startzeit = jetzt() + ZeitMuenzeRaten;
             zeitzeile();
         }
-        if (s.Spielart == 7) {
+        if (s.Spielart == Spielart::Voreuro) {
             for (int k = 0; k < 2; ++k) {
                 j.fiftyFifty[std::size_t(k)] = true;
                 j.fiftyFiftyHinweis[std::size_t(k)] = j.basis - 2;
@@ -181,7 +185,7 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
 Befehle Quiz::uebungsspiel(const QList<Uebungsmuenze> &muenzen)
 {
     m_uebung = muenzen;
-    m_spiel.Spielart = Uebungsspiel;
+    m_spiel.Spielart = Spielart::Uebungsspiel;
     m_spiel.Muenzanzahl = int(muenzen.size());
     return neuesSpiel(false);
 }
@@ -200,7 +204,7 @@ void Quiz::protokolliere(Befehle &b, const QString &antwortLand, bool richtig)
     auto kuerzel = [&s](const QString &land) { return s.Laenderkuerzel.value(s.Laendernamen.indexOf(land)); };
     statistik::Antwort a;
     a.zeit = jetzt();
-    a.spielart = s.Spielart;
+    a.spielart = int(s.Spielart); // the log keeps the number
     a.muenze = QString(m_aktuelleMuenze).replace(QLatin1Char('\\'), QLatin1Char('/'));
     a.land = kuerzel(landVon(m_aktuelleMuenze));
     a.antwort = antwortLand.isEmpty() ? QString() : kuerzel(antwortLand);
@@ -213,8 +217,8 @@ Befehle Quiz::antwortLand(int index)
 {
     const Spielzustand &s = m_spiel;
     const int n = laenderanzahl();
-    if (!m_laeuft || m_anzeige.pausiert || s.Spielart == 6 || s.Spielposition <= 0 || n == 0 || index < 0 ||
-        index >= 2 * n)
+    if (!m_laeuft || m_anzeige.pausiert || s.Spielart == Spielart::LandRaten || s.Spielposition <= 0 ||
+        n == 0 || index < 0 || index >= 2 * n)
         return {};
     const bool spieler2 = index >= n;
     const QList<bool> &aktiv = spieler2 ? m_anzeige.laender2 : m_anzeige.laender1;
@@ -242,7 +246,7 @@ void Quiz::richteLand(int index, Befehle &b)
     const int n = laenderanzahl();
     const bool spieler2 = index >= n;
     const bool richtig = s.Loesung == s.Laendernamen[index % n];
-    const bool ueberblick = s.Spielart != 5;
+    const bool ueberblick = s.Spielart != Spielart::MuenzeRaten;
     const int j = s.Spielposition - 1;
     auto urteil = [&](const QString &bild) {
         if (ueberblick && j >= 0 && j < m_anzeige.uebersicht.size())
@@ -262,21 +266,22 @@ void Quiz::richteLand(int index, Befehle &b)
         urteil(richtig ? QStringLiteral("richtig.emf") : QStringLiteral("falsch.emf"));
     }
     const QColor farbe = richtig ? Gruen : Rot;
-    m_anzeige.label4 = text(richtig ? 71 : 72) + QLatin1Char(' ') + s.Loesung;
+    m_anzeige.label4 =
+        text(richtig ? quiztext::RichtigLoesung : quiztext::FalschLoesung) + QLatin1Char(' ') + s.Loesung;
     m_anzeige.label4Farbe = farbe;
     m_stift1 = farbe;
     m_anzeige.label8Hintergrund = farbe;
     b.sounds.append(richtig ? SoundRichtig : SoundFalsch);
     b.richtig = richtig;
     protokolliere(b, s.Laendernamen[index % n], richtig);
-    if (richtig && s.Spielart == Uebungsspiel && j >= 0 && j < s.Spielmuenzen.size()) {
+    if (richtig && s.Spielart == Spielart::Uebungsspiel && j >= 0 && j < s.Spielmuenzen.size()) {
         const Muenzref m = s.Spielmuenzen[j];
         if (std::any_of(m_uebung.cbegin(), m_uebung.cend(),
                         [m](const Uebungsmuenze &u) { return u.muenze == m && u.schonRichtig; }))
             ++m_ausDerMenge;
     }
     if (richtig) {
-        if (s.Spielart == 5)
+        if (s.Spielart == Spielart::MuenzeRaten)
             s.Startzeit += BonusMuenzeRaten;
         s.Trefferkette += QLatin1Char('R');
         fortschritt();
@@ -294,8 +299,8 @@ void Quiz::praesentiereLand(Befehle &b)
     a.rahmen[1] = m_stift1;
     a.aktuell[3] = a.aktuell[4];
 
-    if (s.Spielart != 5) {
-        a.label1 = zahl(s.Trefferkette.size()) + QLatin1Char(' ') + text(124);
+    if (s.Spielart != Spielart::MuenzeRaten) {
+        a.label1 = zahl(s.Trefferkette.size()) + QLatin1Char(' ') + text(quiztext::RichtigeSpieler);
         a.aktuell[4] = pos + 2 < s.Muenzanzahl && pos + 2 < s.Spielmuenzen.size()
                            ? artbild(s.Spielmuenzen[pos + 2].art)
                            : leerbild(s.Spielart);
@@ -346,9 +351,9 @@ void Quiz::spielende(Befehle &b)
 
     const qsizetype richtige = s.Trefferkette.size();
     if (m_zweiSpieler) {
-        const QString t = QLatin1Char('(') + text(99) + QStringLiteral(" 1)     ") +
+        const QString t = QLatin1Char('(') + text(quiztext::Spieler) + QStringLiteral(" 1)     ") +
                           zahl(s.Muenzanzahl - s.PunkteSpieler2) + QStringLiteral(" - ") +
-                          zahl(s.PunkteSpieler2) + QStringLiteral("     (") + text(99) +
+                          zahl(s.PunkteSpieler2) + QStringLiteral("     (") + text(quiztext::Spieler) +
                           QStringLiteral(" 2)");
         b.meldungen.append({Meldungstyp::Information, 0, t});
         return;
@@ -356,12 +361,14 @@ void Quiz::spielende(Befehle &b)
     // Two decimals with the platform's separator, no thousands grouping.
     QLocale format = QLocale::system();
     format.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString t = text(68) + QLatin1Char(' ') + zahl(richtige) + QLatin1Char(' ') + text(69) +
-                      QLatin1Char(' ') + zahl(s.Muenzanzahl) + QLatin1Char('\n') + text(70) +
-                      QLatin1Char(' ') + zahl(s.Jokerzaehler) + QLatin1Char('\n') + text(73) +
-                      QLatin1Char(' ') + format.toString(sekunden, 'f', 2) + QLatin1Char(' ') + text(74);
+    const QString t = text(quiztext::RichtigBeantwortet) + QLatin1Char(' ') + zahl(richtige) +
+                      QLatin1Char(' ') + text(quiztext::Von) + QLatin1Char(' ') + zahl(s.Muenzanzahl) +
+                      QLatin1Char('\n') + text(quiztext::BenutzteJoker) + QLatin1Char(' ') +
+                      zahl(s.Jokerzaehler) + QLatin1Char('\n') + text(quiztext::Spielzeit) +
+                      QLatin1Char(' ') + format.toString(sekunden, 'f', 2) + QLatin1Char(' ') +
+                      text(quiztext::Sekunden);
     // Practice is for learning: no highscore, so no unlock either, but the progress it made.
-    if (s.Spielart == Uebungsspiel) {
+    if (s.Spielart == Spielart::Uebungsspiel) {
         b.meldungen.append({Meldungstyp::Information, 0,
                             t + QLatin1Char('\n') + text(statistik::text::UebungErgebnis) + QLatin1Char(' ') +
                                 zahl(m_ausDerMenge)});
@@ -374,8 +381,8 @@ void Quiz::spielende(Befehle &b)
 Befehle Quiz::antwortMuenze(int knopf)
 {
     Spielzustand &s = m_spiel;
-    if (!m_laeuft || m_anzeige.pausiert || s.Spielart != 6 || knopf < 0 || knopf >= Muenzknopfanzahl ||
-        !m_anzeige.muenzknopfAktiv[std::size_t(knopf)])
+    if (!m_laeuft || m_anzeige.pausiert || s.Spielart != Spielart::LandRaten || knopf < 0 ||
+        knopf >= Muenzknopfanzahl || !m_anzeige.muenzknopfAktiv[std::size_t(knopf)])
         return {};
     Befehle b;
     s.Jokererlaubt = true;
@@ -437,18 +444,18 @@ void Quiz::zeigeFlagge(Befehle &b)
 void Quiz::zeitzeile()
 {
     const Spielzustand &s = m_spiel;
-    const qsizetype vorgezogen = s.Spielart == 5 ? 4 : 2;
-    m_anzeige.label8 = text(64) + QLatin1Char(' ') + zahl(s.Trefferkette.size());
-    m_anzeige.label9 = text(65) + QLatin1Char(' ') + dauerText(s.Startzeit - jetzt());
-    m_anzeige.label10 =
-        text(66) + QLatin1Char(' ') + zahl(std::max<qsizetype>(0, s.Spielmuenzen.size() - vorgezogen));
+    const qsizetype vorgezogen = s.Spielart == Spielart::MuenzeRaten ? 4 : 2;
+    m_anzeige.label8 = text(quiztext::Richtige) + QLatin1Char(' ') + zahl(s.Trefferkette.size());
+    m_anzeige.label9 = text(quiztext::Restzeit) + QLatin1Char(' ') + dauerText(s.Startzeit - jetzt());
+    m_anzeige.label10 = text(quiztext::Muenzen) + QLatin1Char(' ') +
+                        zahl(std::max<qsizetype>(0, s.Spielmuenzen.size() - vorgezogen));
 }
 
 void Quiz::zeitzeileZuruecksetzen()
 {
-    m_anzeige.label8 = text(64) + QStringLiteral(" 0");
-    m_anzeige.label9 = text(65) + QLatin1Char(' ') + dauerText(0);
-    m_anzeige.label10 = text(66) + QStringLiteral(" 0");
+    m_anzeige.label8 = text(quiztext::Richtige) + QStringLiteral(" 0");
+    m_anzeige.label9 = text(quiztext::Restzeit) + QLatin1Char(' ') + dauerText(0);
+    m_anzeige.label10 = text(quiztext::Muenzen) + QStringLiteral(" 0");
 }
 
 const QList<int> &Quiz::umformulierbareTexte()
@@ -496,9 +503,9 @@ Aktion aktionFuerBeschriftung(const QString &beschriftung, const Textquelle &tex
 {
     if (!text)
         return Aktion::Unbekannt;
-    if (beschriftung == text(1))
+    if (beschriftung == text(quiztext::Spielstart))
         return Aktion::Starten;
-    if (beschriftung == text(2) || beschriftung == text(3))
+    if (beschriftung == text(quiztext::Pause) || beschriftung == text(quiztext::Weiter))
         return Aktion::Pausieren;
     return Aktion::Unbekannt;
 }

@@ -49,9 +49,10 @@ QString kleinesArtbild(int art)
     return vorderseite(QString::fromLatin1(muenzart(art).kleinesBild));
 }
 
-QString leerbild(int spielart)
+QString leerbild(Spielart spielart)
 {
-    return vorderseite(spielart == 7 ? QStringLiteral("vleer.emf") : QStringLiteral("leer.emf"));
+    return vorderseite(spielart == Spielart::Voreuro ? QStringLiteral("vleer.emf")
+                                                     : QStringLiteral("leer.emf"));
 }
 
 QString muenzdatei(const Spielzustand &s, Muenzref m)

@@ -119,7 +119,7 @@ struct Befehle
 QString vorderseite(const QString &datei);             // "\Muenzen\Vorderseiten\" + datei
 QString artbild(int art);                              // kind picture of kind 1..12
 QString kleinesArtbild(int art);                       // small kind picture, shown in the overview
-QString leerbild(int spielart);                        // empty slot; the pre-euro game has its own
+QString leerbild(Spielart spielart);                   // empty slot; the pre-euro game has its own
 QString muenzdatei(const Spielzustand &s, Muenzref m); // "Land\datei.emf", empty when out of range
 QString muenzbild(const QString &datei);               // "\Muenzen\" + datei
 // The country folder of a coin file: its text before the first backslash.
