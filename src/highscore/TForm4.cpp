@@ -1,13 +1,12 @@
 #include "TForm4.h"
 
 #include "DataFiles.h"
-#include "Forms.h"
+#include "GameState.h"
+#include "LanguageTexts.h"
 #include "Layout.h"
 #include "MenuAccelerators.h"
 #include "MessageDialog.h"
 #include "Spaltenbreite.h"
-#include "TForm1.h"
-#include "TForm5.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -31,10 +30,9 @@
 
 namespace {
 
-QString sprachtext(int n)
-{
-    return Form1 ? Form1->text(n) : FehlerText;
-}
+// Language texts 38..40: the level menu's names of the time game, the twisted time game and the
+// pre-euro game, whose tables follow the count games' one.
+constexpr int Spielnamentext = 38;
 
 std::future<highscore::Vorlesung> &vorlesung()
 {
@@ -65,8 +63,9 @@ highscore::Vorlesung TForm4::vorgelesen()
 class Highscoremodell : public QAbstractTableModel
 {
 public:
-    Highscoremodell(const highscore::Tabelle &tabelle, int nummer, QObject *parent)
-        : QAbstractTableModel(parent), m_tabelle(tabelle), m_nummer(nummer)
+    Highscoremodell(const highscore::Tabelle &tabelle, int nummer, const highscore::Textquelle &sprachtext,
+                    QObject *parent)
+        : QAbstractTableModel(parent), sprachtext(sprachtext), m_tabelle(tabelle), m_nummer(nummer)
     {
     }
     void neu()
@@ -108,12 +107,15 @@ public:
     const QStringList &koepfe() const { return m_koepfe; }
 
 private:
+    const highscore::Textquelle &sprachtext;
     const highscore::Tabelle &m_tabelle;
     int m_nummer;
     QStringList m_koepfe;
 };
 
-TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjagd Highscore"), parent)
+TForm4::TForm4(Highscorebezug bezug, QWidget *parent)
+    : Nebenfenster("Form4", QStringLiteral("Talerjagd Highscore"), parent), m_bezug(std::move(bezug)),
+      sprachtext(m_bezug.text ? m_bezug.text : [](int) { return FehlerText; })
 {
     // This window looks up texts while it is built, before any language has been applied.
     Textbasis = textbasis::Highscore;
@@ -141,7 +143,7 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
         grid->setObjectName(QStringLiteral("StringGrid%1").arg(t + 1));
         // The grid gets its model when its table is first needed (tabelle()): binding a model is
         // most of what an item view costs to set up, and at start no table is shown.
-        m_modelle[std::size_t(t)] = new Highscoremodell(m_tabellen[std::size_t(t)], t, this);
+        m_modelle[std::size_t(t)] = new Highscoremodell(m_tabellen[std::size_t(t)], t, sprachtext, this);
         grid->verticalHeader()->hide();
         grid->verticalHeader()->setDefaultSectionSize(24);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -178,7 +180,7 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
 
 QString TForm4::datei() const
 {
-    return Form1 ? Form1->datenpfad(QLatin1Char('\\') + highscore::Dateiname) : highscore::Dateiname;
+    return daten::pfad(m_bezug.datenordner, QLatin1Char('\\') + highscore::Dateiname);
 }
 
 void TForm4::fuelleGrid(int t)
@@ -229,11 +231,9 @@ void TForm4::Uebersetzen()
     Schlieen1->setText(fenstertext(1));
     Lschen1->setText(fenstertext(2));
     TabControl1->setTabText(0, fenstertext(3));
-    if (Form1) {
-        TabControl1->setTabText(1, OhneKuerzel(Form1->Zeitspiel->text()));
-        TabControl1->setTabText(2, OhneKuerzel(Form1->Zeitspiel1->text()));
-        TabControl1->setTabText(3, OhneKuerzel(Form1->Voreuromuenzen1->text()));
-    }
+    // The other tabs are named as the level menu names their game kinds.
+    for (int t = 1; t < highscore::Tabellenanzahl; ++t)
+        TabControl1->setTabText(t, OhneKuerzel(sprachtext(Spielnamentext + t - 1)));
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
         if (m_offen[std::size_t(t)])
             m_standardnamenFaellig[std::size_t(t)] = true;
@@ -295,21 +295,21 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
     if (r <= 0 || j < 0) {
         if (r == 0) {
             ZeigeMeldung(sprachtext(112), Meldungsart::Information, NurOK);
-            zeigeTabelle(highscore::HSTabelle(Form1->spiel.Spielart, sprachtext));
+            zeigeTabelle(highscore::HSTabelle(m_bezug.spiel->Spielart, sprachtext));
         } else if (r != -1 && j != -1) {
             ZeigeMeldung(sprachtext(113), Meldungsart::Fehler, NurOK);
         }
     } else {
-        const int tabelle = highscore::HSTabelle(Form1->spiel.Spielart, sprachtext);
+        const int tabelle = highscore::HSTabelle(m_bezug.spiel->Spielart, sprachtext);
         highscore::Tabelle &eintraege = TForm4::tabelle(tabelle);
         const QChar trenner = QLocale::system().decimalPoint().at(0);
         highscore::Eintrag neu = highscore::neuerEintrag(tabelle, r, n, j, t, QString(), trenner);
         const int platz = highscore::eintragen(eintraege, tabelle, neu);
         m_neuerEintrag = true;
         m_geaendert = true;
-        const QString name = Form5 ? Form5->frageName(platz) : QString();
+        const QString name = m_bezug.frageName ? m_bezug.frageName(platz) : QString();
         schalteFrei(tabelle, r);
-        Form1->Pause1->setEnabled(false);
+        emit ergebnisEingetragen();
         eintraege[platz - 1].name = name;
         fuelleGrid(tabelle);
         zeigeTabelle(tabelle);
@@ -332,12 +332,13 @@ void TForm4::schalteFrei(int tabelle, int r)
         QAction *item;
         QAction *vorgaenger; // the level before it in the unlock chain
     };
-    const Regel regeln[] = {{0, 6, Form1->mittel, nullptr},
-                            {0, 15, Form1->ZweiProLand, Form1->mittel},
-                            {0, Form1->Laenderanzahl * 6.0 / 5.0, Form1->gross, Form1->ZweiProLand},
-                            {0, 30, Form1->sehrgross, Form1->gross},
-                            {1, 15, Form1->Memory2, nullptr},
-                            {2, 15, Form1->Voreuromuenzen1, nullptr}};
+    const Highscorebezug::Stufen &s = m_bezug.stufen;
+    const Regel regeln[] = {{0, 6, s.mittel, nullptr},
+                            {0, 15, s.ZweiProLand, s.mittel},
+                            {0, s.Laenderanzahl * 6.0 / 5.0, s.gross, s.ZweiProLand},
+                            {0, 30, s.sehrgross, s.gross},
+                            {1, 15, s.Memory2, nullptr},
+                            {2, 15, s.Voreuromuenzen1, nullptr}};
     for (const Regel &regel : regeln) {
         if (regel.tabelle != tabelle || regel.item->isEnabled() || double(r) < regel.mindestens)
             continue;
@@ -347,7 +348,7 @@ void TForm4::schalteFrei(int tabelle, int r)
             continue;
         regel.item->setEnabled(true);
         // Kept before it is announced: a crash or a kill after the message must not take it back.
-        Form1->EinstellungenSchreiben();
+        emit stufeFreigeschaltet(regel.item);
         ZeigeMeldung(sprachtext(111) + QLatin1Char('\n') + OhneKuerzel(regel.item->text()), Meldungsart::Information,
                      NurOK);
         Freigeschaltet = regel.item;
@@ -381,10 +382,9 @@ void TForm4::done(int r)
         daten::meldeDateifehler(datei(), daten::meldungstext(daten::Meldung::NichtGespeichert) + QLatin1Char('\n') +
                                              daten::meldungstext(daten::Meldung::UnlesbarBehalten));
     m_neuerEintrag = false;
-    if (Freigeschaltet && Form1) {
-        // The item just earned lies in the level menu: open it once, directly, on that item.
-        Form1->oeffneMenue(Form1->Anzahl1, Freigeschaltet);
+    if (QAction *item = Freigeschaltet) {
         Freigeschaltet = nullptr;
+        emit geschlossenNachFreischaltung(item);
     }
 }
 
@@ -421,17 +421,18 @@ void TForm4::ResizeForm()
     const int hoehe = kopf + 4 + 25 * grid->model()->rowCount();
     const int breite = std::max({300, grid->minimumWidth() + 8, TabControl1->tabBar()->sizeHint().width() + 8});
     int gesamt = hoehe + TabControl1->tabBar()->sizeHint().height() + MainMenu1->sizeHint().height() + 12;
-    if (Form1 && gesamt > Form1->height() - 15)
-        gesamt = std::max(100, Form1->height() - 15);
+    const QWidget *haupt = m_bezug.hauptfenster;
+    if (haupt && gesamt > haupt->height() - 15)
+        gesamt = std::max(100, haupt->height() - 15);
     // Never beyond the screen's available area, so the menu and every column stay reachable.
-    const QScreen *schirm = Form1 && Form1->screen() ? Form1->screen() : QGuiApplication::primaryScreen();
+    const QScreen *schirm = haupt && haupt->screen() ? haupt->screen() : QGuiApplication::primaryScreen();
     const QRect flaeche = schirm ? schirm->availableGeometry() : QRect(0, 0, breite, gesamt);
     setFixedSize(std::min(breite, flaeche.width()), std::min(gesamt, flaeche.height()));
     // On a screen too narrow for the longest language's tab row, the cut-off tabs stay reachable.
     TabControl1->setUsesScrollButtons(TabControl1->tabBar()->sizeHint().width() + 8 > width());
-    if (Form1) {
-        const QRect haupt = Form1->frameGeometry();
-        QPoint ort(haupt.left() + (haupt.width() - width()) / 2, haupt.top() + (haupt.height() - height()) / 2);
+    if (haupt) {
+        const QRect rahmen = haupt->frameGeometry();
+        QPoint ort(rahmen.left() + (rahmen.width() - width()) / 2, rahmen.top() + (rahmen.height() - height()) / 2);
         ort.setX(std::clamp(ort.x(), flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - width())));
         ort.setY(std::clamp(ort.y(), flaeche.top(), std::max(flaeche.top(), flaeche.bottom() + 1 - height())));
         move(ort);

@@ -17,6 +17,7 @@
 #include "TForm7.h"
 #include "TForm8.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 
@@ -43,6 +44,39 @@ void richteAnwendungEin()
     daten::setzeMedienbericht([](const QString &datei, const QString &) { medienfehler::melden(datei); });
 }
 
+namespace {
+
+// Language text N of the main window, in the language it shows at the time.
+std::function<QString(int)> textVon(const TForm1 *haupt)
+{
+    return [haupt](int n) { return haupt->text(n); };
+}
+
+} // namespace
+
+// Each secondary window gets what it uses of the main window when it is made, and tells it what
+// happened through signals tied here; none reaches through the main window by itself.
+TForm4 *erzeugeHighscorefenster()
+{
+    TForm1 *haupt = Form1;
+    auto *fenster = new TForm4({
+        .hauptfenster = haupt,
+        .datenordner = haupt->Programmordner,
+        .text = textVon(haupt),
+        .spiel = &haupt->spiel,
+        // The dialog is made after this window: it is looked up when a result asks for a name.
+        .frageName = [](int platz) { return Form5 ? Form5->frageName(platz) : QString(); },
+        .stufen = {haupt->mittel, haupt->ZweiProLand, haupt->gross, haupt->sehrgross, haupt->Memory2,
+                   haupt->Voreuromuenzen1, haupt->Laenderanzahl},
+    });
+    QObject::connect(fenster, &TForm4::stufeFreigeschaltet, haupt, &TForm1::EinstellungenSchreiben);
+    QObject::connect(fenster, &TForm4::ergebnisEingetragen, haupt, [haupt] { haupt->Pause1->setEnabled(false); });
+    // The item just earned lies in the level menu: open it once, directly, on that item.
+    QObject::connect(fenster, &TForm4::geschlossenNachFreischaltung, haupt,
+                     [haupt](QAction *item) { haupt->oeffneMenue(haupt->Anzahl1, item); });
+    return fenster;
+}
+
 bool erzeugeFenster()
 {
     // The sound waits for the main window: its libraries would load beside the windows' construction.
@@ -60,9 +94,14 @@ bool erzeugeFenster()
     Form3->zeigeFortschritt();
     Form2 = new TForm2;
     Form3->FormCreate();
-    Form4 = new TForm4;
-    Form5 = new TForm5;
-    Form6 = new TForm6;
+    Form4 = erzeugeHighscorefenster();
+    Form5 = new TForm5({.hauptfenster = Form1, .text = textVon(Form1)});
+    // The countries and the catalog were read once, while the main window was built.
+    Form6 = new TForm6({.hauptfenster = Form1,
+                        .datenordner = Form1->Programmordner,
+                        .text = textVon(Form1),
+                        .laender = Form1->spiel.Laendernamen.mid(0, Form1->Laenderanzahl),
+                        .muenzenProLand = Form1->MuenzenProLand});
     Form7 = new TForm7;
     // A child of the update window, so that its modality leaves the news page usable.
     Form8 = new TForm8(Form7);
