@@ -153,7 +153,7 @@ int main(int argc, char **argv)
             // Built once at start-up (reading the file), opened with F4 as often as the player likes.
             bauen << ms([] {
                 delete Form4;
-                Form4 = new TForm4;
+                Form4 = erzeugeHighscorefenster();
             });
             // F4 until the window stands painted with its table, not only filled.
             Nebenfenster::modalHook = [](Nebenfenster *f) {

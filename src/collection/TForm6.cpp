@@ -1,13 +1,12 @@
 #include "TForm6.h"
 
 #include "DataFiles.h"
-#include "Forms.h"
+#include "LanguageTexts.h"
 #include "MenuAccelerators.h"
 #include "Layout.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
 #include "Reiterleiste.h"
-#include "TForm1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,11 +27,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-QString sprachtext(int n)
-{
-    return Form1 ? Form1->text(n) : FehlerText;
-}
 
 // Captions of the groups: the coin kinds' texts, then the two pre-euro sides.
 int gruppentext(int j)
@@ -70,8 +64,9 @@ QString standardSpeicherdialog(QWidget *parent, const QString &titel, const QStr
 
 std::function<QString(QWidget *, const QString &, const QString &)> TForm6::speicherdialog = standardSpeicherdialog;
 
-TForm6::TForm6(QWidget *parent)
-    : Nebenfenster("Form6", QStringLiteral("Talerjagd M\u00fcnzen\u00fcberblick"), parent)
+TForm6::TForm6(Sammlungsbezug bezug, QWidget *parent)
+    : Nebenfenster("Form6", QStringLiteral("Talerjagd M\u00fcnzen\u00fcberblick"), parent), m_bezug(std::move(bezug)),
+      sprachtext(m_bezug.text ? m_bezug.text : [](int) { return FehlerText; })
 {
     Textbasis = textbasis::Sammlung;
     MainMenu1 = new QMenuBar(this);
@@ -193,10 +188,10 @@ int TForm6::clientbreite() const
 
 void TForm6::oeffnen()
 {
-    if (!Form1)
+    if (!m_bezug.hauptfenster)
         return;
-    setFixedSize(Form1->size());
-    move(Form1->pos());
+    setFixedSize(m_bezug.hauptfenster->size());
+    move(m_bezug.hauptfenster->pos());
     layout()->activate();
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
@@ -204,8 +199,8 @@ void TForm6::oeffnen()
         const QSignalBlocker still(TabControl1);
         while (TabControl1->count() > 0)
             TabControl1->removeTab(TabControl1->count() - 1);
-        for (int i = 0; i < Form1->Laenderanzahl && i < Form1->spiel.Laendernamen.size(); ++i)
-            TabControl1->addTab(Form1->spiel.Laendernamen[i]);
+        for (const QString &land : std::as_const(m_bezug.laender))
+            TabControl1->addTab(land);
         TabControl1->setCurrentIndex(0);
     }
     ResizeForm();
@@ -240,7 +235,7 @@ void TForm6::erweiterePool(int n)
 void TForm6::landAufbauen(bool umbrechen)
 {
     const QString name = land();
-    const QString programmordner = Form1 ? Form1->Programmordner : QDir::currentPath();
+    const QString &programmordner = m_bezug.datenordner;
     m_gruppen =
         name.isEmpty() ? sammlung::Gruppen{} : sammlung::muenzenImOrdner(sammlung::landordner(programmordner, name), name);
     m_muenzen = sammlung::reihenfolge(m_gruppen);
@@ -257,7 +252,7 @@ void TForm6::landAufbauen(bool umbrechen)
 
 void TForm6::landZeigen(const sammlung::Abgleich &abgleich)
 {
-    const QString programmordner = Form1 ? Form1->Programmordner : QDir::currentPath();
+    const QString &programmordner = m_bezug.datenordner;
     const int n = angezeigteMuenzen();
     erweiterePool(n);
     const QString ordner = sammlung::landordner(programmordner, land());
@@ -393,7 +388,7 @@ void TForm6::CheckBoxClick(int k, bool besessen)
 {
     if (k < 0 || k >= angezeigteMuenzen())
         return;
-    const QString programmordner = Form1 ? Form1->Programmordner : QDir::currentPath();
+    const QString &programmordner = m_bezug.datenordner;
     const QString datei = sammlung::dateiVon(programmordner, land());
     switch (sammlung::markeSchreiben(datei, m_muenzen, k, besessen)) {
     case sammlung::Markenergebnis::Geschrieben:
@@ -416,7 +411,7 @@ void TForm6::Loeschen1Click()
 {
     if (ZeigeMeldung(fenstertext(sammlungstext::Frage), Meldungsart::Bestaetigung, JaNein) != ergebnis::Ja)
         return;
-    const QString programmordner = Form1 ? Form1->Programmordner : QDir::currentPath();
+    const QString &programmordner = m_bezug.datenordner;
     QStringList dateien;
     for (int i = 0; i < TabControl1->count(); ++i)
         dateien.append(sammlung::dateiVon(programmordner, TabControl1->tabText(i)));
@@ -426,15 +421,13 @@ void TForm6::Loeschen1Click()
 
 void TForm6::fuelleTabelle()
 {
-    if (!Form1)
-        return;
     QStringList laender;
     for (int i = 0; i < TabControl1->count(); ++i)
         laender.append(TabControl1->tabText(i));
     QStringList titel;
     for (int j = 0; j < sammlung::Gruppenanzahl; ++j)
         titel.append(artname(j));
-    const QList<QStringList> t = sammlung::anzahltabelle(laender, Form1->MuenzenProLand, titel);
+    const QList<QStringList> t = sammlung::anzahltabelle(laender, m_bezug.muenzenProLand, titel);
     const int spalten = int(laender.size()) + 2;
     StringGrid1->clear();
     StringGrid1->setRowCount(int(t.size()));
@@ -482,18 +475,13 @@ void TForm6::anzahltabelleZeigen(bool zeigen)
 
 void TForm6::Exportieren1Click()
 {
-    if (!Form1)
-        return;
     const QString titel = OhneKuerzel(Exportieren1->text()).remove(QChar(0x2026)).trimmed();
     const QString ziel = speicherdialog ? speicherdialog(this, titel, QDir::home().filePath(QStringLiteral("Sammlung.csv")))
                                         : QString();
     if (ziel.isEmpty())
         return;
-    QStringList laender;
-    for (int i = 0; i < Form1->Laenderanzahl && i < Form1->spiel.Laendernamen.size(); ++i)
-        laender.append(Form1->spiel.Laendernamen[i]);
     const auto zeilen =
-        sammlung::sammlungLesen(Form1->Programmordner, laender, [this](int j) { return artname(j); });
+        sammlung::sammlungLesen(m_bezug.datenordner, m_bezug.laender, [this](int j) { return artname(j); });
     if (!zeilen)
         return;
     QStringList kopf;

@@ -3,8 +3,10 @@
 // that records whether the player owns it; one tab per country, and the count table of the catalog.
 
 #include "CollectionLayout.h"
+#include "GameState.h"
 #include "Nebenfenster.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -35,11 +37,27 @@ inline constexpr int JaText = 163;
 inline constexpr int NeinText = 164;
 } // namespace sammlungstext
 
+// What the collection window gets from the game around it when it is made; the countries and the
+// catalog's counts are read once at start-up, before it.
+struct Sammlungsbezug
+{
+    // The window covers it exactly.
+    QPointer<QWidget> hauptfenster;
+    // The countries' coin folders and the collection files lie there.
+    QString datenordner;
+    // Language text N.
+    std::function<QString(int)> text;
+    // One tab each, in this order.
+    QStringList laender;
+    // The catalog's coins of each kind, per country: the count table.
+    ProArt<QList<int>> muenzenProLand;
+};
+
 class TForm6 : public Nebenfenster
 {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget *parent = nullptr);
+    explicit TForm6(Sammlungsbezug bezug, QWidget *parent = nullptr);
 
     // Shows the window over the main window on the first country (asked for by Muenzenueberblick1).
     void oeffnen();
@@ -98,6 +116,9 @@ private:
     void fokusZeigen();
     int clientbreite() const;
 
+    Sammlungsbezug m_bezug;
+    // The language's texts, or the error text while there is none.
+    std::function<QString(int)> sprachtext;
     QWidget *m_flaeche = nullptr;
     QWidget *m_inhalt = nullptr;
     QWidget *m_fokusrahmen = nullptr;

@@ -1,15 +1,14 @@
 #include "TForm4.h"
 
 #include "DataFiles.h"
-#include "Forms.h"
+#include "GameState.h"
 #include "HighscoreMessages.h"
 #include "HighscoreTexts.h"
+#include "LanguageTexts.h"
 #include "Layout.h"
 #include "MenuAccelerators.h"
 #include "MessageDialog.h"
 #include "Spaltenbreite.h"
-#include "TForm1.h"
-#include "TForm5.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -33,10 +32,9 @@
 
 namespace {
 
-QString sprachtext(int n)
-{
-    return Form1 ? Form1->text(n) : FehlerText;
-}
+// Language texts 38..40: the level menu's names of the time game, the twisted time game and the
+// pre-euro game, whose tables follow the count games' one.
+constexpr int Spielnamentext = 38;
 
 std::future<highscore::Vorlesung> &vorlesung()
 {
@@ -67,8 +65,9 @@ highscore::Vorlesung TForm4::vorgelesen()
 class Highscoremodell : public QAbstractTableModel
 {
 public:
-    Highscoremodell(const highscore::Tabelle &tabelle, int nummer, QObject *parent)
-        : QAbstractTableModel(parent), m_tabelle(tabelle), m_nummer(nummer)
+    Highscoremodell(const highscore::Tabelle &tabelle, int nummer, const highscore::Textquelle &sprachtext,
+                    QObject *parent)
+        : QAbstractTableModel(parent), sprachtext(sprachtext), m_tabelle(tabelle), m_nummer(nummer)
     {
     }
     void neu()
@@ -110,12 +109,15 @@ public:
     const QStringList &koepfe() const { return m_koepfe; }
 
 private:
+    const highscore::Textquelle &sprachtext;
     const highscore::Tabelle &m_tabelle;
     int m_nummer;
     QStringList m_koepfe;
 };
 
-TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjagd Highscore"), parent)
+TForm4::TForm4(Highscorebezug bezug, QWidget *parent)
+    : Nebenfenster("Form4", QStringLiteral("Talerjagd Highscore"), parent), m_bezug(std::move(bezug)),
+      sprachtext(m_bezug.text ? m_bezug.text : [](int) { return FehlerText; })
 {
     // This window looks up texts while it is built, before any language has been applied.
     Textbasis = textbasis::Highscore;
@@ -143,7 +145,7 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
         grid->setObjectName(QStringLiteral("StringGrid%1").arg(t + 1));
         // The grid gets its model when its table is first needed (tabelle()): binding a model is
         // most of what an item view costs to set up, and at start no table is shown.
-        m_modelle[std::size_t(t)] = new Highscoremodell(m_tabellen[std::size_t(t)], t, this);
+        m_modelle[std::size_t(t)] = new Highscoremodell(m_tabellen[std::size_t(t)], t, sprachtext, this);
         grid->verticalHeader()->hide();
         grid->verticalHeader()->setDefaultSectionSize(24);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -181,7 +183,7 @@ TForm4::TForm4(QWidget *parent) : Nebenfenster("Form4", QStringLiteral("Talerjag
 
 QString TForm4::datei() const
 {
-    return Form1 ? Form1->datenpfad(QLatin1Char('\\') + highscore::Dateiname) : highscore::Dateiname;
+    return daten::pfad(m_bezug.datenordner, QLatin1Char('\\') + highscore::Dateiname);
 }
 
 void TForm4::fuelleGrid(int t)
@@ -232,11 +234,9 @@ void TForm4::Uebersetzen()
     Schlieen1->setText(fenstertext(highscoretext::Schliessen));
     Lschen1->setText(fenstertext(highscoretext::Loeschen));
     TabControl1->setTabText(0, fenstertext(highscoretext::Anzahlspiele));
-    if (Form1) {
-        TabControl1->setTabText(1, OhneKuerzel(Form1->Zeitspiel->text()));
-        TabControl1->setTabText(2, OhneKuerzel(Form1->Zeitspiel1->text()));
-        TabControl1->setTabText(3, OhneKuerzel(Form1->Voreuromuenzen1->text()));
-    }
+    // The other tabs are named as the level menu names their game kinds.
+    for (int t = 1; t < highscore::Tabellenanzahl; ++t)
+        TabControl1->setTabText(t, OhneKuerzel(sprachtext(Spielnamentext + t - 1)));
     for (int t = 0; t < highscore::Tabellenanzahl; ++t) {
         if (m_offen[std::size_t(t)])
             m_standardnamenFaellig[std::size_t(t)] = true;
@@ -298,21 +298,21 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
     if (r <= 0 || j < 0) {
         if (r == 0) {
             ZeigeMeldung(sprachtext(highscoretext::KeineRichtigeText), Meldungsart::Information, NurOK);
-            zeigeTabelle(highscore::HSTabelle(Form1->spiel.Spielart, sprachtext));
+            zeigeTabelle(highscore::HSTabelle(m_bezug.spiel->Spielart, sprachtext));
         } else if (r != -1 && j != -1) {
             ZeigeMeldung(sprachtext(highscoretext::UngueltigText), Meldungsart::Fehler, NurOK);
         }
     } else {
-        const int tabelle = highscore::HSTabelle(Form1->spiel.Spielart, sprachtext);
+        const int tabelle = highscore::HSTabelle(m_bezug.spiel->Spielart, sprachtext);
         highscore::Tabelle &eintraege = TForm4::tabelle(tabelle);
         const QChar trenner = QLocale::system().decimalPoint().at(0);
         highscore::Eintrag neu = highscore::neuerEintrag(tabelle, r, n, j, t, QString(), trenner);
         const int platz = highscore::eintragen(eintraege, tabelle, neu);
         m_neuerEintrag = true;
         m_geaendert = true;
-        const QString name = Form5 ? Form5->frageName(platz) : QString();
+        const QString name = m_bezug.frageName ? m_bezug.frageName(platz) : QString();
         schalteFrei(tabelle, r);
-        Form1->Pause1->setEnabled(false);
+        emit ergebnisEingetragen();
         eintraege[platz - 1].name = name;
         fuelleGrid(tabelle);
         zeigeTabelle(tabelle);
@@ -328,8 +328,8 @@ void TForm4::HSoeffnen(int r, int n, int j, double t)
 
 void TForm4::schalteFrei(int tabelle, int r)
 {
-    if (QAction *neu = Form1->freischalten(
-            einstellungen::nachHighscore(Form1->einstellungenModell(), tabelle, r, Form1->Laenderanzahl)))
+    // The rule is the main window's: it keeps the unlock before the player hears of it.
+    if (QAction *neu = m_bezug.freischalten ? m_bezug.freischalten(tabelle, r) : nullptr)
         Freigeschaltet = neu;
 }
 
@@ -361,10 +361,9 @@ void TForm4::done(int r)
         daten::meldeDateifehler(datei(), daten::meldungstext(daten::Meldung::NichtGespeichert) + QLatin1Char('\n') +
                                              daten::meldungstext(daten::Meldung::UnlesbarBehalten));
     m_neuerEintrag = false;
-    if (Freigeschaltet && Form1) {
-        // The item just earned lies in the level menu: open it once, directly, on that item.
-        Form1->oeffneMenue(Form1->Anzahl1, Freigeschaltet);
+    if (QAction *item = Freigeschaltet) {
         Freigeschaltet = nullptr;
+        emit geschlossenNachFreischaltung(item);
     }
 }
 
@@ -401,17 +400,18 @@ void TForm4::ResizeForm()
     const int hoehe = kopf + 4 + 25 * grid->model()->rowCount();
     const int breite = std::max({300, grid->minimumWidth() + 8, TabControl1->tabBar()->sizeHint().width() + 8});
     int gesamt = hoehe + TabControl1->tabBar()->sizeHint().height() + MainMenu1->sizeHint().height() + 12;
-    if (Form1 && gesamt > Form1->height() - 15)
-        gesamt = std::max(100, Form1->height() - 15);
+    const QWidget *haupt = m_bezug.hauptfenster;
+    if (haupt && gesamt > haupt->height() - 15)
+        gesamt = std::max(100, haupt->height() - 15);
     // Never beyond the screen's available area, so the menu and every column stay reachable.
-    const QScreen *schirm = Form1 && Form1->screen() ? Form1->screen() : QGuiApplication::primaryScreen();
+    const QScreen *schirm = haupt && haupt->screen() ? haupt->screen() : QGuiApplication::primaryScreen();
     const QRect flaeche = schirm ? schirm->availableGeometry() : QRect(0, 0, breite, gesamt);
     setFixedSize(std::min(breite, flaeche.width()), std::min(gesamt, flaeche.height()));
     // On a screen too narrow for the longest language's tab row, the cut-off tabs stay reachable.
     TabControl1->setUsesScrollButtons(TabControl1->tabBar()->sizeHint().width() + 8 > width());
-    if (Form1) {
-        const QRect haupt = Form1->frameGeometry();
-        QPoint ort(haupt.left() + (haupt.width() - width()) / 2, haupt.top() + (haupt.height() - height()) / 2);
+    if (haupt) {
+        const QRect rahmen = haupt->frameGeometry();
+        QPoint ort(rahmen.left() + (rahmen.width() - width()) / 2, rahmen.top() + (rahmen.height() - height()) / 2);
         ort.setX(std::clamp(ort.x(), flaeche.left(), std::max(flaeche.left(), flaeche.right() + 1 - width())));
         ort.setY(std::clamp(ort.y(), flaeche.top(), std::max(flaeche.top(), flaeche.bottom() + 1 - height())));
         move(ort);

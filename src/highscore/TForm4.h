@@ -6,7 +6,9 @@
 #include "Nebenfenster.h"
 
 #include <QFont>
+#include <QPointer>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -14,12 +16,31 @@ class QMenuBar;
 class QTableView;
 class QTabWidget;
 class Highscoremodell;
+struct Spielzustand;
+
+// What the highscore window gets from the game around it when it is made; it reaches the main window
+// no further, so it builds and reads without one.
+struct Highscorebezug
+{
+    // Centred over it and no taller; its screen bounds the window.
+    QPointer<QWidget> hauptfenster;
+    // The highscore file lies there.
+    QString datenordner;
+    // Language text N.
+    highscore::Textquelle text;
+    // The game whose result comes in; its kind picks the table.
+    const Spielzustand *spiel = nullptr;
+    // Asks the player the name of a new entry at this place.
+    std::function<QString(int platz)> frageName;
+    // Unlocks what a result of R in table T earns; gives the item unlocked last, if any.
+    std::function<QAction *(int tabelle, int r)> freischalten;
+};
 
 class TForm4 : public Nebenfenster
 {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget *parent = nullptr);
+    explicit TForm4(Highscorebezug bezug, QWidget *parent = nullptr);
     // Starts reading the highscore file of the current folder on a worker thread; the next window
     // built takes what it found instead of reading the file itself, if the file is still the same.
     static void vorlesen();
@@ -45,6 +66,12 @@ public:
 public slots:
     void done(int r) override;
 
+signals:
+    // A result went into the tables: the game it ended is over, nothing left to pause.
+    void ergebnisEingetragen();
+    // The window closed after a result unlocked `item`: the player is shown where it lies.
+    void geschlossenNachFreischaltung(QAction *item);
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void setVisible(bool sichtbar) override;
@@ -62,6 +89,9 @@ private:
     // Table t, made from the checked file when first needed: a tab shown, a result, a save.
     highscore::Tabelle &tabelle(int t);
 
+    Highscorebezug m_bezug;
+    // The language's texts, or the error text while there is none.
+    highscore::Textquelle sprachtext;
     highscore::Tabellen m_tabellen;
     // The checked file's bytes while some of its tables have not been made yet.
     QByteArray m_ausstehend;

@@ -1,17 +1,17 @@
 #include "TForm5.h"
 
-#include "Forms.h"
 #include "HighscoreFile.h"
 #include "HighscoreTexts.h"
+#include "LanguageTexts.h"
 #include "Layout.h"
-#include "TForm1.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm5::TForm5(QWidget *parent) : Nebenfenster("Form5", QStringLiteral("neuer Highscoreeintrag"), parent)
+TForm5::TForm5(Eintragsbezug bezug, QWidget *parent)
+    : Nebenfenster("Form5", QStringLiteral("neuer Highscoreeintrag"), parent), m_bezug(std::move(bezug))
 {
     // No close box: the dialog ends with a name.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -41,6 +41,11 @@ TForm5::TForm5(QWidget *parent) : Nebenfenster("Form5", QStringLiteral("neuer Hi
     erzeugt(5);
 }
 
+QString TForm5::sprachtext(int n) const
+{
+    return m_bezug.text ? m_bezug.text(n) : FehlerText;
+}
+
 void TForm5::Uebersetzen()
 {
     Textbasis = textbasis::NeuerEintrag;
@@ -54,15 +59,15 @@ void TForm5::Uebersetzen()
 QString TForm5::frageName(int platz)
 {
     // The texts around the place reached.
-    Label1->setText(Form1->text(eintragtext::DeinPlatzText) + QLatin1Char(' ') + QString::number(platz) +
-                    QLatin1Char('\n') + Form1->text(eintragtext::NameEintragenText));
+    Label1->setText(sprachtext(eintragtext::DeinPlatzText) + QLatin1Char(' ') + QString::number(platz) +
+                    QLatin1Char('\n') + sprachtext(eintragtext::NameEintragenText));
     ResizeForm();
     Edit1->setFocus();
     Edit1->selectAll();
     zeigeModal();
     const QString name = highscore::nameBereinigen(Edit1->text().left(MaxNamenlaenge));
     // Nobody is stored without a name: the language's default player name stands in.
-    return name.trimmed().isEmpty() ? Form1->text(eintragtext::NamenlosText) : name;
+    return name.trimmed().isEmpty() ? sprachtext(eintragtext::NamenlosText) : name;
 }
 
 void TForm5::Button1Click()
@@ -104,16 +109,17 @@ void TForm5::ResizeForm()
     for (const QString &zeile : Label1->text().split(QLatin1Char('\n')))
         w = std::max(w, layout::Textbreite(Label1->font(), zeile) + 4);
     int breite = w + 16;
-    if (Form1 && Form1->width() < breite)
-        breite = Form1->width();
+    const QWidget *haupt = m_bezug.hauptfenster;
+    if (haupt && haupt->width() < breite)
+        breite = haupt->width();
     const int labelHoehe = Label1->heightForWidth(breite - 16);
     const int feldHoehe = std::max(Edit1->sizeHint().height(), Button1->sizeHint().height());
     Label1->setGeometry(8, 8, breite - 16, labelHoehe);
     Edit1->setGeometry(8, 16 + labelHoehe, breite - knopf - 24, feldHoehe);
     Button1->setGeometry(Edit1->x() + Edit1->width() + 8, Edit1->y(), knopf, feldHoehe);
     setFixedSize(breite, Edit1->y() + feldHoehe + 8);
-    if (Form1) {
-        const QRect haupt = Form1->frameGeometry();
-        move(haupt.left() + (haupt.width() - width()) / 2, haupt.top() + (haupt.height() - height()) / 2);
+    if (haupt) {
+        const QRect rahmen = haupt->frameGeometry();
+        move(rahmen.left() + (rahmen.width() - width()) / 2, rahmen.top() + (rahmen.height() - height()) / 2);
     }
 }

@@ -3,6 +3,9 @@
 
 #include "Nebenfenster.h"
 
+#include <QPointer>
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -10,11 +13,20 @@ class QPushButton;
 // The longest name the new-entry dialog takes.
 inline constexpr int MaxNamenlaenge = 30;
 
+// What the dialog gets from the game around it when it is made.
+struct Eintragsbezug
+{
+    // Centred over it and no wider.
+    QPointer<QWidget> hauptfenster;
+    // Language text N.
+    std::function<QString(int)> text;
+};
+
 class TForm5 : public Nebenfenster
 {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget *parent = nullptr);
+    explicit TForm5(Eintragsbezug bezug, QWidget *parent = nullptr);
 
     // Shows the place reached and asks for the name; returns the name as it may be stored.
     QString frageName(int platz);
@@ -29,5 +41,7 @@ public:
 private:
     void Button1Click();
     void schriftenSetzen();
+    QString sprachtext(int n) const;
+    Eintragsbezug m_bezug;
     bool m_schriften = false;
 };

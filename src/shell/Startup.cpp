@@ -111,7 +111,38 @@ TForm8 *erzeugeNewsfenster(TForm1 *haupt, QWidget *parent)
     return news;
 }
 
+// Language text N of the main window, in the language it shows at the time.
+std::function<QString(int)> textVon(const TForm1 *haupt)
+{
+    return [haupt](int n) { return haupt->text(n); };
+}
+
 } // namespace
+
+// Each secondary window gets what it uses of the main window when it is made, and tells it what
+// happened through signals tied here; none reaches through the main window by itself.
+TForm4 *erzeugeHighscorefenster()
+{
+    TForm1 *haupt = Form1;
+    auto *fenster = new TForm4({
+        .hauptfenster = haupt,
+        .datenordner = haupt->Programmordner,
+        .text = textVon(haupt),
+        .spiel = &haupt->spiel,
+        // The dialog is made after this window: it is looked up when a result asks for a name.
+        .frageName = [](int platz) { return Form5 ? Form5->frageName(platz) : QString(); },
+        .freischalten =
+            [haupt](int tabelle, int r) {
+                return haupt->freischalten(
+                    einstellungen::nachHighscore(haupt->einstellungenModell(), tabelle, r, haupt->Laenderanzahl));
+            },
+    });
+    QObject::connect(fenster, &TForm4::ergebnisEingetragen, haupt, [haupt] { haupt->Pause1->setEnabled(false); });
+    // The item just earned lies in the level menu: open it once, directly, on that item.
+    QObject::connect(fenster, &TForm4::geschlossenNachFreischaltung, haupt,
+                     [haupt](QAction *item) { haupt->oeffneMenue(haupt->Anzahl1, item); });
+    return fenster;
+}
 
 bool erzeugeFenster()
 {
@@ -135,9 +166,14 @@ bool erzeugeFenster()
     QObject::connect(Form1->ueber1, &QAction::triggered, Form1, &TForm1::ueber1Click);
     QObject::connect(Form1->Intro1, &QAction::triggered, Form1, &TForm1::Intro1Click);
     Form3->FormCreate();
-    Form4 = new TForm4;
-    Form5 = new TForm5;
-    Form6 = new TForm6;
+    Form4 = erzeugeHighscorefenster();
+    Form5 = new TForm5({.hauptfenster = Form1, .text = textVon(Form1)});
+    // The countries and the catalog were read once, while the main window was built.
+    Form6 = new TForm6({.hauptfenster = Form1,
+                        .datenordner = Form1->Programmordner,
+                        .text = textVon(Form1),
+                        .laender = Form1->spiel.Laendernamen.mid(0, Form1->Laenderanzahl),
+                        .muenzenProLand = Form1->MuenzenProLand});
     Form7 = new TForm7({.online = onlinebezug(Form1),
                         .datenordner = Form1->Programmordner,
                         .installierteVersionen = [] { return Form2 ? Form2->Label5->text() : QString(); },

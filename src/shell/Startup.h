@@ -9,5 +9,9 @@ void richteAnwendungEin();
 bool erzeugeFenster();
 void zerstoereFenster();
 
+class TForm4;
+// The highscore window tied to the main window, as start-up makes it (after the main window).
+TForm4 *erzeugeHighscorefenster();
+
 // The whole program after QApplication exists; the process exit code.
 int starteSpiel();
