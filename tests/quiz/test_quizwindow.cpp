@@ -2,8 +2,10 @@
 // the result and the hand-over to the highscore.
 
 #include "DataFiles.h"
+#include "EmfPlayer.h"
 #include "Forms.h"
 #include "PictureControl.h"
+#include "Pictures.h"
 #include "QuizFixture.h"
 #include "Sound.h"
 #include "Startup.h"
@@ -52,6 +54,7 @@ private slots:
     void cleanup();
     void tenCoinGameWithSevenRightAnswers();
     void keyboardAnswersByCountryCode();
+    void theNextCoinIsMadeWhileThePlayerThinks();
     void twoPlayerPointsAddUp();
     void noSoundWhenSoundIsOff();
     void timeGameTimesOut();
@@ -166,6 +169,27 @@ void QuizWindowTest::keyboardAnswersByCountryCode()
     QVERIFY(Form1->Pause1->isChecked());
     QTest::keyClick(Form1, Qt::Key_F3);
     QVERIFY(!Form1->Pause1->isChecked());
+}
+
+void QuizWindowTest::theNextCoinIsMadeWhileThePlayerThinks()
+{
+    Form1->NeuesSpiel1->trigger();
+    antworte(true);
+    // While the player looks at this coin, the next one is made; gone from the disk after that, it
+    // still shows when the answer brings it on.
+    const Spielzustand &s = Form1->spiel;
+    const QString naechste = quiz::muenzdatei(s, s.Spielmuenzen[s.Spielposition]).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString datei = m_ordner->datei(QStringLiteral("Muenzen/") + naechste);
+    QVERIFY(QFile::exists(datei));
+    const QImage erwartet = emf::render(*daten::bytesLesen(datei), Form1->Aktuellimages[2]->size());
+    QVERIFY(!erwartet.isNull());
+    Bilddienst::instanz().abwarten();
+    QVERIFY(QFile::remove(datei));
+    QTest::keyClick(Form1, s.Laenderkuerzel[landDerMuenze()][0].toLatin1());
+    QTest::keyClick(Form1, s.Laenderkuerzel[landDerMuenze()][1].toLatin1());
+    QCOMPARE(s.Trefferkette, QStringLiteral("RR"));
+    QVERIFY(Form1->Aktuellimages[2]->datei().endsWith(naechste));
+    QCOMPARE(Form1->Aktuellimages[2]->gezeigtesBild(), erwartet);
 }
 
 void QuizWindowTest::twoPlayerPointsAddUp()
