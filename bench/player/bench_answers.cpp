@@ -1,7 +1,8 @@
 // What a player's answer and an idle game cost the real program on a real X server, read from the
 // process's own CPU clock while XTEST types at its window:
 // - CPU per answer: a 100-coin game (animation and sound off) answered by typed country codes, in
-//   rounds of ten answers at a player's pace, minus what the same time costs the process idle;
+//   rounds of ten answers at a player's pace, minus what the same time costs the process idle; and
+//   the main thread's part of it, which the player waits for;
 // - an idle game: ten seconds with no game running, then ten with the "Level" menu open: CPU share
 //   and the process's wake-ups (context switches of all its threads) per second.
 // Usage: xvfb-run -a -s "-screen 0 1600x1000x24" bench_answers DATA_DIR [ROUNDS]
@@ -37,6 +38,13 @@ qint64 prozessCpuNs(qint64 pid)
             summe += f.readAll().split(' ').value(0).toLongLong();
     }
     return summe;
+}
+
+// The same for the main thread alone: what an answer keeps the window from doing.
+qint64 hauptthreadCpuNs(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toLongLong() : 0;
 }
 
 // Voluntary and involuntary context switches of every thread: how often the process woke up.
@@ -252,19 +260,21 @@ int main(int argc, char **argv)
     tastatur.taste(F2);
     warte(1000);
     // What a round's wall time costs the process without answers, subtracted from every round.
-    double leerlaufNsProMs = 0;
+    double leerlaufNsProMs = 0, hauptLeerlaufNsProMs = 0;
     {
-        const qint64 cpu0 = prozessCpuNs(pid);
+        const qint64 cpu0 = prozessCpuNs(pid), haupt0 = hauptthreadCpuNs(pid);
         QElapsedTimer uhr;
         uhr.start();
         warte(ProRunde * Takt);
-        leerlaufNsProMs = double(prozessCpuNs(pid) - cpu0) / (double(uhr.nsecsElapsed()) / 1e6);
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        leerlaufNsProMs = double(prozessCpuNs(pid) - cpu0) / ms;
+        hauptLeerlaufNsProMs = double(hauptthreadCpuNs(pid) - haupt0) / ms;
     }
-    bench::Werte proAntwort;
+    bench::Werte proAntwort, hauptProAntwort;
     // "DE" and "AT" are both countries of the game: every code is an answer, right or wrong.
     const xcb_keysym_t codes[2][2] = {{'d', 'e'}, {'a', 't'}};
     for (int r = 0; r < runden; ++r) {
-        const qint64 cpu0 = prozessCpuNs(pid);
+        const qint64 cpu0 = prozessCpuNs(pid), haupt0 = hauptthreadCpuNs(pid);
         QElapsedTimer uhr;
         uhr.start();
         for (int a = 0; a < ProRunde; ++a) {
@@ -273,8 +283,9 @@ int main(int argc, char **argv)
             tastatur.taste(code[1]);
             warte(Takt);
         }
-        const double leer = leerlaufNsProMs * double(uhr.nsecsElapsed()) / 1e6;
-        proAntwort << (double(prozessCpuNs(pid) - cpu0) - leer) / 1e6 / ProRunde;
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        proAntwort << (double(prozessCpuNs(pid) - cpu0) - leerlaufNsProMs * ms) / 1e6 / ProRunde;
+        hauptProAntwort << (double(hauptthreadCpuNs(pid) - haupt0) - hauptLeerlaufNsProMs * ms) / 1e6 / ProRunde;
     }
     tastatur.taste(Escape);
     spiel.terminate();
@@ -286,5 +297,7 @@ int main(int argc, char **argv)
     std::printf("CPU per answer (typed code, 100-coin game, animation off): median %.2f ms, min %.2f, max %.2f "
                 "over %d rounds of %d\n",
                 proAntwort.median(), proAntwort.min(), proAntwort.max(), runden, ProRunde);
+    std::printf("of that on the main thread: median %.2f ms, min %.2f, max %.2f\n", hauptProAntwort.median(),
+                hauptProAntwort.min(), hauptProAntwort.max());
     return 0;
 }

@@ -4,11 +4,10 @@
 #include "EmfPlayer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
-
-#include <cstdlib>
-#include <limits>
+#include <QtConcurrent/QtConcurrentRun>
 
 QString bildformat(const QString &dateiname)
 {
@@ -29,53 +28,68 @@ Bilddienst &Bilddienst::instanz()
 }
 
 // Until the main window says what its game shows.
-Bilddienst::Bilddienst() : m_grenze(4 * 1024 * 1024) {}
+Bilddienst::Bilddienst()
+{
+    m_frei.setMaxCost(4 * 1024 * 1024);
+    m_werkbank.setMaxThreadCount(1);
+    m_werkbank.setExpiryTimeout(10000);
+}
 
 void Bilddienst::leeren()
 {
     // A picture still being made is dropped when done.
+    ++m_runde;
     m_vorbereitet.clear();
-    m_eintraege.clear();
-    m_reihenfolge.clear();
-    m_belegt = 0;
+    m_gehalten.clear();
+    m_frei.clear();
     m_gemeldet.clear();
     m_dekodiert = 0;
 }
 
 void Bilddienst::setzeGrenze(qint64 bytes)
 {
-    m_grenze = std::max<qint64>(0, bytes);
-    raeumen(0);
+    ordnen();
+    m_frei.setMaxCost(std::max<qint64>(0, bytes));
+}
+
+qint64 Bilddienst::belegt() const
+{
+    qint64 bytes = m_frei.totalCost();
+    for (const QImage &bild : m_gehalten)
+        bytes += bild.sizeInBytes();
+    return bytes;
+}
+
+bool Bilddienst::gemerkt(const QString &schluessel) const
+{
+    return m_gehalten.contains(schluessel) || m_frei.contains(schluessel);
+}
+
+void Bilddienst::ordnen(qint64 platz)
+{
+    // Only the service holds a detached picture.
+    for (auto it = m_gehalten.begin(); it != m_gehalten.end();) {
+        if (it->isDetached()) {
+            const qsizetype bytes = it->sizeInBytes();
+            m_frei.insert(it.key(), new QImage(std::move(*it)), bytes);
+            it = m_gehalten.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Lowering the bound drops the least recently used.
+    if (platz > 0) {
+        const qint64 grenze = m_frei.maxCost();
+        m_frei.setMaxCost(std::max<qint64>(0, grenze - platz));
+        m_frei.setMaxCost(grenze);
+    }
 }
 
 void Bilddienst::aufnehmen(const QString &schluessel, const QImage &bild)
 {
-    m_reihenfolge.push_back(schluessel);
-    m_eintraege.insert(schluessel, Eintrag{bild, std::prev(m_reihenfolge.end())});
-    m_belegt += bild.sizeInBytes();
-    // The new one counts as held by no control already: most are, a moment later.
-    raeumen(bild.sizeInBytes());
-}
-
-void Bilddienst::raeumen(qint64 frei)
-{
-    // A picture only the cache holds is detached; one a control still shows is not, costs nothing
-    // extra and stays.
-    for (const Eintrag &e : std::as_const(m_eintraege)) {
-        if (e.bild.isDetached())
-            frei += e.bild.sizeInBytes();
-    }
-    for (auto it = m_reihenfolge.begin(); frei > m_grenze && it != m_reihenfolge.end();) {
-        const auto e = m_eintraege.find(*it);
-        if (!e->bild.isDetached()) {
-            ++it;
-            continue;
-        }
-        frei -= e->bild.sizeInBytes();
-        m_belegt -= e->bild.sizeInBytes();
-        m_eintraege.erase(e);
-        it = m_reihenfolge.erase(it);
-    }
+    // Held by the control that asked a moment later, yet counted against the bound already.
+    m_gehalten.insert(schluessel, bild);
+    ordnen(bild.sizeInBytes());
 }
 
 namespace {
@@ -84,52 +98,6 @@ QSize geraetegroesse(QSize groesse, qreal pixelverhaeltnis)
 {
     return (QSizeF(groesse) * pixelverhaeltnis).toSize().expandedTo(QSize(1, 1));
 }
-
-} // namespace
-
-namespace {
-
-quint32 le32(const uchar *p) { return p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24; }
-quint16 le16(const uchar *p) { return quint16(p[0] | p[1] << 8); }
-
-} // namespace
-
-QImage bmpDirekt(QByteArrayView bytes)
-{
-    // File header (14 bytes) and the plain info header (40); anything fancier is QImageReader's.
-    constexpr qsizetype Kopf = 14 + 40;
-    if (bytes.size() < Kopf || bytes[0] != 'B' || bytes[1] != 'M')
-        return {};
-    const auto *d = reinterpret_cast<const uchar *>(bytes.data());
-    const quint32 daten = le32(d + 10);
-    const quint32 infogroesse = le32(d + 14);
-    const qint32 breite = qint32(le32(d + 18));
-    const qint32 hoehe = qint32(le32(d + 22));
-    if (infogroesse != 40 || le16(d + 26) != 1 || le16(d + 28) != 24 || le32(d + 30) != 0)
-        return {};
-    // Bounds as QImageReader would take them; a negative height is stored top row first.
-    if (breite <= 0 || hoehe == 0 || hoehe == std::numeric_limits<qint32>::min() || breite > 32767 ||
-        std::abs(hoehe) > 32767)
-        return {};
-    const int h = std::abs(hoehe);
-    const qsizetype zeile = (qsizetype(breite) * 3 + 3) & ~qsizetype(3);
-    if (daten < Kopf || daten > quint32(bytes.size()) || (bytes.size() - daten) / zeile < h)
-        return {};
-    QImage bild(breite, h, QImage::Format_RGB32);
-    if (bild.isNull())
-        return {};
-    for (int y = 0; y < h; ++y) {
-        const uchar *q = d + daten + zeile * (hoehe > 0 ? h - 1 - y : y);
-        auto *z = reinterpret_cast<QRgb *>(bild.scanLine(y));
-        for (int x = 0; x < breite; ++x, q += 3)
-            z[x] = 0xff000000u | quint32(q[2]) << 16 | quint32(q[1]) << 8 | q[0];
-    }
-    bild.setDotsPerMeterX(qint32(le32(d + 38)));
-    bild.setDotsPerMeterY(qint32(le32(d + 42)));
-    return bild;
-}
-
-namespace {
 
 QImage dekodiereDatei(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis,
                       QString *grund)
@@ -151,18 +119,15 @@ QImage dekodiereDatei(const QString &datei, QSize groesse, const QString &format
         bild.setDevicePixelRatio(pixelverhaeltnis);
         return bild;
     }
-    QImage bild = format == QLatin1String("BMP") ? bmpDirekt(*bytes) : QImage();
+    QBuffer puffer;
+    puffer.setData(*bytes);
+    QImageReader leser(&puffer, format.toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    QImage bild = leser.read();
     if (bild.isNull()) {
-        QBuffer puffer;
-        puffer.setData(*bytes);
-        QImageReader leser(&puffer, format.toLatin1());
-        leser.setAutoDetectImageFormat(false);
-        bild = leser.read();
-        if (bild.isNull()) {
-            if (grund)
-                *grund = leser.errorString();
-            return {};
-        }
+        if (grund)
+            *grund = leser.errorString();
+        return {};
     }
     if (groesse.isEmpty())
         return bild;
@@ -200,49 +165,55 @@ Bilddienst::Schluessel Bilddienst::schluessel(const QString &datei, QSize groess
 void Bilddienst::vorbereiten(const QString &datei, QSize groesse, const QString &format, qreal pixelverhaeltnis)
 {
     const Schluessel k = schluessel(datei, groesse, format, pixelverhaeltnis);
-    if (m_eintraege.contains(k.text) || m_vorbereitet.contains(k.text))
+    if (gemerkt(k.text) || m_vorbereitet.contains(k.text))
         return;
-    auto ergebnis = std::make_shared<std::promise<Dekodiert>>();
-    m_vorbereitet.insert(k.text, ergebnis->get_future().share());
-    const std::lock_guard<std::mutex> gesperrt(m_werkbank.sperre);
-    m_werkbank.auftraege.push_back({datei, groesse, k.format, k.pixelverhaeltnis, std::move(ergebnis)});
-    if (!m_werkbank.arbeitet) {
-        m_werkbank.arbeitet = true;
-        // The one before has found nothing more to do and is ending.
-        if (m_werkbank.lauf.valid())
-            m_werkbank.lauf.wait();
-        m_werkbank.lauf = std::async(std::launch::async, [&w = m_werkbank] { arbeite(w); });
-    }
+    ++m_dekodiert;
+    QFuture<Dekodiert> lauf =
+        QtConcurrent::run(&m_werkbank, &Bilddienst::dekodieren, datei, groesse, k.format, k.pixelverhaeltnis);
+    m_vorbereitet.insert(k.text, lauf);
+    lauf.then(&m_empfang, [this, schluessel = k.text, runde = m_runde](const Dekodiert &d) {
+        fertig(schluessel, runde, d);
+    });
 }
 
-void Bilddienst::arbeite(Werkbank &w)
+void Bilddienst::fertig(const QString &schluessel, int runde, const Dekodiert &d)
 {
-    for (;;) {
-        Auftrag a;
-        {
-            const std::lock_guard<std::mutex> gesperrt(w.sperre);
-            if (w.auftraege.empty()) {
-                w.arbeitet = false;
-                return;
-            }
-            a = std::move(w.auftraege.front());
-            w.auftraege.pop_front();
-        }
-        a.ergebnis->set_value(dekodieren(a.datei, a.groesse, a.format, a.pixelverhaeltnis));
-    }
+    // Taken already by a control that could not wait, or cleared meanwhile; a damaged file waits
+    // for the control that asks for it, to be reported then.
+    if (runde != m_runde || !m_vorbereitet.contains(schluessel) || d.bild.isNull())
+        return;
+    m_vorbereitet.remove(schluessel);
+    ordnen();
+    m_frei.insert(schluessel, new QImage(d.bild), d.bild.sizeInBytes());
+}
+
+void Bilddienst::abwarten()
+{
+    m_werkbank.waitForDone();
+    QCoreApplication::sendPostedEvents(&m_empfang);
 }
 
 QImage Bilddienst::bildImage(const QString &datei, QSize groesse, const QString &format,
                              qreal pixelverhaeltnis, bool merken)
 {
     const Schluessel k = schluessel(datei, groesse, format, pixelverhaeltnis);
-    if (const auto e = m_eintraege.find(k.text); e != m_eintraege.end()) {
-        m_reihenfolge.splice(m_reihenfolge.end(), m_reihenfolge, e->platz);
-        return e->bild;
+    if (const auto e = m_gehalten.constFind(k.text); e != m_gehalten.cend())
+        return *e;
+    if (QImage *frei = m_frei.take(k.text)) {
+        const QImage bild = std::move(*frei);
+        delete frei;
+        // The control that asked holds it now.
+        m_gehalten.insert(k.text, bild);
+        ordnen();
+        return bild;
     }
-    ++m_dekodiert;
-    const Dekodiert d = m_vorbereitet.contains(k.text) ? m_vorbereitet.take(k.text).get()
-                                                        : dekodieren(datei, groesse, k.format, k.pixelverhaeltnis);
+    Dekodiert d;
+    if (m_vorbereitet.contains(k.text)) {
+        d = m_vorbereitet.take(k.text).result();
+    } else {
+        ++m_dekodiert;
+        d = dekodieren(datei, groesse, k.format, k.pixelverhaeltnis);
+    }
     if (d.bild.isNull()) {
         if (!m_gemeldet.contains(datei)) {
             m_gemeldet.insert(datei);

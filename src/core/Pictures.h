@@ -4,24 +4,18 @@
 // are cached by file and device size, bounded by bytes; a missing or damaged picture is empty and
 // reported once.
 
+#include <QCache>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
+#include <QObject>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
-#include <deque>
-#include <future>
-#include <list>
-#include <memory>
-#include <mutex>
+#include <QThreadPool>
 
 // Picture format of a file name: "EMF", "BMP" or "JPEG" (disguised ".rpb"/".rpj" included).
 QString bildformat(const QString &dateiname);
-
-// The common form of a bitmap file (uncompressed, 24 bits a pixel, as every flag, joker and coin
-// face is stored) read straight into the image QImageReader makes of it: RGB32, same pixels, same
-// resolution. Null for every other form, which then goes through QImageReader.
-QImage bmpDirekt(QByteArrayView bytes);
 
 class Bilddienst
 {
@@ -36,7 +30,8 @@ public:
     QPixmap bild(const QString &datei, QSize groesse = {}, const QString &format = {},
                  qreal pixelverhaeltnis = 1.0);
     // Starts making the picture bildImage would give for these arguments on a worker, so that a
-    // control about to be shown finds it ready; bildImage then takes it (and reports its errors).
+    // control about to be shown finds it ready: kept like any other once made, while a damaged file
+    // is reported only when a control asks for it.
     void vorbereiten(const QString &datei, QSize groesse = {}, const QString &format = {},
                      qreal pixelverhaeltnis = 1.0);
     // merken false: a picture needed once is not kept for the next control.
@@ -48,12 +43,14 @@ public:
     // Pictures a control still holds (on screen, or made ready for an animation) are never dropped:
     // they cost nothing extra here, and a second control showing the same one shares them.
     void setzeGrenze(qint64 bytes);
-    qint64 grenze() const { return m_grenze; }
+    qint64 grenze() const { return m_frei.maxCost(); }
     // Bytes held now, those shown by a control included.
-    qint64 belegt() const { return m_belegt; }
+    qint64 belegt() const;
 
-    // For tests and benchmarks: how many files were decoded since the last clear.
+    // For tests and benchmarks: how many files were decoded since the last clear, those made ahead
+    // included; and waiting until the pictures being made ahead are made and kept.
     int dekodiert() const { return m_dekodiert; }
+    void abwarten();
 
 private:
     Bilddienst();
@@ -69,43 +66,28 @@ private:
         QImage bild;
         QString grund;
     };
-    // Touches nothing of the service: it also runs on the workers of vorbereiten().
+    // Touches nothing of the service: it also runs on the worker of vorbereiten().
     static Dekodiert dekodieren(const QString &datei, QSize groesse, const QString &format,
                                 qreal pixelverhaeltnis);
+    bool gemerkt(const QString &schluessel) const;
     void aufnehmen(const QString &schluessel, const QImage &bild);
-    void raeumen(qint64 frei);
+    // Hands the pictures no control holds any more to the cache, which then keeps room for platz
+    // bytes more.
+    void ordnen(qint64 platz = 0);
+    void fertig(const QString &schluessel, int runde, const Dekodiert &d);
 
-    struct Eintrag
-    {
-        QImage bild;
-        std::list<QString>::iterator platz; // in m_reihenfolge
-    };
-    QHash<QString, Eintrag> m_eintraege;
-    std::list<QString> m_reihenfolge; // least recently used first
-    qint64 m_belegt = 0;
-    qint64 m_grenze;
+    // A picture a control holds costs nothing extra, so it is kept apart from the cache, which may
+    // drop anything it has; it goes there, as the most recently used, once no control holds it.
+    QHash<QString, QImage> m_gehalten;
+    QCache<QString, QImage> m_frei; // cost: bytes
     QSet<QString> m_gemeldet;
-    QHash<QString, std::shared_future<Dekodiert>> m_vorbereitet;
-    // One worker at a time for the prepared pictures, gone when it has nothing left to do: every
-    // thread that draws text keeps font caches of its own for as long as it lives.
-    struct Auftrag
-    {
-        QString datei;
-        QSize groesse;
-        QString format;
-        qreal pixelverhaeltnis;
-        std::shared_ptr<std::promise<Dekodiert>> ergebnis;
-    };
-    struct Werkbank
-    {
-        std::mutex sperre;
-        std::deque<Auftrag> auftraege;
-        bool arbeitet = false;
-        std::future<void> lauf; // last: waited for before the rest goes
-    };
-    static void arbeite(Werkbank &w);
-    Werkbank m_werkbank;
+    QHash<QString, QFuture<Dekodiert>> m_vorbereitet;
+    int m_runde = 0; // clears so far: a picture prepared before the last one is dropped
     int m_dekodiert = 0;
+    QObject m_empfang; // finished pictures are taken in on the thread of the service
+    // One worker, gone a while after its last picture: every thread that draws text keeps font
+    // caches of its own for as long as it lives. Last: waited for before the rest goes.
+    QThreadPool m_werkbank;
 };
 
 // Loads a disguised picture (stored path, relative to the program folder) in the format of its real

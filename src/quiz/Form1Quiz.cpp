@@ -96,18 +96,30 @@ protected:
 
 } // namespace
 
-void TForm1::zeigeBild(Bildfeld *bild, const QString &relativ)
+const QString &TForm1::bildpfad(const QString &relativ)
 {
     // Resolving a path looks at the disk; the same few hundred pictures come back all game long.
-    QString datei;
-    if (!relativ.isEmpty()) {
-        auto it = m_bildpfade.constFind(relativ);
-        if (it == m_bildpfade.constEnd())
-            it = m_bildpfade.insert(relativ, datenpfad(relativ));
-        datei = *it;
-    }
+    auto it = m_bildpfade.constFind(relativ);
+    if (it == m_bildpfade.constEnd())
+        it = m_bildpfade.insert(relativ, relativ.isEmpty() ? QString() : datenpfad(relativ));
+    return *it;
+}
+
+void TForm1::zeigeBild(Bildfeld *bild, const QString &relativ)
+{
+    const QString &datei = bildpfad(relativ);
     if (bild->datei() != datei)
         bild->ladeBild(datei);
+}
+
+void TForm1::bereiteKommendeMuenzenVor()
+{
+    // Made on a worker while the player thinks: the answer that brings a coin on only shows it.
+    const Bildfeld *mitte = Aktuellimages[2];
+    if (mitte->size().isEmpty())
+        return;
+    for (const QString &relativ : m_quiz->kommendeMuenzbilder())
+        Bilddienst::instanz().vorbereiten(bildpfad(relativ), mitte->size(), {}, mitte->devicePixelRatioF());
 }
 
 void TForm1::zeigeQuiz()
@@ -187,6 +199,7 @@ void TForm1::zeigeQuiz()
         }
     }
     Pause1->setChecked(a.pausiert);
+    bereiteKommendeMuenzenVor();
 }
 
 void TForm1::maleFortschritt(int fortschritt, int basis)

@@ -1,6 +1,7 @@
 // The settings file and the commands it runs: sound, animation and animation speed.
 
 #include "DataFiles.h"
+#include "HighscoreTexts.h"
 #include "MainWindowTexts.h"
 #include "MessageDialog.h"
 #include "PictureControl.h"
@@ -78,7 +79,7 @@ QAction *TForm1::freischalten(const einstellungen::Freischaltung &f)
         // Kept before it is announced: a crash or a kill after the message must not take it back.
         EinstellungenSchreiben();
         zuletzt = menuepunkt(p);
-        ZeigeMeldung(text(111) + QLatin1Char('\n') + OhneKuerzel(zuletzt->text()), Meldungsart::Information,
+        ZeigeMeldung(text(highscoretext::NeuFreigeschaltetText) + QLatin1Char('\n') + OhneKuerzel(zuletzt->text()), Meldungsart::Information,
                      NurOK);
     }
     return zuletzt;

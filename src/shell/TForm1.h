@@ -314,6 +314,8 @@ private:
     void fuehreAus(const quiz::Befehle &b);
     void quizSchritt(const quiz::Befehle &b);
     void zeigeBild(Bildfeld *bild, const QString &relativ);
+    const QString &bildpfad(const QString &relativ);
+    void bereiteKommendeMuenzenVor();
     void zeigeFlagge();
     void maleFortschritt(int fortschritt, int basis);
     void maleRahmen(int i);

@@ -6,10 +6,7 @@
 #include "Sound.h"
 #include "TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImageReader>
-#include <QRandomGenerator>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -25,8 +22,6 @@ class AssetsTest : public QObject
 private slots:
     void init() { Bilddienst::instanz().leeren(); }
     void disguisedPicturesLoadWithoutRenaming();
-    void bitmapsReadDirectlyAsTheImageReaderReadsThem_data();
-    void bitmapsReadDirectlyAsTheImageReaderReadsThem();
     void damagedPictureIsEmptyAndReportedOnce_data();
     void damagedPictureIsEmptyAndReportedOnce();
     void picturesAreCachedByFileAndSize();
@@ -66,94 +61,6 @@ void AssetsTest::disguisedPicturesLoadWithoutRenaming()
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(QDir(dir.filePath(QStringLiteral("Flaggen"))).entryList(QDir::Files), QStringList{"Malta_MT.rpb"});
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Intro.jpg"))));
-}
-
-namespace {
-
-// A 24-bit bitmap as drawing programs write it, with the row order and resolution asked for.
-QByteArray bitmap24(int breite, int hoehe, bool vonOben, qint32 proMeter, quint32 seed)
-{
-    const int zeile = (breite * 3 + 3) & ~3;
-    QByteArray b(14 + 40 + zeile * hoehe, '\0');
-    auto *d = reinterpret_cast<uchar *>(b.data());
-    const auto setze32 = [d](int at, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            d[at + i] = uchar(v >> (8 * i));
-    };
-    d[0] = 'B';
-    d[1] = 'M';
-    setze32(2, quint32(b.size()));
-    setze32(10, 54);
-    setze32(14, 40);
-    setze32(18, quint32(breite));
-    setze32(22, quint32(vonOben ? -hoehe : hoehe));
-    d[26] = 1;
-    d[28] = 24;
-    setze32(34, quint32(zeile * hoehe));
-    setze32(38, quint32(proMeter));
-    setze32(42, quint32(proMeter / 2));
-    QRandomGenerator zufall(seed);
-    for (int i = 54; i < b.size(); ++i)
-        d[i] = uchar(zufall.bounded(256));
-    return b;
-}
-
-QByteArray gespeichert(const QImage &bild)
-{
-    QByteArray b;
-    QBuffer puffer(&b);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "BMP");
-    return b;
-}
-
-} // namespace
-
-void AssetsTest::bitmapsReadDirectlyAsTheImageReaderReadsThem_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("direkt");
-    // Every padding of a row, both row orders, with and without a resolution.
-    for (int breite : {1, 2, 3, 4, 5, 128})
-        QTest::addRow("24 bit, %d wide", breite) << bitmap24(breite, 7, false, 3780, quint32(breite)) << true;
-    QTest::newRow("top row first") << bitmap24(6, 5, true, 2835, 9) << true;
-    QTest::newRow("no resolution") << bitmap24(6, 5, false, 0, 10) << true;
-    QImage rgb(33, 9, QImage::Format_RGB32);
-    rgb.fill(QColor(12, 200, 77));
-    QTest::newRow("written by Qt") << gespeichert(rgb) << true;
-    // The other forms are the image reader's, damage included.
-    QImage palette(9, 9, QImage::Format_Indexed8);
-    palette.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 50)});
-    palette.fill(1);
-    QTest::newRow("8 bit palette") << gespeichert(palette) << false;
-    QByteArray kurz = bitmap24(20, 20, false, 3780, 11);
-    kurz.chop(100);
-    QTest::newRow("cut short") << kurz << false;
-    QByteArray rle = bitmap24(8, 8, false, 3780, 12);
-    rle[30] = 1;
-    QTest::newRow("compressed") << rle << false;
-    QByteArray leer = bitmap24(8, 8, false, 3780, 13);
-    leer[18] = leer[19] = leer[20] = leer[21] = 0;
-    QTest::newRow("no width") << leer << false;
-    QTest::newRow("not a bitmap") << QByteArray("GIF89a........................................................")
-                                  << false;
-}
-
-void AssetsTest::bitmapsReadDirectlyAsTheImageReaderReadsThem()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, direkt);
-    QBuffer puffer(&bytes);
-    QImageReader leser(&puffer, "BMP");
-    const QImage erwartet = leser.read();
-    const QImage bild = bmpDirekt(bytes);
-    QCOMPARE(!bild.isNull(), direkt);
-    if (!direkt)
-        return;
-    QCOMPARE(bild.format(), erwartet.format());
-    QCOMPARE(bild, erwartet);
-    QCOMPARE(bild.dotsPerMeterX(), erwartet.dotsPerMeterX());
-    QCOMPARE(bild.dotsPerMeterY(), erwartet.dotsPerMeterY());
 }
 
 void AssetsTest::damagedPictureIsEmptyAndReportedOnce_data()

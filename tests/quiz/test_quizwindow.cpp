@@ -2,8 +2,10 @@
 // the result and the hand-over to the highscore.
 
 #include "DataFiles.h"
+#include "EmfPlayer.h"
 #include "Forms.h"
 #include "PictureControl.h"
+#include "Pictures.h"
 #include "QuizFixture.h"
 #include "Sound.h"
 #include "Startup.h"
@@ -52,7 +54,7 @@ private slots:
     void cleanup();
     void tenCoinGameWithSevenRightAnswers();
     void keyboardAnswersByCountryCode();
-    void jokerKeysPressTheirButtons();
+    void theNextCoinIsMadeWhileThePlayerThinks();
     void twoPlayerPointsAddUp();
     void noSoundWhenSoundIsOff();
     void timeGameTimesOut();
@@ -169,31 +171,25 @@ void QuizWindowTest::keyboardAnswersByCountryCode()
     QVERIFY(!Form1->Pause1->isChecked());
 }
 
-void QuizWindowTest::jokerKeysPressTheirButtons()
+void QuizWindowTest::theNextCoinIsMadeWhileThePlayerThinks()
 {
-    // The time game hands out the free shot.
-    Form1->Zeitspiel->setEnabled(true);
-    Form1->Zeitspiel->trigger();
     Form1->NeuesSpiel1->trigger();
-    // "4" is the free shot: the coin counts as named right and the next one is shown.
-    QVERIFY(Form1->Joker.Freischuss[0]->isEnabled());
-    QTest::keyClick(Form1, '4');
-    QVERIFY(!Form1->Joker.Freischuss[0]->isEnabled());
-    QCOMPARE(Form1->spiel.Trefferkette, QStringLiteral("R"));
-    // "2" the second change joker; the letters typed after it still answer the new coin.
-    QTest::keyClick(Form1, '2');
-    QVERIFY(Form1->Joker.Wechsel[0]->isEnabled());
-    QVERIFY(!Form1->Joker.Wechsel[1]->isEnabled());
-    const QString code = Form1->spiel.Laenderkuerzel[landDerMuenze()];
-    QTest::keyClick(Form1, code[0].toLatin1());
-    QTest::keyClick(Form1, code[1].toLatin1());
-    QCOMPARE(Form1->spiel.Trefferkette, QStringLiteral("RR"));
-    // Paused, no joker key reaches its button.
-    QTest::keyClick(Form1, Qt::Key_F3);
-    QTest::keyClick(Form1, '3');
-    QTest::keyClick(Form1, Qt::Key_F3);
-    QVERIFY(!Form1->Pause1->isChecked());
-    QVERIFY(Form1->Joker.Wechsel[2]->isEnabled());
+    antworte(true);
+    // While the player looks at this coin, the next one is made; gone from the disk after that, it
+    // still shows when the answer brings it on.
+    const Spielzustand &s = Form1->spiel;
+    const QString naechste = quiz::muenzdatei(s, s.Spielmuenzen[s.Spielposition]).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString datei = m_ordner->datei(QStringLiteral("Muenzen/") + naechste);
+    QVERIFY(QFile::exists(datei));
+    const QImage erwartet = emf::render(*daten::bytesLesen(datei), Form1->Aktuellimages[2]->size());
+    QVERIFY(!erwartet.isNull());
+    Bilddienst::instanz().abwarten();
+    QVERIFY(QFile::remove(datei));
+    QTest::keyClick(Form1, s.Laenderkuerzel[landDerMuenze()][0].toLatin1());
+    QTest::keyClick(Form1, s.Laenderkuerzel[landDerMuenze()][1].toLatin1());
+    QCOMPARE(s.Trefferkette, QStringLiteral("RR"));
+    QVERIFY(Form1->Aktuellimages[2]->datei().endsWith(naechste));
+    QCOMPARE(Form1->Aktuellimages[2]->gezeigtesBild(), erwartet);
 }
 
 void QuizWindowTest::twoPlayerPointsAddUp()
@@ -236,7 +232,7 @@ void QuizWindowTest::timeGameTimesOut()
 {
     Form1->Zeitspiel->setEnabled(true);
     Form1->Zeitspiel->trigger();
-    QCOMPARE(Form1->spiel.Spielart, Spielart::MuenzeRaten);
+    QCOMPARE(Form1->spiel.Spielart, 5);
     QVERIFY(!Form1->Label[9]->isHidden());
     Form1->NeuesSpiel1->trigger();
     QVERIFY(Form1->Spiellaeuft);

@@ -190,6 +190,23 @@ Befehle Quiz::uebungsspiel(const QList<Uebungsmuenze> &muenzen)
     return neuesSpiel(false);
 }
 
+QStringList Quiz::kommendeMuenzbilder() const
+{
+    const Spielzustand &s = m_spiel;
+    QStringList bilder;
+    // The coin-button game shows its coins on the buttons.
+    if (!m_laeuft || s.Spielart == 6)
+        return bilder;
+    for (int pos = s.Spielposition; pos < s.Spielposition + 2 && pos < s.Spielmuenzen.size(); ++pos) {
+        if (s.Spielart != 5 && pos >= s.Muenzanzahl)
+            break;
+        const QString datei = muenzdatei(s, s.Spielmuenzen[pos]);
+        if (!datei.isEmpty())
+            bilder << muenzbild(datei);
+    }
+    return bilder;
+}
+
 void Quiz::vorgelegt(const QString &muenzdatei)
 {
     m_aktuelleMuenze = muenzdatei;

@@ -16,6 +16,9 @@ public:
     // A quiz game (not a memory game) is running and has not ended.
     bool laeuft() const { return m_laeuft; }
     bool zweiSpieler() const { return m_zweiSpieler; }
+    // The coins the next two answers bring into the middle place ("\Muenzen\..." pictures), in
+    // order, so that they can be made while the player thinks; fewer near the end of a game.
+    QStringList kommendeMuenzbilder() const;
 
     // "Neues Spiel starten" for every kind but the memory games: resets the board, draws the coins,
     // grants the jokers and presents the first coin. Refuses with a warning when the selection cannot
