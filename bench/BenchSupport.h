@@ -2,11 +2,11 @@
 // What the window benchmarks share: a run's figures, a wall-clock stopwatch, and a copy of a data
 // folder that starts without first-start notices or dialogs.
 
-#include "DataFiles.h"
-#include "HighscoreFile.h"
-#include "InstallCheck.h"
-#include "Nebenfenster.h"
-#include "Settings.h"
+#include "core/DataFiles.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "core/InstallCheck.h"
+#include "windows/Nebenfenster.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // Benchmarks never wait on a dialog: while one of these lives, every message is answered OK at once
 // and noted on stderr, so a run that met one (no audio device, say) still says so.
 
-#include "MessageDialog.h"
+#include "localisation/MessageDialog.h"
 
 #include <QByteArray>
 #include <cstdio>

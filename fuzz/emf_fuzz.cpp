@@ -1,6 +1,6 @@
 // libFuzzer target for the EMF player: every input is parsed and, when accepted, drawn at coin size.
 
-#include "EmfPlayer.h"
+#include "emf/EmfPlayer.h"
 
 #include <QGuiApplication>
 

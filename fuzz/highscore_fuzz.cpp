@@ -2,7 +2,7 @@
 // again, is accepted again with the same tables and the same bytes.
 
 #include "FuzzSupport.h"
-#include "HighscoreFile.h"
+#include "highscore/rules/HighscoreFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,9 +1,9 @@
 // libFuzzer target for "Info.vd": the version scramble undone and redone gives the same bytes, and
 // the text the game shows from it is whole.
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 #include "FuzzSupport.h"
-#include "InstallCheck.h"
+#include "core/InstallCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,9 +1,9 @@
 // libFuzzer target for language files: every line through the escapes, captions through OhneKuerzel,
 // file names through sprachnameAusDatei. Nothing may crash, and no text comes out empty.
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 #include "FuzzSupport.h"
-#include "LanguageTexts.h"
+#include "localisation/rules/LanguageTexts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,9 +1,9 @@
 // libFuzzer target for "Einstellungen.set": any bytes are read as the game reads them; whatever they
 // say, writing it and reading that back gives the same settings without damage.
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 #include "FuzzSupport.h"
-#include "Settings.h"
+#include "core/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,8 +2,8 @@
 // Usage: bench_catalog [RUNS]
 // Both folders are generated in a temporary directory (empty files); the times are warm-cache medians.
 
-#include "CoinCatalog.h"
-#include "Countries.h"
+#include "catalog/CoinCatalog.h"
+#include "catalog/Countries.h"
 
 #include <QCoreApplication>
 #include <QDir>

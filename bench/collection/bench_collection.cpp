@@ -5,22 +5,22 @@
 // - a tab change to and from a country of 10 000 coins (goal: at most 0.5 s each).
 // Usage: bench_collection DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
 
-#include "CoinCatalog.h"
-#include "DataFiles.h"
-#include "Forms.h"
-#include "InstallCheck.h"
-#include "Pictures.h"
-#include "Settings.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TForm6.h"
+#include "catalog/CoinCatalog.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "core/InstallCheck.h"
+#include "core/Pictures.h"
+#include "core/Settings.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "collection/TForm6.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include "Reiterleiste.h"
+#include "collection/Reiterleiste.h"
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 //
 // Goals: the player at least 5x faster than the SVG route; ratio 2 costs at most 4x ratio 1.
 
-#include "EmfPlayer.h"
+#include "emf/EmfPlayer.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

@@ -10,13 +10,13 @@
 //   --echtzeit: the real clock and timers, 0.7 s between answers (the "ticks" then are all that
 //   happened between two answers); --gemalt: list the controls painted, with their area.
 
-#include "Forms.h"
-#include "PictureControl.h"
-#include "Pictures.h"
-#include "Seams.h"
-#include "Startup.h"
+#include "shell/Forms.h"
+#include "core/PictureControl.h"
+#include "core/Pictures.h"
+#include "core/Seams.h"
+#include "shell/Startup.h"
 #include "StilleMeldungen.h"
-#include "TForm1.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QApplication>

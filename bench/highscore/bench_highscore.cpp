@@ -1,7 +1,7 @@
 // Reading and checking the highscore file must stay linear in its entries, since tables only grow:
 // times writing, reading and checking files of 1 000, 10 000 and 100 000 genuine entries.
 
-#include "HighscoreFile.h"
+#include "highscore/rules/HighscoreFile.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

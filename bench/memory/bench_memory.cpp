@@ -3,15 +3,15 @@
 // repaints; how often a game decodes its pictures.
 // Usage: bench_memory DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "InstallCheck.h"
-#include "MemoryRules.h"
-#include "Nebenfenster.h"
-#include "Pictures.h"
-#include "Settings.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "core/InstallCheck.h"
+#include "memory/rules/MemoryRules.h"
+#include "windows/Nebenfenster.h"
+#include "core/Pictures.h"
+#include "core/Settings.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,17 +12,17 @@
 //   (the same coins every run); --nur: only the Timer2 ticks, the Timer3 ticks or the whole games,
 //   e.g. to profile one of them.
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "InstallCheck.h"
-#include "MessageDialog.h"
-#include "Nebenfenster.h"
-#include "PictureControl.h"
-#include "Pictures.h"
-#include "Seams.h"
-#include "Settings.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "core/InstallCheck.h"
+#include "localisation/MessageDialog.h"
+#include "windows/Nebenfenster.h"
+#include "core/PictureControl.h"
+#include "core/Pictures.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,10 +1,10 @@
 // The game's start-up exactly as main() runs it, ending when the main window stands painted.
 
-#include "Forms.h"
+#include "shell/Forms.h"
 #include "PaintedProbe.h"
 #include "StilleMeldungen.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 
 #include "PaintedProbe.h"
 #include "StilleMeldungen.h"
-#include "Startup.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // Years of play for the statistics benchmarks: an answer log of many lines, a tenth or so wrong,
 // spread over the given country codes and coins, a day's worth every 300 answers.
 
-#include "AnswerLog.h"
+#include "stats/rules/AnswerLog.h"
 
 #include <QFile>
 #include <QStringList>

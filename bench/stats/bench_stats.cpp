@@ -5,8 +5,8 @@
 // Also reports how much a load raises the peak memory.
 
 #include "AntwortlogErzeugen.h"
-#include "HighscoreFile.h"
-#include "Statistics.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "stats/rules/Statistics.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,14 +6,14 @@
 // Usage: bench_stats_window DATA_DIR [RUNS]   (xvfb-run -a -s "-screen 0 1600x1000x24"; offscreen works)
 
 #include "AntwortlogErzeugen.h"
-#include "Countries.h"
-#include "Diagramm.h"
-#include "Forms.h"
+#include "catalog/Countries.h"
+#include "stats/Diagramm.h"
+#include "shell/Forms.h"
 #include "PaintedProbe.h"
-#include "Startup.h"
+#include "shell/Startup.h"
 #include "StilleMeldungen.h"
-#include "TForm1.h"
-#include "TForm9.h"
+#include "shell/TForm1.h"
+#include "stats/TForm9.h"
 
 #include <QApplication>
 #include <QDir>

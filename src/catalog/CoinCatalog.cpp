@@ -1,7 +1,7 @@
-#include "CoinCatalog.h"
+#include "catalog/CoinCatalog.h"
 
-#include "DataFiles.h"
-#include "FolderListing.h"
+#include "core/DataFiles.h"
+#include "catalog/FolderListing.h"
 
 namespace katalog {
 

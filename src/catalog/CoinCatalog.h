@@ -7,7 +7,7 @@
 // that needs the kinds of the selection goes through Kindnummer(); pictures are named by vorderseite(),
 // artbild() and kleinesArtbild(); the memory covers come from deckblattdateien().
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <QString>
 #include <QStringList>

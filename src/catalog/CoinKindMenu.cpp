@@ -1,7 +1,7 @@
-#include "CoinKindMenu.h"
+#include "catalog/CoinKindMenu.h"
 
-#include "CoinCatalog.h"
-#include "CoinKindTexts.h"
+#include "catalog/CoinCatalog.h"
+#include "core/CoinKindTexts.h"
 
 namespace katalog {
 

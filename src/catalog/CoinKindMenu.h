@@ -15,7 +15,7 @@
 //   NeuesSpiel1 as `startErlaubt`, caption Muenze1 with Muenze1Beschriftung(text 15, auswahlanzahl).
 // - game-kind handlers and the memory game: MuenzartenUpdate().
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "Countries.h"
+#include "catalog/Countries.h"
 
-#include "DataFiles.h"
-#include "FolderListing.h"
+#include "core/DataFiles.h"
+#include "catalog/FolderListing.h"
 
 #include <algorithm>
 

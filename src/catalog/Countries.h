@@ -7,7 +7,7 @@
 // beschriftungsfarbe(), and knopfhinweis() as their hint. The coin presentation and the jokers find a
 // country's flag again with flaggeDesLandes().
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "FolderListing.h"
+#include "catalog/FolderListing.h"
 
 #include <QDir>
 #include <QDirIterator>

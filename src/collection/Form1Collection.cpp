@@ -1,9 +1,9 @@
 // The main window's door to the collection window.
 
-#include "Forms.h"
-#include "MessageDialog.h"
-#include "TForm1.h"
-#include "TForm6.h"
+#include "shell/Forms.h"
+#include "localisation/MessageDialog.h"
+#include "shell/TForm1.h"
+#include "collection/TForm6.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
-#include "Reiterleiste.h"
+#include "collection/Reiterleiste.h"
 
-#include "CollectionLayout.h"
+#include "collection/rules/CollectionLayout.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

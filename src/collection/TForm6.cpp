@@ -1,12 +1,12 @@
-#include "TForm6.h"
+#include "collection/TForm6.h"
 
-#include "DataFiles.h"
-#include "LanguageTexts.h"
-#include "MenuAccelerators.h"
-#include "Layout.h"
-#include "MessageDialog.h"
-#include "PictureControl.h"
-#include "Reiterleiste.h"
+#include "core/DataFiles.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "shell/MenuAccelerators.h"
+#include "shell/rules/Layout.h"
+#include "localisation/MessageDialog.h"
+#include "core/PictureControl.h"
+#include "collection/Reiterleiste.h"
 
 #include <QAction>
 #include <QApplication>

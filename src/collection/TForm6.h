@@ -2,9 +2,9 @@
 // The collection window: every coin of one country at a time, grouped by kind, each with the check box
 // that records whether the player owns it; one tab per country, and the count table of the catalog.
 
-#include "CollectionLayout.h"
-#include "GameState.h"
-#include "Nebenfenster.h"
+#include "collection/rules/CollectionLayout.h"
+#include "core/GameState.h"
+#include "windows/Nebenfenster.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

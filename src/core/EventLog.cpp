@@ -1,6 +1,6 @@
-#include "EventLog.h"
+#include "core/EventLog.h"
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 // The shared state of the main game module: catalog, running game, memory board and layout values.
 // Owned by the main window; every game rule reads and writes it through plain functions.
 
-#include "CoinKinds.h"
-#include "Spielart.h"
+#include "core/CoinKinds.h"
+#include "core/Spielart.h"
 
 #include <QList>
 #include <QPoint>

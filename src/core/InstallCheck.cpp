@@ -1,9 +1,9 @@
-#include "InstallCheck.h"
+#include "core/InstallCheck.h"
 
-#include "DataFiles.h"
-#include "EventLog.h"
-#include "LanguageTexts.h"
-#include "Settings.h"
+#include "core/DataFiles.h"
+#include "core/EventLog.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // The installation check run before anything reads the data folder, and the version file's scramble.
 
-#include "Findings.h"
+#include "core/Findings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "PictureControl.h"
+#include "core/PictureControl.h"
 
-#include "Pictures.h"
+#include "core/Pictures.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>

@@ -1,7 +1,7 @@
-#include "Pictures.h"
+#include "core/Pictures.h"
 
-#include "DataFiles.h"
-#include "EmfPlayer.h"
+#include "core/DataFiles.h"
+#include "emf/EmfPlayer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

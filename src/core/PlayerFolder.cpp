@@ -1,8 +1,8 @@
-#include "PlayerFolder.h"
+#include "core/PlayerFolder.h"
 
-#include "DataFiles.h"
-#include "InstallCheck.h"
-#include "Settings.h"
+#include "core/DataFiles.h"
+#include "core/InstallCheck.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "core/Settings.h"
 
 namespace einstellungen {
 

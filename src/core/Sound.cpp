@@ -1,6 +1,6 @@
-#include "Sound.h"
+#include "core/Sound.h"
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Bitmap transfers and gradient fills.
 
-#include "EmfDib.h"
-#include "EmfPlayback.h"
+#include "emf/EmfDib.h"
+#include "emf/EmfPlayback.h"
 
 #include <QLinearGradient>
 

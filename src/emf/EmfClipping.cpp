@@ -1,8 +1,8 @@
 // Clipping records: rectangles, regions and paths, kept in painter-device pixels.
 
-#include "EmfPlayback.h"
+#include "emf/EmfPlayback.h"
 
-#include "EmfRecordCheck.h"
+#include "emf/EmfRecordCheck.h"
 
 #include <uemf.h>
 

@@ -1,4 +1,4 @@
-#include "EmfDeviceContext.h"
+#include "emf/EmfDeviceContext.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Drawing state of a metafile's device context: mapping, world transform, selected objects, colours,
 // modes and the clipping area; saved and restored as a whole.
 
-#include "EmfObjects.h"
+#include "emf/EmfObjects.h"
 
 #include <QPainterPath>
 #include <QPointF>

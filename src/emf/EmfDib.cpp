@@ -1,6 +1,6 @@
-#include "EmfDib.h"
+#include "emf/EmfDib.h"
 
-#include "EmfRecordCheck.h"
+#include "emf/EmfRecordCheck.h"
 
 #include <QVector>
 

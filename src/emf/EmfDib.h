@@ -1,7 +1,7 @@
 #pragma once
 // Device-independent bitmaps inside metafile records, decoded into Qt images.
 
-#include "EmfRecordView.h"
+#include "emf/EmfRecordView.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "EmfMetafile.h"
+#include "emf/EmfMetafile.h"
 
-#include "EmfRecordCheck.h"
-#include "EmfRecordView.h"
+#include "emf/EmfRecordCheck.h"
+#include "emf/EmfRecordView.h"
 
 #include <uemf.h>
 

@@ -1,7 +1,7 @@
 // Records that create drawing objects in the handle table.
 
-#include "EmfDib.h"
-#include "EmfPlayback.h"
+#include "emf/EmfDib.h"
+#include "emf/EmfPlayback.h"
 
 #include <uemf.h>
 

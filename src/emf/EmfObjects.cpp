@@ -1,4 +1,4 @@
-#include "EmfObjects.h"
+#include "emf/EmfObjects.h"
 
 #include <QFontMetricsF>
 

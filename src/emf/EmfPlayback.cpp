@@ -1,6 +1,6 @@
-#include "EmfPlayback.h"
+#include "emf/EmfPlayback.h"
 
-#include "EmfRecordCheck.h"
+#include "emf/EmfRecordCheck.h"
 
 #include <uemf.h>
 

@@ -2,11 +2,11 @@
 // The record interpreter behind emf::play: one instance plays one metafile onto one painter.
 // Its member functions are spread over files by topic (state, clipping, objects, shapes, bitmaps, text).
 
-#include "EmfDeviceContext.h"
-#include "EmfMetafile.h"
-#include "EmfObjects.h"
-#include "EmfPlayer.h"
-#include "EmfRecordView.h"
+#include "emf/EmfDeviceContext.h"
+#include "emf/EmfMetafile.h"
+#include "emf/EmfObjects.h"
+#include "emf/EmfPlayer.h"
+#include "emf/EmfRecordView.h"
 
 #include <QPainter>
 #include <QPainterPath>

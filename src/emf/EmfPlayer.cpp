@@ -1,8 +1,8 @@
 // The public entry points: play onto a painter, render into an image, natural size.
 
-#include "EmfPlayer.h"
+#include "emf/EmfPlayer.h"
 
-#include "EmfPlayback.h"
+#include "emf/EmfPlayback.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays an Enhanced Metafile onto a QPainter, and renders one into an image.
 
-#include "EmfMetafile.h"
+#include "emf/EmfMetafile.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "EmfRecordCheck.h"
+#include "emf/EmfRecordCheck.h"
 
 #include <uemf.h>
 #include <uemf_safe.h>

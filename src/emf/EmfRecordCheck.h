@@ -2,7 +2,7 @@
 // Structural checks for one record that already lies inside the file: every count and offset it
 // carries must stay inside the record before playback may look at it.
 
-#include "EmfRecordView.h"
+#include "emf/EmfRecordView.h"
 
 #include <QString>
 

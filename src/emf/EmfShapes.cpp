@@ -1,8 +1,8 @@
 // Lines, curves, closed shapes, regions and paths.
 
-#include "EmfPlayback.h"
+#include "emf/EmfPlayback.h"
 
-#include "EmfRecordCheck.h"
+#include "emf/EmfRecordCheck.h"
 
 #include <QPainterPathStroker>
 

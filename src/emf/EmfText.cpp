@@ -1,8 +1,8 @@
 // Text output: ExtTextOutW (UTF-16) and ExtTextOutA (bytes in the font's character set).
 
-#include "EmfPlayback.h"
+#include "emf/EmfPlayback.h"
 
-#include "EmfRecordCheck.h"
+#include "emf/EmfRecordCheck.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

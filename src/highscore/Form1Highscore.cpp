@@ -1,8 +1,8 @@
 // The main window's highscore command.
 
-#include "Forms.h"
-#include "TForm1.h"
-#include "TForm4.h"
+#include "shell/Forms.h"
+#include "shell/TForm1.h"
+#include "highscore/TForm4.h"
 
 void TForm1::Highscore1Click()
 {

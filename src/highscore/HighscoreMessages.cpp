@@ -1,7 +1,7 @@
-#include "HighscoreMessages.h"
+#include "highscore/HighscoreMessages.h"
 
-#include "DataFiles.h"
-#include "MessageDialog.h"
+#include "core/DataFiles.h"
+#include "localisation/MessageDialog.h"
 
 namespace highscore {
 

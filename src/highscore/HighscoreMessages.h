@@ -2,7 +2,7 @@
 // What the highscore window tells the player of its file: the findings of reading it, and a game kind
 // that has no table, as the game's messages.
 
-#include "HighscoreFile.h"
+#include "highscore/rules/HighscoreFile.h"
 
 namespace highscore {
 

@@ -1,4 +1,4 @@
-#include "Spaltenbreite.h"
+#include "highscore/Spaltenbreite.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,14 +1,14 @@
-#include "TForm4.h"
+#include "highscore/TForm4.h"
 
-#include "DataFiles.h"
-#include "GameState.h"
-#include "HighscoreMessages.h"
-#include "HighscoreTexts.h"
-#include "LanguageTexts.h"
-#include "Layout.h"
-#include "MenuAccelerators.h"
-#include "MessageDialog.h"
-#include "Spaltenbreite.h"
+#include "core/DataFiles.h"
+#include "core/GameState.h"
+#include "highscore/HighscoreMessages.h"
+#include "highscore/HighscoreTexts.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "shell/rules/Layout.h"
+#include "shell/MenuAccelerators.h"
+#include "localisation/MessageDialog.h"
+#include "highscore/Spaltenbreite.h"
 
 #include <QAbstractTableModel>
 #include <QAction>

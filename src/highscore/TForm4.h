@@ -2,8 +2,8 @@
 // The highscore window: four tables on four tabs, where a finished game becomes an entry and earns
 // further game kinds. The tables themselves are plain data; the grids only show them.
 
-#include "HighscoreFile.h"
-#include "Nebenfenster.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "windows/Nebenfenster.h"
 
 #include <QFont>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "TForm5.h"
+#include "highscore/TForm5.h"
 
-#include "HighscoreFile.h"
-#include "HighscoreTexts.h"
-#include "LanguageTexts.h"
-#include "Layout.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "highscore/HighscoreTexts.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "shell/rules/Layout.h"
 
 #include <QKeyEvent>
 #include <QLabel>

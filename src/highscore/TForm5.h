@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that asks for the name of a new highscore entry; it offers the last name again.
 
-#include "Nebenfenster.h"
+#include "windows/Nebenfenster.h"
 
 #include <QPointer>
 #include <functional>

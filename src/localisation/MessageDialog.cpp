@@ -1,4 +1,4 @@
-#include "MessageDialog.h"
+#include "localisation/MessageDialog.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "Werkzeugsprache.h"
+#include "localisation/Werkzeugsprache.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "CoverDialog.h"
+#include "memory/CoverDialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 // The memory board of the main window: the cards and gauges, the grid size, the card-kind buttons and
 // the cover pictures.
 
-#include "CoverDialog.h"
-#include "Layout.h"
-#include "MemoryRules.h"
-#include "PictureControl.h"
-#include "Pictures.h"
-#include "TForm1.h"
+#include "memory/CoverDialog.h"
+#include "shell/rules/Layout.h"
+#include "memory/rules/MemoryRules.h"
+#include "core/PictureControl.h"
+#include "core/Pictures.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QCheckBox>

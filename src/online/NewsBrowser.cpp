@@ -1,7 +1,7 @@
-#include "NewsBrowser.h"
+#include "online/NewsBrowser.h"
 
-#include "OnlinePolicy.h"
-#include "Transfer.h"
+#include "online/rules/OnlinePolicy.h"
+#include "online/rules/Transfer.h"
 
 #include <QStringDecoder>
 #include <QTextDocument>

@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "Transfer.h"
+#include "online/rules/Transfer.h"
 
 class Nachrichtenbrowser : public QTextBrowser
 {

@@ -2,7 +2,7 @@
 // What the update and news windows get from the game when they are made: the online settings the
 // main window keeps and writes, and the way it hands an address to the desktop.
 
-#include "OnlinePolicy.h"
+#include "online/rules/OnlinePolicy.h"
 
 #include <QString>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "TForm7.h"
+#include "online/TForm7.h"
 
-#include "DataFiles.h"
-#include "LanguageTexts.h"
-#include "Layout.h"
-#include "MessageDialog.h"
-#include "OnlinePolicy.h"
-#include "UpdateTexts.h"
+#include "core/DataFiles.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "shell/rules/Layout.h"
+#include "localisation/MessageDialog.h"
+#include "online/rules/OnlinePolicy.h"
+#include "online/UpdateTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

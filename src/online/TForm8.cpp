@@ -1,10 +1,10 @@
-#include "TForm8.h"
+#include "online/TForm8.h"
 
-#include "MessageDialog.h"
-#include "NewsBrowser.h"
-#include "OnlinePolicy.h"
-#include "UpdateCheck.h"
-#include "UpdateRules.h"
+#include "localisation/MessageDialog.h"
+#include "online/NewsBrowser.h"
+#include "online/rules/OnlinePolicy.h"
+#include "online/rules/UpdateCheck.h"
+#include "online/rules/UpdateRules.h"
 
 #include <QShowEvent>
 

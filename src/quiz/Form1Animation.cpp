@@ -8,9 +8,9 @@
 // coin below it itself where that coin is opaque (Bildfeld::legeUeber), so a ring repaints neither
 // the coin nor the styled button or group box under it.
 
-#include "Gleitbuehne.h"
-#include "PictureControl.h"
-#include "TForm1.h"
+#include "quiz/Gleitbuehne.h"
+#include "core/PictureControl.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QGroupBox>

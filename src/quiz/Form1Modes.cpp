@@ -1,12 +1,12 @@
 // The "Level" menu: which game comes next, and the two-player switch.
 
-#include "CoinDraw.h"
-#include "CoinKindMenu.h"
-#include "GameClock.h"
-#include "MessageDialog.h"
-#include "QuizRules.h"
-#include "QuizTexts.h"
-#include "TForm1.h"
+#include "quiz/rules/CoinDraw.h"
+#include "catalog/CoinKindMenu.h"
+#include "quiz/rules/GameClock.h"
+#include "localisation/MessageDialog.h"
+#include "quiz/rules/QuizRules.h"
+#include "quiz/rules/QuizTexts.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,6 +1,6 @@
-#include "Gleitbuehne.h"
+#include "quiz/Gleitbuehne.h"
 
-#include "PictureControl.h"
+#include "core/PictureControl.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ColumnMenu.h"
+#include "shell/ColumnMenu.h"
 
-#include "MenuAccelerators.h"
+#include "shell/MenuAccelerators.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,7 +1,7 @@
 // What a screen reader sees of a column page: the menu holding it lists the page's items as menu
 // items, each with its caption, counts, check mark and enabled state, and presses them as a menu does.
 
-#include "ColumnMenu.h"
+#include "shell/ColumnMenu.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,15 +1,15 @@
 // Countries, the coin catalog and the coin-kind menu of the main window.
 
-#include "CoinCatalog.h"
-#include "CoinKindMenu.h"
-#include "ColumnMenu.h"
-#include "Countries.h"
-#include "DataFiles.h"
-#include "Layout.h"
-#include "MessageDialog.h"
-#include "PictureControl.h"
-#include "Pictures.h"
-#include "TForm1.h"
+#include "catalog/CoinCatalog.h"
+#include "catalog/CoinKindMenu.h"
+#include "shell/ColumnMenu.h"
+#include "catalog/Countries.h"
+#include "core/DataFiles.h"
+#include "shell/rules/Layout.h"
+#include "localisation/MessageDialog.h"
+#include "core/PictureControl.h"
+#include "core/Pictures.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QApplication>

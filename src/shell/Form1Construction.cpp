@@ -1,10 +1,10 @@
 // The run-time controls of the main window, created once while the window is built.
 
-#include "DataFiles.h"
-#include "PictureControl.h"
-#include "Pictures.h"
-#include "QuizTexts.h"
-#include "TForm1.h"
+#include "core/DataFiles.h"
+#include "core/PictureControl.h"
+#include "core/Pictures.h"
+#include "quiz/rules/QuizTexts.h"
+#include "shell/TForm1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The main window as designed: menu bar and fixed groups, before any data is read.
 
-#include "ColumnMenu.h"
-#include "TForm1.h"
+#include "shell/ColumnMenu.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,9 +1,9 @@
 // Saved data: where the game may write, what a cut-short save left behind, and how a file error
 // speaks to the player.
 
-#include "DataFiles.h"
-#include "LanguageTexts.h"
-#include "TForm1.h"
+#include "core/DataFiles.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "shell/TForm1.h"
 
 #include <QPointer>
 

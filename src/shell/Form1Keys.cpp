@@ -1,12 +1,12 @@
 // The main window's keys: one handler serves the window and every control in it, so the game can be
 // played from the keyboard whatever has the focus.
 
-#include "DataFiles.h"
-#include "MessageDialog.h"
-#include "PictureControl.h"
-#include "QuizKeys.h"
-#include "Seams.h"
-#include "TForm1.h"
+#include "core/DataFiles.h"
+#include "localisation/MessageDialog.h"
+#include "core/PictureControl.h"
+#include "quiz/rules/QuizKeys.h"
+#include "core/Seams.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QCheckBox>

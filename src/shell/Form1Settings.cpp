@@ -1,13 +1,13 @@
 // The settings file and the commands it runs: sound, animation and animation speed.
 
-#include "DataFiles.h"
-#include "HighscoreTexts.h"
-#include "MainWindowTexts.h"
-#include "MessageDialog.h"
-#include "PictureControl.h"
-#include "Settings.h"
-#include "Sound.h"
-#include "TForm1.h"
+#include "core/DataFiles.h"
+#include "highscore/HighscoreTexts.h"
+#include "shell/MainWindowTexts.h"
+#include "localisation/MessageDialog.h"
+#include "core/PictureControl.h"
+#include "core/Settings.h"
+#include "core/Sound.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QActionGroup>

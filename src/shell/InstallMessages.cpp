@@ -1,9 +1,9 @@
-#include "InstallMessages.h"
+#include "shell/InstallMessages.h"
 
-#include "DataFiles.h"
-#include "InstallCheck.h"
-#include "LanguageTexts.h"
-#include "MessageDialog.h"
+#include "core/DataFiles.h"
+#include "core/InstallCheck.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "localisation/MessageDialog.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window tells the player of the installation check's findings.
 
-#include "Findings.h"
+#include "core/Findings.h"
 
 #include <QString>
 

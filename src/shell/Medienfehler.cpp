@@ -1,12 +1,12 @@
 // Damaged pictures and sounds: one message for all of them, shown when it interrupts nothing.
 
-#include "Medienfehler.h"
+#include "shell/Medienfehler.h"
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "MessageDialog.h"
-#include "TForm1.h"
-#include "TForm3.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "localisation/MessageDialog.h"
+#include "shell/TForm1.h"
+#include "windows/TForm3.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "MenuAccelerators.h"
+#include "shell/MenuAccelerators.h"
 
-#include "ColumnMenu.h"
+#include "shell/ColumnMenu.h"
 
 #include <QAction>
 #include <QMenu>

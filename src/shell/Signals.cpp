@@ -1,4 +1,4 @@
-#include "Signals.h"
+#include "shell/Signals.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

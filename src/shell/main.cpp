@@ -1,6 +1,6 @@
-#include "MessageDialog.h"
-#include "PlayerFolder.h"
-#include "Startup.h"
+#include "localisation/MessageDialog.h"
+#include "core/PlayerFolder.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Diagramm.h"
+#include "stats/Diagramm.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

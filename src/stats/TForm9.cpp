@@ -1,13 +1,13 @@
-#include "TForm9.h"
+#include "stats/TForm9.h"
 
-#include "DataFiles.h"
-#include "Diagramm.h"
-#include "LanguageTexts.h"
-#include "MessageDialog.h"
-#include "Pictures.h"
-#include "QuizTexts.h"
-#include "Seams.h"
-#include "StatisticsTexts.h"
+#include "core/DataFiles.h"
+#include "stats/Diagramm.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "localisation/MessageDialog.h"
+#include "core/Pictures.h"
+#include "quiz/rules/QuizTexts.h"
+#include "core/Seams.h"
+#include "stats/rules/StatisticsTexts.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The main window's commands for the splash and the about window.
 
-#include "Forms.h"
-#include "TForm1.h"
-#include "TForm2.h"
-#include "TForm3.h"
+#include "shell/Forms.h"
+#include "shell/TForm1.h"
+#include "windows/TForm2.h"
+#include "windows/TForm3.h"
 
 void TForm1::Intro1Click()
 {

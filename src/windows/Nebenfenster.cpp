@@ -1,6 +1,6 @@
-#include "Nebenfenster.h"
+#include "windows/Nebenfenster.h"
 
-#include "LanguageTexts.h"
+#include "localisation/rules/LanguageTexts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "Schriften.h"
+#include "windows/Schriften.h"
 
 #include <QStringList>
 

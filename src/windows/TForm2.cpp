@@ -1,12 +1,12 @@
-#include "TForm2.h"
+#include "windows/TForm2.h"
 
-#include "DataFiles.h"
-#include "LanguageTexts.h"
-#include "PictureControl.h"
-#include "Schriften.h"
-#include "Settings.h"
-#include "Sound.h"
-#include "WindowTexts.h"
+#include "core/DataFiles.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "core/PictureControl.h"
+#include "windows/Schriften.h"
+#include "core/Settings.h"
+#include "core/Sound.h"
+#include "windows/WindowTexts.h"
 
 #include <QAction>
 #include <QDir>

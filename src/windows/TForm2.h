@@ -3,8 +3,8 @@
 // label (Label5: program version, a line feed, coin-data version) is where the update window reads
 // the installed versions.
 
-#include "Nebenfenster.h"
-#include "UeberRegeln.h"
+#include "windows/Nebenfenster.h"
+#include "windows/rules/UeberRegeln.h"
 
 class Bildfeld;
 class QLabel;

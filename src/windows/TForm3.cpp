@@ -1,12 +1,12 @@
-#include "TForm3.h"
+#include "windows/TForm3.h"
 
-#include "DataFiles.h"
-#include "LanguageTexts.h"
-#include "PictureControl.h"
-#include "Pictures.h"
-#include "Sound.h"
-#include "StartRegeln.h"
-#include "WindowTexts.h"
+#include "core/DataFiles.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "core/PictureControl.h"
+#include "core/Pictures.h"
+#include "core/Sound.h"
+#include "windows/rules/StartRegeln.h"
+#include "windows/WindowTexts.h"
 
 #include <QAction>
 #include <QApplication>

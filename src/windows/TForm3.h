@@ -2,7 +2,7 @@
 // The splash window: the intro picture over a progress bar that follows the start-up through the
 // event log, with the intro sound on a player of its own. F9 shows it again later.
 
-#include "Nebenfenster.h"
+#include "windows/Nebenfenster.h"
 
 #include <QStringList>
 

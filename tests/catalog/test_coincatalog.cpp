@@ -1,7 +1,7 @@
 // The coin catalog: which files are coins of which kind, reading the country folders, kind numbers.
 
-#include "CoinCatalog.h"
-#include "Countries.h"
+#include "catalog/CoinCatalog.h"
+#include "catalog/Countries.h"
 
 #include <QDir>
 #include <QFile>

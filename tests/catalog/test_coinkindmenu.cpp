@@ -1,7 +1,7 @@
 // The coin-kind menu: captions with counts, quick selections, the count check and Muenzarten.
 
-#include "CoinCatalog.h"
-#include "CoinKindMenu.h"
+#include "catalog/CoinCatalog.h"
+#include "catalog/CoinKindMenu.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Countries from the flag folder: names and key codes from file names, the order of the countries,
 // the texts on the answer buttons and finding a country's flag again.
 
-#include "Countries.h"
+#include "catalog/Countries.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Pictures and sound effects: disguised files load as stored, damage is reported once, one sound
 // at a time.
 
-#include "DataFiles.h"
-#include "Pictures.h"
-#include "Sound.h"
+#include "core/DataFiles.h"
+#include "core/Pictures.h"
+#include "core/Sound.h"
 #include "TestSupport.h"
 
 #include <QDir>

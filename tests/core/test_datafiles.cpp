@@ -1,7 +1,7 @@
 // Data-folder files: case-blind paths, line splitting, code page and atomic writes.
 
-#include "DataFiles.h"
-#include "EventLog.h"
+#include "core/DataFiles.h"
+#include "core/EventLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The installation check: first-start defaults, missing files, and the version scramble.
 
-#include "DataFiles.h"
-#include "EventLog.h"
-#include "InstallCheck.h"
-#include "InstallMessages.h"
-#include "LanguageTexts.h"
-#include "Settings.h"
+#include "core/DataFiles.h"
+#include "core/EventLog.h"
+#include "core/InstallCheck.h"
+#include "shell/InstallMessages.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "core/Settings.h"
 #include "TestSupport.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The player's own folder of an installed game: links to the shared data, the player's files kept.
 
-#include "DataFiles.h"
-#include "InstallCheck.h"
-#include "PlayerFolder.h"
+#include "core/DataFiles.h"
+#include "core/InstallCheck.h"
+#include "core/PlayerFolder.h"
 #include "TestSupport.h"
 
 #include <QDir>

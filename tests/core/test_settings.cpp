@@ -1,7 +1,7 @@
 // The settings file: unlock lines with their chain repair, and the lines read by their last character;
 // what a finished game unlocks.
 
-#include "Settings.h"
+#include "core/Settings.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The game's sounds on a real sound server: a daemon of the test's own with a silent output, whose
 // monitor is recorded to hear what the player would hear.
 
-#include "DataFiles.h"
-#include "Sound.h"
+#include "core/DataFiles.h"
+#include "core/Sound.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #ifdef TJ_HAVE_EMF_PLAYER
-#include "EmfPlayer.h"
+#include "emf/EmfPlayer.h"
 #endif
 
 namespace {

@@ -1,9 +1,9 @@
 // The generator as a build step: the same bytes on every run, files rewritten only when they change,
 // the game's own files left alone, and language sources converted line for line.
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 #include "Generator.h"
-#include "InstallCheck.h"
+#include "core/InstallCheck.h"
 #include "Languages.h"
 
 #include <QDateTime>

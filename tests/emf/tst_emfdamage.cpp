@@ -1,7 +1,7 @@
 // Damaged and foreign input: files are refused or drawn up to the damaged record, never read out of
 // bounds; and the shared corpus of real-world files draws without trouble.
 
-#include "EmfPlayer.h"
+#include "emf/EmfPlayer.h"
 #include "EmfTestFile.h"
 
 #include <QDir>

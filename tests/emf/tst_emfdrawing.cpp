@@ -1,7 +1,7 @@
 // What the player draws for small metafiles built record by record: pens, clipping, mappings and world
 // transforms, gradients, bitmaps of every depth in both row orders, and text in a code page.
 
-#include "EmfPlayer.h"
+#include "emf/EmfPlayer.h"
 #include "EmfTestFile.h"
 
 #include <QtTest>

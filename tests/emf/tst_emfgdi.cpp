@@ -3,7 +3,7 @@
 // built from bezier and poly-line-to runs. Most cases are checked against a golden drawing of the same
 // scene in plain pixel coordinates, by a tolerant image measure.
 
-#include "EmfPlayer.h"
+#include "emf/EmfPlayer.h"
 #include "EmfTestFile.h"
 
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The highscore file: scramble, score formula, reading with its checks and resets, writing, placement
 // of a new result and names that would break a line.
 
-#include "DataFiles.h"
-#include "HighscoreFile.h"
-#include "HighscoreMessages.h"
+#include "core/DataFiles.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "highscore/HighscoreMessages.h"
 #include "TestSupport.h"
 
 #include <QDir>

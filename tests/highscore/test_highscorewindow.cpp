@@ -1,14 +1,14 @@
 // The highscore window end to end: a finished game is ranked, named, stored, and earns new levels.
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "HighscoreFile.h"
-#include "Settings.h"
-#include "Spaltenbreite.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TForm4.h"
-#include "TForm5.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "core/Settings.h"
+#include "highscore/Spaltenbreite.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "highscore/TForm4.h"
+#include "highscore/TForm5.h"
 #include "TestSupport.h"
 
 #include <QAction>

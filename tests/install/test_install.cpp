@@ -1,7 +1,7 @@
 // The installed game: installed into a scratch root, started from the player's home as a desktop
 // menu would start it, it makes and keeps the player's own data folder.
 
-#include "HighscoreFile.h"
+#include "highscore/rules/HighscoreFile.h"
 
 #include <QDir>
 #include <QDirIterator>

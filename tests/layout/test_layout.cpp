@@ -1,7 +1,7 @@
 // Layout of the main window: spacing, joker and country rows, current coins, overview grid, coin-button
 // ring, memory group and cover thumbnails, and the whole window at sizes down to nothing.
 
-#include "Layout.h"
+#include "shell/rules/Layout.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,8 +1,8 @@
 // The shipped language sources: every text the code asks for exists, in every language, in the
 // code page the game writes.
 
-#include "DataFiles.h"
-#include "LanguageTexts.h"
+#include "core/DataFiles.h"
+#include "localisation/rules/LanguageTexts.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 // Text lookup: escapes, accelerator marks, out-of-range lines and Windows-1252 files.
 
-#include "DataFiles.h"
-#include "LanguageTexts.h"
+#include "core/DataFiles.h"
+#include "localisation/rules/LanguageTexts.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The message dialog: default and cancel buttons, close box, kinds, wrapping and language texts.
 
-#include "MessageDialog.h"
+#include "localisation/MessageDialog.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The memory rules without a window: which cards a deal may use, and a deal from a fixed random
 // sequence checked against its known outcome.
 
-#include "MemoryRules.h"
+#include "memory/rules/MemoryRules.h"
 #include "QuizFixture.h"
 
 #include <QtTest>

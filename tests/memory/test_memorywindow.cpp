@@ -1,16 +1,16 @@
 // Both memory games played through the main window as a player would: clicks and keys on the cards,
 // the gauges, the end with its unlock, the board's size, card kinds and covers.
 
-#include "CoverDialog.h"
-#include "DataFiles.h"
-#include "Forms.h"
-#include "MemoryRules.h"
-#include "Nebenfenster.h"
-#include "PictureControl.h"
+#include "memory/CoverDialog.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "memory/rules/MemoryRules.h"
+#include "windows/Nebenfenster.h"
+#include "core/PictureControl.h"
 #include "QuizFixture.h"
-#include "Settings.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "core/Settings.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 #include "TestSupport.h"
 
 #include <QAction>

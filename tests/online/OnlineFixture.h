@@ -2,15 +2,15 @@
 // The game started against the local HTTPS server: a signing key of the test's own, the site's
 // pages and installers, a recording desktop and short time-outs.
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "Seams.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "core/Seams.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "windows/TForm2.h"
 #include "TestSupport.h"
 #include "TestWebserver.h"
-#include "Transfer.h"
+#include "online/rules/Transfer.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,10 +1,10 @@
 // The online rules without a window or a network: the download page, the installed versions, the
 // progress bar, the layout, the address policy, the settings lines and the installer signature.
 
-#include "OnlinePolicy.h"
-#include "Signature.h"
-#include "UpdateCheck.h"
-#include "UpdateRules.h"
+#include "online/rules/OnlinePolicy.h"
+#include "online/rules/Signature.h"
+#include "online/rules/UpdateCheck.h"
+#include "online/rules/UpdateRules.h"
 
 #include <QtTest>
 #include <sodium.h>

@@ -2,8 +2,8 @@
 // closing during a transfer, the automatic check switch and the commands of the main window.
 
 #include "OnlineFixture.h"
-#include "TForm7.h"
-#include "TForm8.h"
+#include "online/TForm7.h"
+#include "online/TForm8.h"
 
 #include <QAction>
 #include <QCheckBox>

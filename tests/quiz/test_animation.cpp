@@ -1,8 +1,8 @@
 // The animations' arithmetic tick by tick: the row glides home with all pictures arriving together,
 // the reveal advances by the speed each tick, and a new coin starts it over.
 
-#include "Animation.h"
-#include "Layout.h"
+#include "quiz/rules/Animation.h"
+#include "shell/rules/Layout.h"
 
 #include <QtTest>
 #include <algorithm>

@@ -2,14 +2,14 @@
 // row glides home, the new coin is uncovered at the chosen speed, pause freezes both animations,
 // with "Animation" unticked the coins change in place, and a ring repaints only its own band.
 
-#include "Forms.h"
-#include "Nebenfenster.h"
-#include "PictureControl.h"
-#include "Pictures.h"
+#include "shell/Forms.h"
+#include "windows/Nebenfenster.h"
+#include "core/PictureControl.h"
+#include "core/Pictures.h"
 #include "QuizFixture.h"
-#include "Sound.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "core/Sound.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The game clock, the end of the time games, pause and abort.
 
-#include "GameClock.h"
+#include "quiz/rules/GameClock.h"
 #include "QuizFixture.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The keyboard's answers without a window: joker keys, typed country codes and keypad numbers.
 
-#include "QuizKeys.h"
+#include "quiz/rules/QuizKeys.h"
 
 #include <QtTest>
 

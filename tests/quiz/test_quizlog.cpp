@@ -2,8 +2,8 @@
 
 #include "QuizFixture.h"
 
-#include "GameClock.h"
-#include "StatisticsTexts.h"
+#include "quiz/rules/GameClock.h"
+#include "stats/rules/StatisticsTexts.h"
 
 #include <QtTest>
 

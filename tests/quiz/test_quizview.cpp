@@ -1,15 +1,15 @@
 // What the player sees during a quiz: status labels that show their whole text, 50:50 jokers that
 // each work once, the progress picture, the level kept by "2 Spieler", and typed country codes.
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "PictureControl.h"
-#include "Settings.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "core/PictureControl.h"
+#include "core/Settings.h"
 #include "QuizFixture.h"
-#include "Sound.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TForm5.h"
+#include "core/Sound.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "highscore/TForm5.h"
 #include "TestSupport.h"
 
 #include <QAction>

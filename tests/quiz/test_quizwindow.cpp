@@ -1,17 +1,17 @@
 // Whole games played through the main window's handlers, as a player would: clicks, keys, sounds,
 // the result and the hand-over to the highscore.
 
-#include "DataFiles.h"
-#include "EmfPlayer.h"
-#include "Forms.h"
-#include "PictureControl.h"
-#include "Pictures.h"
+#include "core/DataFiles.h"
+#include "emf/EmfPlayer.h"
+#include "shell/Forms.h"
+#include "core/PictureControl.h"
+#include "core/Pictures.h"
 #include "QuizFixture.h"
-#include "Sound.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TForm4.h"
-#include "TForm5.h"
+#include "core/Sound.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "highscore/TForm4.h"
+#include "highscore/TForm5.h"
 #include "TestSupport.h"
 
 #include <QAction>

@@ -1,15 +1,15 @@
 // Every command of the main window works from its key and from its menu item; where the desktop
 // cannot open the manual or the web site, the player is told why.
 
-#include "CoverDialog.h"
-#include "Forms.h"
-#include "QuizRules.h"
-#include "Seams.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TForm3.h"
-#include "TForm6.h"
-#include "Nebenfenster.h"
+#include "memory/CoverDialog.h"
+#include "shell/Forms.h"
+#include "quiz/rules/QuizRules.h"
+#include "core/Seams.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "windows/TForm3.h"
+#include "collection/TForm6.h"
+#include "windows/Nebenfenster.h"
 #include "TestSupport.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 // The main window at start-up as the X server sees it: its picture arrives whole, and only once.
 
-#include "Forms.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "shell/Forms.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 #include "TestSupport.h"
 
 #include <QGuiApplication>

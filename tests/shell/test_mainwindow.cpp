@@ -1,11 +1,11 @@
 // The main window after start-up: its controls, menus and the coin-kind menu's behaviour.
 
-#include "ColumnMenu.h"
-#include "Forms.h"
-#include "PictureControl.h"
-#include "Seams.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "shell/ColumnMenu.h"
+#include "shell/Forms.h"
+#include "core/PictureControl.h"
+#include "core/Seams.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 #include "TestSupport.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // The running game under kill, logout and Ctrl+C: it ends the way closing its window does.
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "Settings.h"
-#include "Startup.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "core/Settings.h"
+#include "shell/Startup.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>

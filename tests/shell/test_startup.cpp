@@ -1,11 +1,11 @@
 // The start-up spine: window order, event log, language menu, failed installation, unwritable folder.
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "MessageDialog.h"
-#include "Settings.h"
-#include "Startup.h"
-#include "TForm1.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "localisation/MessageDialog.h"
+#include "core/Settings.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 #include "TestSupport.h"
 
 #include <QAction>

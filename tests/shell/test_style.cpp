@@ -1,7 +1,7 @@
 // The game's style draws group boxes exactly as the style below it does, whatever their size,
 // title, scale or place.
 
-#include "FocusStyle.h"
+#include "shell/FocusStyle.h"
 
 #include <QGroupBox>
 #include <QLinearGradient>

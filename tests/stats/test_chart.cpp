@@ -1,7 +1,7 @@
 // The statistics window's chart: what a screen reader reads of it (every bar's and point's name and
 // value in a table) and that its bars stand on screen, sharp at device pixel ratios 1 and 2.
 
-#include "Diagramm.h"
+#include "stats/Diagramm.h"
 
 #include <QAccessible>
 #include <QImage>

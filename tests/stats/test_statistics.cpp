@@ -1,6 +1,6 @@
 // The answer log's lines and what the statistics and the practice game read from it.
 
-#include "Statistics.h"
+#include "stats/rules/Statistics.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "DataFiles.h"
-#include "CoinKinds.h"
-#include "InstallCheck.h"
-#include "Settings.h"
+#include "core/DataFiles.h"
+#include "core/CoinKinds.h"
+#include "core/InstallCheck.h"
+#include "core/Settings.h"
 
 #include <QBuffer>
 #include <QDir>

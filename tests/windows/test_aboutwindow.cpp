@@ -1,14 +1,14 @@
 // The about window as the player sees it: versions from the version file, credits, layout, keys,
 // and the version label the update window reads.
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "InstallCheck.h"
-#include "PictureControl.h"
-#include "Settings.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "core/InstallCheck.h"
+#include "core/PictureControl.h"
+#include "core/Settings.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "windows/TForm2.h"
 #include "TestSupport.h"
 
 #include <QAction>

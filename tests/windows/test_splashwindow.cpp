@@ -1,14 +1,14 @@
 // The splash window through a whole start-up: progress from the event log, the intro on its own
 // channel, the closing watch, focus rules while the language is applied, F9, Esc and F5.
 
-#include "DataFiles.h"
-#include "Forms.h"
-#include "PictureControl.h"
-#include "Settings.h"
-#include "Sound.h"
-#include "Startup.h"
-#include "TForm1.h"
-#include "TForm3.h"
+#include "core/DataFiles.h"
+#include "shell/Forms.h"
+#include "core/PictureControl.h"
+#include "core/Settings.h"
+#include "core/Sound.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "windows/TForm3.h"
 #include "TestSupport.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // Rules of the about and splash windows: versions from the version file, the about layout, the
 // monograms, the credited names in the settings file, and the splash window's progress and closing.
 
-#include "DataFiles.h"
-#include "InstallCheck.h"
-#include "Settings.h"
-#include "StartRegeln.h"
-#include "UeberRegeln.h"
+#include "core/DataFiles.h"
+#include "core/InstallCheck.h"
+#include "core/Settings.h"
+#include "windows/rules/StartRegeln.h"
+#include "windows/rules/UeberRegeln.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Command-line front end of the EMF player: one metafile in, one square PNG out.
 
-#include "EmfPlayer.h"
+#include "emf/EmfPlayer.h"
 
 #include <QFile>
 #include <QGuiApplication>

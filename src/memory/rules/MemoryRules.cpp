@@ -1,8 +1,8 @@
-#include "MemoryRules.h"
+#include "memory/rules/MemoryRules.h"
 
-#include "CoinKindTexts.h"
-#include "QuizTexts.h"
-#include "Seams.h"
+#include "core/CoinKindTexts.h"
+#include "quiz/rules/QuizTexts.h"
+#include "core/Seams.h"
 
 #include <QLocale>
 

@@ -3,8 +3,8 @@
 // cards, pairs, the hit rate and the end. Each call updates the state and the Anzeige and returns what
 // the window must then do.
 
-#include "GameState.h"
-#include "QuizTypes.h"
+#include "core/GameState.h"
+#include "quiz/rules/QuizTypes.h"
 
 #include <QList>
 #include <QString>

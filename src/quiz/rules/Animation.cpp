@@ -1,4 +1,4 @@
-#include "Animation.h"
+#include "quiz/rules/Animation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "CoinDraw.h"
+#include "quiz/rules/CoinDraw.h"
 
-#include "Seams.h"
+#include "core/Seams.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 // Which coins a quiz game can ask and how it draws them; random numbers come from seams::zufall().
 
-#include "GameState.h"
-#include "QuizTypes.h"
+#include "core/GameState.h"
+#include "quiz/rules/QuizTypes.h"
 
 #include <QList>
 #include <array>

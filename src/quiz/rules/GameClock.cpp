@@ -1,4 +1,4 @@
-#include "GameClock.h"
+#include "quiz/rules/GameClock.h"
 
 #include <QtGlobal>
 #include <algorithm>

@@ -1,11 +1,11 @@
 // The game clock with the end of the time games, pause, reset and abort, and choosing the next coin.
 
-#include "QuizRules.h"
+#include "quiz/rules/QuizRules.h"
 
-#include "CoinDraw.h"
-#include "GameClock.h"
-#include "QuizTexts.h"
-#include "Seams.h"
+#include "quiz/rules/CoinDraw.h"
+#include "quiz/rules/GameClock.h"
+#include "quiz/rules/QuizTexts.h"
+#include "core/Seams.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The three jokers and the progress towards the next 50:50 joker.
 
-#include "QuizRules.h"
+#include "quiz/rules/QuizRules.h"
 
-#include "CoinDraw.h"
-#include "QuizTexts.h"
-#include "Seams.h"
+#include "quiz/rules/CoinDraw.h"
+#include "quiz/rules/QuizTexts.h"
+#include "core/Seams.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The keyboard's answers: joker keys, typed country codes and keypad numbers.
 
-#include "QuizKeys.h"
+#include "quiz/rules/QuizKeys.h"
 
 namespace quiz {
 

@@ -1,12 +1,12 @@
 // Starting a quiz game, judging the answers and presenting the next coin.
 
-#include "QuizRules.h"
+#include "quiz/rules/QuizRules.h"
 
-#include "CoinDraw.h"
-#include "GameClock.h"
-#include "QuizTexts.h"
-#include "Seams.h"
-#include "StatisticsTexts.h"
+#include "quiz/rules/CoinDraw.h"
+#include "quiz/rules/GameClock.h"
+#include "quiz/rules/QuizTexts.h"
+#include "core/Seams.h"
+#include "stats/rules/StatisticsTexts.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -195,10 +195,10 @@ QStringList Quiz::kommendeMuenzbilder() const
     const Spielzustand &s = m_spiel;
     QStringList bilder;
     // The coin-button game shows its coins on the buttons.
-    if (!m_laeuft || s.Spielart == 6)
+    if (!m_laeuft || s.Spielart == Spielart::LandRaten)
         return bilder;
     for (int pos = s.Spielposition; pos < s.Spielposition + 2 && pos < s.Spielmuenzen.size(); ++pos) {
-        if (s.Spielart != 5 && pos >= s.Muenzanzahl)
+        if (s.Spielart != Spielart::MuenzeRaten && pos >= s.Muenzanzahl)
             break;
         const QString datei = muenzdatei(s, s.Spielmuenzen[pos]);
         if (!datei.isEmpty())

@@ -2,8 +2,8 @@
 // The rules of the quiz games over the shared game state: start, answers, jokers, clock, pause and
 // reset. Each call updates the state and the Anzeige and returns what the window must then do.
 
-#include "GameState.h"
-#include "QuizTypes.h"
+#include "core/GameState.h"
+#include "quiz/rules/QuizTypes.h"
 
 namespace quiz {
 

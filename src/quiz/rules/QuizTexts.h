@@ -1,9 +1,9 @@
 #pragma once
 // Language texts of the "Level" menu and the quiz game, by what they say.
 
-#include "QuizTypes.h"
-#include "Spielart.h"
-#include "StatisticsTexts.h"
+#include "quiz/rules/QuizTypes.h"
+#include "core/Spielart.h"
+#include "stats/rules/StatisticsTexts.h"
 
 #include <QString>
 

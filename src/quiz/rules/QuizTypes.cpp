@@ -1,4 +1,4 @@
-#include "QuizTypes.h"
+#include "quiz/rules/QuizTypes.h"
 
 namespace quiz {
 

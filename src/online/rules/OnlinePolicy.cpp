@@ -1,6 +1,6 @@
-#include "OnlinePolicy.h"
+#include "online/rules/OnlinePolicy.h"
 
-#include "Seams.h"
+#include "core/Seams.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // Reading the highscore file: checking its lines, taking their texts, reading ahead on a worker.
 
-#include "DataFiles.h"
-#include "HighscoreFile.h"
-#include "HighscoreIntern.h"
+#include "core/DataFiles.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "highscore/rules/HighscoreIntern.h"
 
 #include <QFileInfo>
 #include <QtEndian>

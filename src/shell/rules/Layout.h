@@ -7,7 +7,7 @@
 // client size is its own size, since children of a group are placed from its top-left corner. No
 // function ever returns a negative width or height, whatever the input.
 
-#include "Spielart.h"
+#include "core/Spielart.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "CollectionLayout.h"
+#include "collection/rules/CollectionLayout.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // write each change at once through the game's atomic write, because a collection takes hours to
 // build and a crash must never cost a mark.
 
-#include "CoinKinds.h"
+#include "core/CoinKinds.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "Transfer.h"
+#include "online/rules/Transfer.h"
 
-#include "OnlinePolicy.h"
+#include "online/rules/OnlinePolicy.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -19,8 +19,8 @@
 // Every file byte is one Windows-1252 character. The scramble shifts those codes, so scrambled lines
 // are stored as raw bytes, never as text: only CR LF between lines is added.
 
-#include "Findings.h"
-#include "Spielart.h"
+#include "core/Findings.h"
+#include "core/Spielart.h"
 
 #include <QByteArray>
 #include <QDateTime>

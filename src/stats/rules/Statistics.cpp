@@ -1,4 +1,4 @@
-#include "Statistics.h"
+#include "stats/rules/Statistics.h"
 
 #include <QDate>
 #include <QHash>

@@ -2,9 +2,9 @@
 // What reading and writing the highscore file share inside src/highscore: the separators, the
 // Windows-1252 code page, name cleaning and the plain number and time syntax.
 
-#include "HighscoreFile.h"
+#include "highscore/rules/HighscoreFile.h"
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 
 #include <QByteArrayView>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "HighscoreFile.h"
-#include "HighscoreIntern.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "highscore/rules/HighscoreIntern.h"
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "LanguageTexts.h"
+#include "localisation/rules/LanguageTexts.h"
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 
 Sprachtexte::Sprachtexte() : m_zeilen{QStringLiteral("F\u00fcr Sprachtexte")} {}
 

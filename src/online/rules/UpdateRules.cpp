@@ -1,6 +1,6 @@
-#include "UpdateRules.h"
+#include "online/rules/UpdateRules.h"
 
-#include "DataFiles.h"
+#include "core/DataFiles.h"
 
 #include <algorithm>
 

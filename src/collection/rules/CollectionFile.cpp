@@ -1,8 +1,8 @@
-#include "CollectionFile.h"
+#include "collection/rules/CollectionFile.h"
 
-#include "CoinCatalog.h"
-#include "DataFiles.h"
-#include "FolderListing.h"
+#include "catalog/CoinCatalog.h"
+#include "core/DataFiles.h"
+#include "catalog/FolderListing.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "UpdateCheck.h"
+#include "online/rules/UpdateCheck.h"
 
-#include "Signature.h"
+#include "online/rules/Signature.h"
 
 namespace aktualisierung {
 

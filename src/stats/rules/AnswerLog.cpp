@@ -1,4 +1,4 @@
-#include "AnswerLog.h"
+#include "stats/rules/AnswerLog.h"
 
 #include <QDate>
 #include <QFile>

@@ -2,7 +2,7 @@
 // What the answer log tells the player: hit rates per country and per week, the countries they mix
 // up, the coins they miss most, and the practice set of coins still to be learned.
 
-#include "AnswerLog.h"
+#include "stats/rules/AnswerLog.h"
 
 #include <QList>
 #include <QSet>

@@ -2,8 +2,8 @@
 // The collection window's arithmetic: where the twelve groups and the coin pictures with their
 // check boxes stand, and what the count table holds. Functions from numbers to rectangles and texts.
 
-#include "CollectionFile.h"
-#include "GameState.h"
+#include "collection/rules/CollectionFile.h"
+#include "core/GameState.h"
 
 #include <QList>
 #include <QRect>

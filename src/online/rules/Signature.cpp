@@ -1,4 +1,4 @@
-#include "Signature.h"
+#include "online/rules/Signature.h"
 
 #include <sodium.h>
 

@@ -1,4 +1,4 @@
-#include "StartRegeln.h"
+#include "windows/rules/StartRegeln.h"
 
 #include <algorithm>
 

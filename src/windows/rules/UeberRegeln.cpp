@@ -1,7 +1,7 @@
-#include "UeberRegeln.h"
+#include "windows/rules/UeberRegeln.h"
 
-#include "DataFiles.h"
-#include "InstallCheck.h"
+#include "core/DataFiles.h"
+#include "core/InstallCheck.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "Layout.h"
+#include "shell/rules/Layout.h"
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -2,8 +2,8 @@
 // The update check and the installer download as a rule: every step answers with the orders for
 // the window (which transfer to start, what to focus, what to ask) and keeps what the window shows.
 
-#include "Transfer.h"
-#include "UpdateRules.h"
+#include "online/rules/Transfer.h"
+#include "online/rules/UpdateRules.h"
 
 #include <QByteArray>
 #include <optional>
