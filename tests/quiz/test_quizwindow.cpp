@@ -54,6 +54,7 @@ private slots:
     void cleanup();
     void tenCoinGameWithSevenRightAnswers();
     void keyboardAnswersByCountryCode();
+    void jokerKeysPressTheirButtons();
     void theNextCoinIsMadeWhileThePlayerThinks();
     void twoPlayerPointsAddUp();
     void noSoundWhenSoundIsOff();
@@ -171,6 +172,33 @@ void QuizWindowTest::keyboardAnswersByCountryCode()
     QVERIFY(!Form1->Pause1->isChecked());
 }
 
+void QuizWindowTest::jokerKeysPressTheirButtons()
+{
+    // The time game hands out the free shot.
+    Form1->Zeitspiel->setEnabled(true);
+    Form1->Zeitspiel->trigger();
+    Form1->NeuesSpiel1->trigger();
+    // "4" is the free shot: the coin counts as named right and the next one is shown.
+    QVERIFY(Form1->Joker.Freischuss[0]->isEnabled());
+    QTest::keyClick(Form1, '4');
+    QVERIFY(!Form1->Joker.Freischuss[0]->isEnabled());
+    QCOMPARE(Form1->spiel.Trefferkette, QStringLiteral("R"));
+    // "2" the second change joker; the letters typed after it still answer the new coin.
+    QTest::keyClick(Form1, '2');
+    QVERIFY(Form1->Joker.Wechsel[0]->isEnabled());
+    QVERIFY(!Form1->Joker.Wechsel[1]->isEnabled());
+    const QString code = Form1->spiel.Laenderkuerzel[landDerMuenze()];
+    QTest::keyClick(Form1, code[0].toLatin1());
+    QTest::keyClick(Form1, code[1].toLatin1());
+    QCOMPARE(Form1->spiel.Trefferkette, QStringLiteral("RR"));
+    // Paused, no joker key reaches its button.
+    QTest::keyClick(Form1, Qt::Key_F3);
+    QTest::keyClick(Form1, '3');
+    QTest::keyClick(Form1, Qt::Key_F3);
+    QVERIFY(!Form1->Pause1->isChecked());
+    QVERIFY(Form1->Joker.Wechsel[2]->isEnabled());
+}
+
 void QuizWindowTest::theNextCoinIsMadeWhileThePlayerThinks()
 {
     Form1->NeuesSpiel1->trigger();
@@ -232,7 +260,7 @@ void QuizWindowTest::timeGameTimesOut()
 {
     Form1->Zeitspiel->setEnabled(true);
     Form1->Zeitspiel->trigger();
-    QCOMPARE(Form1->spiel.Spielart, 5);
+    QCOMPARE(Form1->spiel.Spielart, Spielart::MuenzeRaten);
     QVERIFY(!Form1->Label[9]->isHidden());
     Form1->NeuesSpiel1->trigger();
     QVERIFY(Form1->Spiellaeuft);
