@@ -3,10 +3,10 @@
 // folder that starts without first-start notices or dialogs.
 
 #include "core/DataFiles.h"
-#include "highscore/rules/HighscoreFile.h"
 #include "core/InstallCheck.h"
-#include "windows/Nebenfenster.h"
 #include "core/Settings.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "windows/Nebenfenster.h"
 
 #include <QDir>
 #include <QElapsedTimer>

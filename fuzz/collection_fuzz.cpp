@@ -1,9 +1,9 @@
 // libFuzzer target for "Sammlung.inf": any lines, lined up with a country's coins, keep one line per
 // coin in coin order, and lining the result up again changes nothing.
 
+#include "FuzzSupport.h"
 #include "collection/rules/CollectionFile.h"
 #include "core/DataFiles.h"
-#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

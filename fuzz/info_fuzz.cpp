@@ -1,8 +1,8 @@
 // libFuzzer target for "Info.vd": the version scramble undone and redone gives the same bytes, and
 // the text the game shows from it is whole.
 
-#include "core/DataFiles.h"
 #include "FuzzSupport.h"
+#include "core/DataFiles.h"
 #include "core/InstallCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,8 +1,8 @@
 // libFuzzer target for language files: every line through the escapes, captions through OhneKuerzel,
 // file names through sprachnameAusDatei. Nothing may crash, and no text comes out empty.
 
-#include "core/DataFiles.h"
 #include "FuzzSupport.h"
+#include "core/DataFiles.h"
 #include "localisation/rules/LanguageTexts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,9 +1,9 @@
 // libFuzzer target for names out of folder listings: flag file names (country and code) and coin file
 // names (their kind), as the catalog reads them.
 
+#include "FuzzSupport.h"
 #include "catalog/CoinCatalog.h"
 #include "catalog/Countries.h"
-#include "FuzzSupport.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 // page's refresh and links, the settings lines of the online part and the version label. Each input
 // must be read without a crash, and what comes out must keep the game's address rules.
 
-#include "core/DataFiles.h"
 #include "FuzzSupport.h"
+#include "core/DataFiles.h"
 #include "online/rules/OnlinePolicy.h"
 #include "online/rules/UpdateRules.h"
 

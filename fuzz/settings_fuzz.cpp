@@ -1,8 +1,8 @@
 // libFuzzer target for "Einstellungen.set": any bytes are read as the game reads them; whatever they
 // say, writing it and reading that back gives the same settings without damage.
 
-#include "core/DataFiles.h"
 #include "FuzzSupport.h"
+#include "core/DataFiles.h"
 #include "core/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -6,14 +6,14 @@
 // Usage: bench_collection DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
 
 #include "catalog/CoinCatalog.h"
+#include "collection/TForm6.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "core/InstallCheck.h"
 #include "core/Pictures.h"
 #include "core/Settings.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
-#include "collection/TForm6.h"
 
 #include <QApplication>
 #include <QDir>

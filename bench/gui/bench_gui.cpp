@@ -6,16 +6,16 @@
 // Usage: bench_gui DATA_DIR [RUNS] [--nur-antwort | --gemalt | --nur-highscore]
 //   (QT_QPA_PLATFORM=offscreen works)
 
+#include "StilleMeldungen.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
-#include "highscore/rules/HighscoreFile.h"
 #include "core/InstallCheck.h"
 #include "core/Pictures.h"
 #include "core/Settings.h"
-#include "shell/Startup.h"
-#include "StilleMeldungen.h"
-#include "shell/TForm1.h"
 #include "highscore/TForm4.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "shell/Forms.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,12 +10,12 @@
 //   --echtzeit: the real clock and timers, 0.7 s between answers (the "ticks" then are all that
 //   happened between two answers); --gemalt: list the controls painted, with their area.
 
-#include "shell/Forms.h"
+#include "StilleMeldungen.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
 #include "core/Seams.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
-#include "StilleMeldungen.h"
 #include "shell/TForm1.h"
 
 #include <QAction>

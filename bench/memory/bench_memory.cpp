@@ -4,14 +4,14 @@
 // Usage: bench_memory DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
 
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "core/InstallCheck.h"
-#include "memory/rules/MemoryRules.h"
-#include "windows/Nebenfenster.h"
 #include "core/Pictures.h"
 #include "core/Settings.h"
+#include "memory/rules/MemoryRules.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
+#include "windows/Nebenfenster.h"
 
 #include <QAction>
 #include <QApplication>

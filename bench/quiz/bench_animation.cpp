@@ -13,16 +13,16 @@
 //   e.g. to profile one of them.
 
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "core/InstallCheck.h"
-#include "localisation/MessageDialog.h"
-#include "windows/Nebenfenster.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
+#include "localisation/MessageDialog.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
+#include "windows/Nebenfenster.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 // The game's start-up exactly as main() runs it, ending when the main window stands painted.
 
-#include "shell/Forms.h"
 #include "PaintedProbe.h"
 #include "StilleMeldungen.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
 

@@ -6,13 +6,13 @@
 // Usage: bench_stats_window DATA_DIR [RUNS]   (xvfb-run -a -s "-screen 0 1600x1000x24"; offscreen works)
 
 #include "AntwortlogErzeugen.h"
-#include "catalog/Countries.h"
-#include "stats/Diagramm.h"
-#include "shell/Forms.h"
 #include "PaintedProbe.h"
-#include "shell/Startup.h"
 #include "StilleMeldungen.h"
+#include "catalog/Countries.h"
+#include "shell/Forms.h"
+#include "shell/Startup.h"
 #include "shell/TForm1.h"
+#include "stats/Diagramm.h"
 #include "stats/TForm9.h"
 
 #include <QApplication>

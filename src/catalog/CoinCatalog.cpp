@@ -1,7 +1,7 @@
 #include "catalog/CoinCatalog.h"
 
-#include "core/DataFiles.h"
 #include "catalog/FolderListing.h"
+#include "core/DataFiles.h"
 
 namespace katalog {
 

@@ -1,7 +1,7 @@
 #include "catalog/Countries.h"
 
-#include "core/DataFiles.h"
 #include "catalog/FolderListing.h"
+#include "core/DataFiles.h"
 
 #include <algorithm>
 

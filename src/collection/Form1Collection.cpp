@@ -1,9 +1,9 @@
 // The main window's door to the collection window.
 
-#include "shell/Forms.h"
-#include "localisation/MessageDialog.h"
-#include "shell/TForm1.h"
 #include "collection/TForm6.h"
+#include "localisation/MessageDialog.h"
+#include "shell/Forms.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 

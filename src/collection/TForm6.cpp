@@ -1,12 +1,12 @@
 #include "collection/TForm6.h"
 
+#include "collection/Reiterleiste.h"
 #include "core/DataFiles.h"
+#include "core/PictureControl.h"
+#include "localisation/MessageDialog.h"
 #include "localisation/rules/LanguageTexts.h"
 #include "shell/MenuAccelerators.h"
 #include "shell/rules/Layout.h"
-#include "localisation/MessageDialog.h"
-#include "core/PictureControl.h"
-#include "collection/Reiterleiste.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "core/DataFiles.h"
 #include "core/EventLog.h"
-#include "localisation/rules/LanguageTexts.h"
 #include "core/Settings.h"
+#include "localisation/rules/LanguageTexts.h"
 
 #include <QDir>
 #include <QFileInfo>

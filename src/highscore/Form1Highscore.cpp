@@ -1,8 +1,8 @@
 // The main window's highscore command.
 
+#include "highscore/TForm4.h"
 #include "shell/Forms.h"
 #include "shell/TForm1.h"
-#include "highscore/TForm4.h"
 
 void TForm1::Highscore1Click()
 {

@@ -4,11 +4,11 @@
 #include "core/GameState.h"
 #include "highscore/HighscoreMessages.h"
 #include "highscore/HighscoreTexts.h"
-#include "localisation/rules/LanguageTexts.h"
-#include "shell/rules/Layout.h"
-#include "shell/MenuAccelerators.h"
-#include "localisation/MessageDialog.h"
 #include "highscore/Spaltenbreite.h"
+#include "localisation/MessageDialog.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "shell/MenuAccelerators.h"
+#include "shell/rules/Layout.h"
 
 #include <QAbstractTableModel>
 #include <QAction>

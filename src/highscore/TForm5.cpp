@@ -1,7 +1,7 @@
 #include "highscore/TForm5.h"
 
-#include "highscore/rules/HighscoreFile.h"
 #include "highscore/HighscoreTexts.h"
+#include "highscore/rules/HighscoreFile.h"
 #include "localisation/rules/LanguageTexts.h"
 #include "shell/rules/Layout.h"
 

@@ -1,10 +1,10 @@
 // The main window's memory handlers: choosing a memory game, the deal, turning cards, the turn-back
 // timer and the end with its unlock. Each runs a memory rule, shows the board and carries out its orders.
 
-#include "highscore/HighscoreTexts.h"
-#include "memory/rules/MemoryRules.h"
-#include "localisation/MessageDialog.h"
 #include "core/PictureControl.h"
+#include "highscore/HighscoreTexts.h"
+#include "localisation/MessageDialog.h"
+#include "memory/rules/MemoryRules.h"
 #include "shell/TForm1.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 // The memory board of the main window: the cards and gauges, the grid size, the card-kind buttons and
 // the cover pictures.
 
-#include "memory/CoverDialog.h"
-#include "shell/rules/Layout.h"
-#include "memory/rules/MemoryRules.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
+#include "memory/CoverDialog.h"
+#include "memory/rules/MemoryRules.h"
 #include "shell/TForm1.h"
+#include "shell/rules/Layout.h"
 
 #include <QAction>
 #include <QCheckBox>

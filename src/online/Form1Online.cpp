@@ -1,8 +1,8 @@
 // The main window's online commands: the update window.
 
+#include "online/TForm7.h"
 #include "shell/Forms.h"
 #include "shell/TForm1.h"
-#include "online/TForm7.h"
 
 void TForm1::Update1Click()
 {

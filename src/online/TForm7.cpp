@@ -1,11 +1,11 @@
 #include "online/TForm7.h"
 
 #include "core/DataFiles.h"
-#include "localisation/rules/LanguageTexts.h"
-#include "shell/rules/Layout.h"
 #include "localisation/MessageDialog.h"
-#include "online/rules/OnlinePolicy.h"
+#include "localisation/rules/LanguageTexts.h"
 #include "online/UpdateTexts.h"
+#include "online/rules/OnlinePolicy.h"
+#include "shell/rules/Layout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

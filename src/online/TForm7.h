@@ -1,9 +1,9 @@
 #pragma once
 // The update window: installed and online versions, installer download.
 
-#include "windows/Nebenfenster.h"
 #include "online/Onlinebezug.h"
 #include "online/rules/UpdateCheck.h"
+#include "windows/Nebenfenster.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The news window beside the main window. Its construction is the last step of the start-up.
 
-#include "windows/Nebenfenster.h"
 #include "online/Onlinebezug.h"
+#include "windows/Nebenfenster.h"
 
 #include <QUrl>
 

@@ -8,8 +8,8 @@
 // coin below it itself where that coin is opaque (Bildfeld::legeUeber), so a ring repaints neither
 // the coin nor the styled button or group box under it.
 
-#include "quiz/Gleitbuehne.h"
 #include "core/PictureControl.h"
+#include "quiz/Gleitbuehne.h"
 #include "shell/TForm1.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // The "Level" menu: which game comes next, and the two-player switch.
 
-#include "quiz/rules/CoinDraw.h"
 #include "catalog/CoinKindMenu.h"
-#include "quiz/rules/GameClock.h"
 #include "localisation/MessageDialog.h"
+#include "quiz/rules/CoinDraw.h"
+#include "quiz/rules/GameClock.h"
 #include "quiz/rules/QuizRules.h"
 #include "quiz/rules/QuizTexts.h"
 #include "shell/TForm1.h"

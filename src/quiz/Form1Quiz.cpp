@@ -1,20 +1,20 @@
 // The main window's quiz handlers: each runs a quiz rule, shows the result and carries out its orders.
 
 #include "catalog/CoinCatalog.h"
-#include "quiz/rules/CoinDraw.h"
 #include "catalog/CoinKindMenu.h"
-#include "core/CoinKindTexts.h"
 #include "catalog/Countries.h"
-#include "shell/Forms.h"
-#include "shell/rules/Layout.h"
-#include "localisation/MessageDialog.h"
-#include "quiz/Gleitbuehne.h"
+#include "core/CoinKindTexts.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
+#include "highscore/TForm4.h"
+#include "localisation/MessageDialog.h"
+#include "quiz/Gleitbuehne.h"
+#include "quiz/rules/CoinDraw.h"
 #include "quiz/rules/QuizRules.h"
 #include "quiz/rules/QuizTexts.h"
+#include "shell/Forms.h"
 #include "shell/TForm1.h"
-#include "highscore/TForm4.h"
+#include "shell/rules/Layout.h"
 
 #include <QAction>
 #include <QCursor>

@@ -2,14 +2,14 @@
 
 #include "catalog/CoinCatalog.h"
 #include "catalog/CoinKindMenu.h"
-#include "shell/ColumnMenu.h"
 #include "catalog/Countries.h"
 #include "core/DataFiles.h"
-#include "shell/rules/Layout.h"
-#include "localisation/MessageDialog.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
+#include "localisation/MessageDialog.h"
+#include "shell/ColumnMenu.h"
 #include "shell/TForm1.h"
+#include "shell/rules/Layout.h"
 
 #include <QAction>
 #include <QApplication>

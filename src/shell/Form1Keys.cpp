@@ -2,10 +2,10 @@
 // played from the keyboard whatever has the focus.
 
 #include "core/DataFiles.h"
-#include "localisation/MessageDialog.h"
 #include "core/PictureControl.h"
-#include "quiz/rules/QuizKeys.h"
 #include "core/Seams.h"
+#include "localisation/MessageDialog.h"
+#include "quiz/rules/QuizKeys.h"
 #include "shell/TForm1.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // Applies the layout arithmetic to the main window's controls.
 
-#include "shell/rules/Layout.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
 #include "quiz/rules/QuizTexts.h"
 #include "shell/TForm1.h"
+#include "shell/rules/Layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

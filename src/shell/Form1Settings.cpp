@@ -1,12 +1,12 @@
 // The settings file and the commands it runs: sound, animation and animation speed.
 
 #include "core/DataFiles.h"
-#include "highscore/HighscoreTexts.h"
-#include "shell/MainWindowTexts.h"
-#include "localisation/MessageDialog.h"
 #include "core/PictureControl.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
+#include "highscore/HighscoreTexts.h"
+#include "localisation/MessageDialog.h"
+#include "shell/MainWindowTexts.h"
 #include "shell/TForm1.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 
 #include "core/DataFiles.h"
 #include "core/InstallCheck.h"
-#include "localisation/rules/LanguageTexts.h"
 #include "localisation/MessageDialog.h"
+#include "localisation/rules/LanguageTexts.h"
 
 #include <QDir>
 

@@ -3,8 +3,8 @@
 #include "shell/Medienfehler.h"
 
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "localisation/MessageDialog.h"
+#include "shell/Forms.h"
 #include "shell/TForm1.h"
 #include "windows/TForm3.h"
 

@@ -1,21 +1,21 @@
 #include "shell/TForm1.h"
 
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
-#include "quiz/rules/GameClock.h"
 #include "core/InstallCheck.h"
-#include "shell/InstallMessages.h"
-#include "memory/rules/MemoryRules.h"
-#include "localisation/MessageDialog.h"
 #include "core/Seams.h"
-#include "shell/Signals.h"
-#include "quiz/rules/QuizRules.h"
 #include "core/Sound.h"
+#include "localisation/MessageDialog.h"
+#include "memory/rules/MemoryRules.h"
+#include "quiz/rules/GameClock.h"
+#include "quiz/rules/QuizRules.h"
+#include "shell/Forms.h"
+#include "shell/InstallMessages.h"
+#include "shell/Signals.h"
 #include "windows/TForm3.h"
 
+#include "core/PictureControl.h"
 #include "shell/MainWindowTexts.h"
 #include "shell/MenuAccelerators.h"
-#include "core/PictureControl.h"
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>

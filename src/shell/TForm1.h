@@ -2,15 +2,15 @@
 // The main window: owns the game state, the menus and every control created at run time. Its
 // handlers live in the folder of their topic (quiz/, memory/, ...); this file declares them once.
 
-#include "quiz/rules/Animation.h"
 #include "catalog/CoinKindMenu.h"
-#include "quiz/rules/QuizTypes.h"
 #include "core/EventLog.h"
 #include "core/GameState.h"
-#include "shell/rules/Layout.h"
+#include "core/Settings.h"
 #include "localisation/rules/LanguageTexts.h"
 #include "online/rules/OnlinePolicy.h"
-#include "core/Settings.h"
+#include "quiz/rules/Animation.h"
+#include "quiz/rules/QuizTypes.h"
+#include "shell/rules/Layout.h"
 
 #include <QHash>
 #include <QList>

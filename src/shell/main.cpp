@@ -1,5 +1,5 @@
-#include "localisation/MessageDialog.h"
 #include "core/PlayerFolder.h"
+#include "localisation/MessageDialog.h"
 #include "shell/Startup.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
 // The main window's side of the answer log: every judged answer is appended, "Fehler üben" opens once
 // enough coins were missed and starts practice games, "?" > "Statistik" opens the window.
 
-#include "stats/rules/AnswerLog.h"
-#include "quiz/rules/CoinDraw.h"
 #include "core/DataFiles.h"
-#include "quiz/rules/QuizRules.h"
 #include "core/Seams.h"
-#include "stats/rules/Statistics.h"
-#include "stats/rules/StatisticsTexts.h"
+#include "quiz/rules/CoinDraw.h"
+#include "quiz/rules/QuizRules.h"
 #include "shell/TForm1.h"
 #include "stats/TForm9.h"
+#include "stats/rules/AnswerLog.h"
+#include "stats/rules/Statistics.h"
+#include "stats/rules/StatisticsTexts.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "stats/TForm9.h"
 
 #include "core/DataFiles.h"
-#include "stats/Diagramm.h"
-#include "localisation/rules/LanguageTexts.h"
-#include "localisation/MessageDialog.h"
 #include "core/Pictures.h"
-#include "quiz/rules/QuizTexts.h"
 #include "core/Seams.h"
+#include "localisation/MessageDialog.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "quiz/rules/QuizTexts.h"
+#include "stats/Diagramm.h"
 #include "stats/rules/StatisticsTexts.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // The statistics window: hit rates per country and per week as charts, the countries the player mixes
 // up, the coins missed most, a filter by game kind and period, deleting and exporting the log.
 
-#include "windows/Nebenfenster.h"
 #include "stats/rules/Statistics.h"
+#include "windows/Nebenfenster.h"
 
 #include <QHash>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "windows/TForm2.h"
 
 #include "core/DataFiles.h"
-#include "localisation/rules/LanguageTexts.h"
 #include "core/PictureControl.h"
-#include "windows/Schriften.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "windows/Schriften.h"
 #include "windows/WindowTexts.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "windows/TForm3.h"
 
 #include "core/DataFiles.h"
-#include "localisation/rules/LanguageTexts.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
 #include "core/Sound.h"
-#include "windows/rules/StartRegeln.h"
+#include "localisation/rules/LanguageTexts.h"
 #include "windows/WindowTexts.h"
+#include "windows/rules/StartRegeln.h"
 
 #include <QAction>
 #include <QApplication>

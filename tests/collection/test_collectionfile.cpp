@@ -1,10 +1,10 @@
 // The collection files: lining a country's file up with its coins, one mark, deleting all marks, a
 // failed write, the export, and the arithmetic of the window (rows, wrapping, the count table).
 
+#include "TestSupport.h"
 #include "collection/rules/CollectionFile.h"
 #include "collection/rules/CollectionLayout.h"
 #include "core/DataFiles.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

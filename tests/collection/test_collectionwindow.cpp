@@ -1,15 +1,15 @@
 // The collection window as the player uses it: opened with F6 over the main window, marks stored at
 // once, countries switched by tab and key, the count table, deleting all marks and the export.
 
+#include "TestSupport.h"
+#include "collection/Reiterleiste.h"
+#include "collection/TForm6.h"
 #include "collection/rules/CollectionFile.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "core/PictureControl.h"
-#include "collection/Reiterleiste.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
-#include "collection/TForm6.h"
-#include "TestSupport.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,10 +1,10 @@
 // Pictures and sound effects: disguised files load as stored, damage is reported once, one sound
 // at a time.
 
+#include "TestSupport.h"
 #include "core/DataFiles.h"
 #include "core/Pictures.h"
 #include "core/Sound.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The installation check: first-start defaults, missing files, and the version scramble.
 
+#include "TestSupport.h"
 #include "core/DataFiles.h"
 #include "core/EventLog.h"
 #include "core/InstallCheck.h"
-#include "shell/InstallMessages.h"
-#include "localisation/rules/LanguageTexts.h"
 #include "core/Settings.h"
-#include "TestSupport.h"
+#include "localisation/rules/LanguageTexts.h"
+#include "shell/InstallMessages.h"
 
 #include <QDir>
 #include <QtTest>

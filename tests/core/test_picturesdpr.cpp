@@ -1,10 +1,10 @@
 // Pictures on a screen of scale 2: metafiles drawn as vectors at device pixels, bitmaps scaled smoothly,
 // the picture cache kept apart by device size.
 
-#include "emf/EmfPlayer.h"
 #include "EmfTestFile.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
+#include "emf/EmfPlayer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The player's own folder of an installed game: links to the shared data, the player's files kept.
 
+#include "TestSupport.h"
 #include "core/DataFiles.h"
 #include "core/InstallCheck.h"
 #include "core/PlayerFolder.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>

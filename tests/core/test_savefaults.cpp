@@ -1,8 +1,8 @@
 // Saving under faults: a full disk, a read-only folder, links and folders in a file's place, a write
 // that fails at its last step, a process killed in the middle of a save, and bounded reads.
 
-#include "core/DataFiles.h"
 #include "TestSupport.h"
+#include "core/DataFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
 // The generator as a build step: the same bytes on every run, files rewritten only when they change,
 // the game's own files left alone, and language sources converted line for line.
 
-#include "core/DataFiles.h"
 #include "Generator.h"
-#include "core/InstallCheck.h"
 #include "Languages.h"
+#include "core/DataFiles.h"
+#include "core/InstallCheck.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Damaged and foreign input: files are refused or drawn up to the damaged record, never read out of
 // bounds; and the shared corpus of real-world files draws without trouble.
 
-#include "emf/EmfPlayer.h"
 #include "EmfTestFile.h"
+#include "emf/EmfPlayer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // What the player draws for small metafiles built record by record: pens, clipping, mappings and world
 // transforms, gradients, bitmaps of every depth in both row orders, and text in a code page.
 
-#include "emf/EmfPlayer.h"
 #include "EmfTestFile.h"
+#include "emf/EmfPlayer.h"
 
 #include <QtTest>
 

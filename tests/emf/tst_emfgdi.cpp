@@ -3,8 +3,8 @@
 // built from bezier and poly-line-to runs. Most cases are checked against a golden drawing of the same
 // scene in plain pixel coordinates, by a tolerant image measure.
 
-#include "emf/EmfPlayer.h"
 #include "EmfTestFile.h"
+#include "emf/EmfPlayer.h"
 
 #include <QtTest>
 

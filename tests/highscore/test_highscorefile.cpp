@@ -1,10 +1,10 @@
 // The highscore file: scramble, score formula, reading with its checks and resets, writing, placement
 // of a new result and names that would break a line.
 
-#include "core/DataFiles.h"
-#include "highscore/rules/HighscoreFile.h"
-#include "highscore/HighscoreMessages.h"
 #include "TestSupport.h"
+#include "core/DataFiles.h"
+#include "highscore/HighscoreMessages.h"
+#include "highscore/rules/HighscoreFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The highscore window end to end: a finished game is ranked, named, stored, and earns new levels.
 
+#include "TestSupport.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
-#include "highscore/rules/HighscoreFile.h"
 #include "core/Settings.h"
 #include "highscore/Spaltenbreite.h"
-#include "shell/Startup.h"
-#include "shell/TForm1.h"
 #include "highscore/TForm4.h"
 #include "highscore/TForm5.h"
-#include "TestSupport.h"
+#include "highscore/rules/HighscoreFile.h"
+#include "shell/Forms.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QApplication>

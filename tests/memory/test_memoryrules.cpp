@@ -1,8 +1,8 @@
 // The memory rules without a window: which cards a deal may use, and a deal from a fixed random
 // sequence checked against its known outcome.
 
-#include "memory/rules/MemoryRules.h"
 #include "QuizFixture.h"
+#include "memory/rules/MemoryRules.h"
 
 #include <QtTest>
 

@@ -1,17 +1,17 @@
 // Both memory games played through the main window as a player would: clicks and keys on the cards,
 // the gauges, the end with its unlock, the board's size, card kinds and covers.
 
-#include "memory/CoverDialog.h"
-#include "core/DataFiles.h"
-#include "shell/Forms.h"
-#include "memory/rules/MemoryRules.h"
-#include "windows/Nebenfenster.h"
-#include "core/PictureControl.h"
 #include "QuizFixture.h"
+#include "TestSupport.h"
+#include "core/DataFiles.h"
+#include "core/PictureControl.h"
 #include "core/Settings.h"
+#include "memory/CoverDialog.h"
+#include "memory/rules/MemoryRules.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
-#include "TestSupport.h"
+#include "windows/Nebenfenster.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,15 +2,15 @@
 // The game started against the local HTTPS server: a signing key of the test's own, the site's
 // pages and installers, a recording desktop and short time-outs.
 
+#include "TestSupport.h"
+#include "TestWebserver.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "core/Seams.h"
+#include "online/rules/Transfer.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
 #include "windows/TForm2.h"
-#include "TestSupport.h"
-#include "TestWebserver.h"
-#include "online/rules/Transfer.h"
 
 #include <QBuffer>
 #include <QImage>

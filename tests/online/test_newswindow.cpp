@@ -1,8 +1,8 @@
 // The news window against the local HTTPS server: the page with its picture, where links go, a
 // refresh after loading, a page that cannot come, and the place beside the main window.
 
-#include "online/NewsBrowser.h"
 #include "OnlineFixture.h"
+#include "online/NewsBrowser.h"
 #include "online/TForm8.h"
 
 #include <QTextDocument>

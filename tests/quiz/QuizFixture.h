@@ -2,10 +2,10 @@
 // Fixtures for the quiz rules: a fixed clock, a scripted random generator and a catalog built in
 // memory, so whole games can be played without a data folder.
 
-#include "quiz/rules/CoinDraw.h"
 #include "core/GameState.h"
-#include "quiz/rules/QuizRules.h"
 #include "core/Seams.h"
+#include "quiz/rules/CoinDraw.h"
+#include "quiz/rules/QuizRules.h"
 
 #include <QList>
 #include <QString>

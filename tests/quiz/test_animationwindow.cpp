@@ -2,15 +2,15 @@
 // row glides home, the new coin is uncovered at the chosen speed, pause freezes both animations,
 // with "Animation" unticked the coins change in place, and a ring repaints only its own band.
 
-#include "shell/Forms.h"
-#include "windows/Nebenfenster.h"
+#include "QuizFixture.h"
+#include "TestSupport.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
-#include "QuizFixture.h"
 #include "core/Sound.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
-#include "TestSupport.h"
+#include "windows/Nebenfenster.h"
 
 #include <QAbstractButton>
 #include <QAction>

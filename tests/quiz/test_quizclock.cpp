@@ -1,7 +1,7 @@
 // The game clock, the end of the time games, pause and abort.
 
-#include "quiz/rules/GameClock.h"
 #include "QuizFixture.h"
+#include "quiz/rules/GameClock.h"
 
 #include <QtTest>
 

@@ -1,16 +1,16 @@
 // What the player sees during a quiz: status labels that show their whole text, 50:50 jokers that
 // each work once, the progress picture, the level kept by "2 Spieler", and typed country codes.
 
+#include "QuizFixture.h"
+#include "TestSupport.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "core/PictureControl.h"
 #include "core/Settings.h"
-#include "QuizFixture.h"
 #include "core/Sound.h"
+#include "highscore/TForm5.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
-#include "highscore/TForm5.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,18 +1,18 @@
 // Whole games played through the main window's handlers, as a player would: clicks, keys, sounds,
 // the result and the hand-over to the highscore.
 
+#include "QuizFixture.h"
+#include "TestSupport.h"
 #include "core/DataFiles.h"
-#include "emf/EmfPlayer.h"
-#include "shell/Forms.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
-#include "QuizFixture.h"
 #include "core/Sound.h"
-#include "shell/Startup.h"
-#include "shell/TForm1.h"
+#include "emf/EmfPlayer.h"
 #include "highscore/TForm4.h"
 #include "highscore/TForm5.h"
-#include "TestSupport.h"
+#include "shell/Forms.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
 
 #include <QAction>
 #include <QGroupBox>

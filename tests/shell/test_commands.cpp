@@ -1,16 +1,16 @@
 // Every command of the main window works from its key and from its menu item; where the desktop
 // cannot open the manual or the web site, the player is told why.
 
-#include "memory/CoverDialog.h"
-#include "shell/Forms.h"
-#include "quiz/rules/QuizRules.h"
+#include "TestSupport.h"
+#include "collection/TForm6.h"
 #include "core/Seams.h"
+#include "memory/CoverDialog.h"
+#include "quiz/rules/QuizRules.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
-#include "windows/TForm3.h"
-#include "collection/TForm6.h"
 #include "windows/Nebenfenster.h"
-#include "TestSupport.h"
+#include "windows/TForm3.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,9 +1,9 @@
 // The main window at start-up as the X server sees it: its picture arrives whole, and only once.
 
+#include "TestSupport.h"
 #include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
-#include "TestSupport.h"
 
 #include <QGuiApplication>
 #include <QRect>

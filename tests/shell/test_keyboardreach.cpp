@@ -1,21 +1,21 @@
 // The game without a mouse: Tab reaches every control a player acts on in every window, the control
 // with the focus looks different from the others, and Esc closes every secondary window.
 
-#include "shell/Forms.h"
-#include "windows/Nebenfenster.h"
+#include "TestSupport.h"
+#include "collection/TForm6.h"
 #include "core/PictureControl.h"
-#include "shell/Startup.h"
-#include "memory/rules/MemoryRules.h"
-#include "shell/TForm1.h"
-#include "windows/TForm2.h"
-#include "windows/TForm3.h"
 #include "highscore/TForm4.h"
 #include "highscore/TForm5.h"
-#include "collection/TForm6.h"
+#include "memory/rules/MemoryRules.h"
 #include "online/TForm7.h"
 #include "online/TForm8.h"
 #include "online/rules/Transfer.h"
-#include "TestSupport.h"
+#include "shell/Forms.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "windows/Nebenfenster.h"
+#include "windows/TForm2.h"
+#include "windows/TForm3.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,12 +1,12 @@
 // The main window after start-up: its controls, menus and the coin-kind menu's behaviour.
 
-#include "shell/ColumnMenu.h"
-#include "shell/Forms.h"
+#include "TestSupport.h"
 #include "core/PictureControl.h"
 #include "core/Seams.h"
+#include "shell/ColumnMenu.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,16 +1,16 @@
 // What a player and a screen reader meet in the main window: the column menus drawn and read as
 // menus, controls named by what they are, language switches and pauses during a game.
 
-#include "shell/ColumnMenu.h"
+#include "TestSupport.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "core/PictureControl.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
+#include "shell/ColumnMenu.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
 #include "windows/Nebenfenster.h"
-#include "TestSupport.h"
 
 #include <QAccessible>
 #include <QAction>

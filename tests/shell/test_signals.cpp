@@ -1,10 +1,10 @@
 // The running game under kill, logout and Ctrl+C: it ends the way closing its window does.
 
-#include "core/DataFiles.h"
-#include "shell/Forms.h"
-#include "core/Settings.h"
-#include "shell/Startup.h"
 #include "TestSupport.h"
+#include "core/DataFiles.h"
+#include "core/Settings.h"
+#include "shell/Forms.h"
+#include "shell/Startup.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

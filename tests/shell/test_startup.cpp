@@ -1,12 +1,12 @@
 // The start-up spine: window order, event log, language menu, failed installation, unwritable folder.
 
+#include "TestSupport.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
-#include "localisation/MessageDialog.h"
 #include "core/Settings.h"
+#include "localisation/MessageDialog.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The answer log on disk: appended without rewriting, header once, a cut-short line never swallowing
 // the next, and the same refusals as every other write of the game.
 
-#include "stats/rules/AnswerLog.h"
 #include "core/DataFiles.h"
+#include "stats/rules/AnswerLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,21 +2,21 @@
 // exports and deletes it, and "Fehler üben" practises the coins it remembers as missed. A failed
 // write of the answer log or the event log waits for the game's end.
 
-#include "stats/rules/AnswerLog.h"
-#include "shell/ColumnMenu.h"
+#include "TestSupport.h"
 #include "core/DataFiles.h"
-#include "stats/Diagramm.h"
-#include "shell/MenuAccelerators.h"
-#include "shell/Forms.h"
 #include "core/PictureControl.h"
 #include "core/Seams.h"
-#include "shell/Startup.h"
-#include "stats/rules/StatisticsTexts.h"
-#include "shell/TForm1.h"
 #include "highscore/TForm4.h"
-#include "windows/TForm3.h"
+#include "shell/ColumnMenu.h"
+#include "shell/Forms.h"
+#include "shell/MenuAccelerators.h"
+#include "shell/Startup.h"
+#include "shell/TForm1.h"
+#include "stats/Diagramm.h"
 #include "stats/TForm9.h"
-#include "TestSupport.h"
+#include "stats/rules/AnswerLog.h"
+#include "stats/rules/StatisticsTexts.h"
+#include "windows/TForm3.h"
 
 #include <QAccessible>
 #include <QAction>

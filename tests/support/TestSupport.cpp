@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "core/DataFiles.h"
 #include "core/CoinKinds.h"
+#include "core/DataFiles.h"
 #include "core/InstallCheck.h"
 #include "core/Settings.h"
 

@@ -2,8 +2,8 @@
 // Fixtures shared by the tests: a small data folder of the test's own, scripted message answers
 // and a recorder for file-error reports.
 
-#include "localisation/MessageDialog.h"
 #include "core/Seams.h"
+#include "localisation/MessageDialog.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,15 +1,15 @@
 // The about window as the player sees it: versions from the version file, credits, layout, keys,
 // and the version label the update window reads.
 
+#include "TestSupport.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "core/InstallCheck.h"
 #include "core/PictureControl.h"
 #include "core/Settings.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
 #include "windows/TForm2.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QLabel>

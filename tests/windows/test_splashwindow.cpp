@@ -1,15 +1,15 @@
 // The splash window through a whole start-up: progress from the event log, the intro on its own
 // channel, the closing watch, focus rules while the language is applied, F9, Esc and F5.
 
+#include "TestSupport.h"
 #include "core/DataFiles.h"
-#include "shell/Forms.h"
 #include "core/PictureControl.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
+#include "shell/Forms.h"
 #include "shell/Startup.h"
 #include "shell/TForm1.h"
 #include "windows/TForm3.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>

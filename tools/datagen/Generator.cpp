@@ -3,14 +3,14 @@
 #include "CoinArt.h"
 #include "Countries.h"
 #include "EmfCanvas.h"
-#include "core/DataFiles.h"
 #include "Flags.h"
-#include "core/InstallCheck.h"
 #include "Languages.h"
 #include "Manual.h"
 #include "Output.h"
 #include "Pictures.h"
 #include "Sounds.h"
+#include "core/DataFiles.h"
+#include "core/InstallCheck.h"
 
 #include <QElapsedTimer>
 #include <QHash>

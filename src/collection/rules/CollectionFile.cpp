@@ -1,8 +1,8 @@
 #include "collection/rules/CollectionFile.h"
 
 #include "catalog/CoinCatalog.h"
-#include "core/DataFiles.h"
 #include "catalog/FolderListing.h"
+#include "core/DataFiles.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "memory/rules/MemoryRules.h"
 
 #include "core/CoinKindTexts.h"
-#include "quiz/rules/QuizTexts.h"
 #include "core/Seams.h"
+#include "quiz/rules/QuizTexts.h"
 
 #include <QLocale>
 

@@ -2,10 +2,10 @@
 
 #include "quiz/rules/QuizRules.h"
 
+#include "core/Seams.h"
 #include "quiz/rules/CoinDraw.h"
 #include "quiz/rules/GameClock.h"
 #include "quiz/rules/QuizTexts.h"
-#include "core/Seams.h"
 
 #include <algorithm>
 

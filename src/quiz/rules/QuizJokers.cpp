@@ -2,9 +2,9 @@
 
 #include "quiz/rules/QuizRules.h"
 
+#include "core/Seams.h"
 #include "quiz/rules/CoinDraw.h"
 #include "quiz/rules/QuizTexts.h"
-#include "core/Seams.h"
 
 #include <algorithm>
 

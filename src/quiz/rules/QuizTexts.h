@@ -1,8 +1,8 @@
 #pragma once
 // Language texts of the "Level" menu and the quiz game, by what they say.
 
-#include "quiz/rules/QuizTypes.h"
 #include "core/Spielart.h"
+#include "quiz/rules/QuizTypes.h"
 #include "stats/rules/StatisticsTexts.h"
 
 #include <QString>

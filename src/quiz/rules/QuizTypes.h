@@ -2,9 +2,9 @@
 // Plain descriptions the quiz rules hand to the main window: the state of the quiz controls and the
 // one-off orders (sounds, messages, timers, highscore) a handler has to carry out.
 
-#include "stats/rules/AnswerLog.h"
 #include "core/CoinKinds.h"
 #include "core/GameState.h"
+#include "stats/rules/AnswerLog.h"
 
 #include <QColor>
 #include <QList>
