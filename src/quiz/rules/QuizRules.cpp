@@ -195,10 +195,10 @@ QStringList Quiz::kommendeMuenzbilder() const
     const Spielzustand &s = m_spiel;
     QStringList bilder;
     // The coin-button game shows its coins on the buttons.
-    if (!m_laeuft || s.Spielart == 6)
+    if (!m_laeuft || s.Spielart == Spielart::LandRaten)
         return bilder;
     for (int pos = s.Spielposition; pos < s.Spielposition + 2 && pos < s.Spielmuenzen.size(); ++pos) {
-        if (s.Spielart != 5 && pos >= s.Muenzanzahl)
+        if (s.Spielart != Spielart::MuenzeRaten && pos >= s.Muenzanzahl)
             break;
         const QString datei = muenzdatei(s, s.Spielmuenzen[pos]);
         if (!datei.isEmpty())
