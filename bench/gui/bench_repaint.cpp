@@ -172,7 +172,7 @@ void zeichnen()
 {
     for (int i = 0; i < 3; ++i) {
         if (!echtzeit)
-            Form1->Timer1->stop();
+            Form1->spieluhr->stop();
         QApplication::processEvents();
         QTest::qWait(5);
     }

@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     Form1->resize(1600, 1000);
     Form1->Sound1->setChecked(false);
     Form1->Memory1->trigger();
-    Form1->ComboBox1->setCurrentIndex(5);
+    Form1->groessenwahl->setCurrentIndex(5);
     zeigen();
 
     Werte austeilen, neuZeichnen, nurRegel;

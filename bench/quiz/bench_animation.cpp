@@ -120,14 +120,14 @@ struct Stumm : Meldungsanzeige
 // Lets the window draw what a handler changed, as the event loop does before the first tick.
 void zeichne()
 {
-    Form1->Timer1->stop();
-    Form1->Timer2->stop();
-    Form1->Timer3->stop();
+    Form1->spieluhr->stop();
+    Form1->gleitTimer->stop();
+    Form1->aufdeckTimer->stop();
     QApplication::processEvents();
     if (Form1->zeilenanimation().laeuft())
-        Form1->Timer2->start();
+        Form1->gleitTimer->start();
     if (Form1->knopfanimation().laeuft())
-        Form1->Timer3->start();
+        Form1->aufdeckTimer->start();
 }
 
 void antworteRichtig()
@@ -152,7 +152,7 @@ double ganzesSpiel()
         QEventLoop schleife;
         QTimer warte;
         QObject::connect(&warte, &QTimer::timeout, &schleife, [&] {
-            if (!Form1->Timer2->isActive())
+            if (!Form1->gleitTimer->isActive())
                 schleife.quit();
         });
         warte.start(5);
@@ -184,12 +184,12 @@ void bilderZeichnen(const QString &ordner)
     antworteRichtig();
     antworteRichtig();
     zeichne();
-    Form1->Timer2->stop();
-    speichere(Form1->GroupBox3, QStringLiteral("zeile"));
+    Form1->gleitTimer->stop();
+    speichere(Form1->muenzreihe, QStringLiteral("zeile"));
     while (Form1->zeilenanimation().laeuft()) {
         Form1->Timer2Timer();
-        Form1->Timer2->stop();
-        speichere(Form1->GroupBox3, QStringLiteral("zeile"));
+        Form1->gleitTimer->stop();
+        speichere(Form1->muenzreihe, QStringLiteral("zeile"));
     }
     Form1->Spielabbrechen1Click();
     Form1->Zeitspiel1->trigger();
@@ -197,11 +197,11 @@ void bilderZeichnen(const QString &ordner)
     Form1->ImageMuenzenClick(Form1->spiel.Richtigerknopf);
     zeichne();
     n = 0;
-    Form1->Timer3->stop();
+    Form1->aufdeckTimer->stop();
     speichere(Form1, QStringLiteral("knoepfe"));
     while (Form1->knopfanimation().laeuft()) {
         Form1->Timer3Timer();
-        Form1->Timer3->stop();
+        Form1->aufdeckTimer->stop();
         speichere(Form1, QStringLiteral("knoepfe"));
     }
 }
@@ -255,7 +255,8 @@ int main(int argc, char **argv)
     for (int r = 0; r < (teil(QStringLiteral("zeile")) ? runs : 0); ++r) {
         while (Form1->zeilenanimation().laeuft()) {
             const bool gleitet = Form1->zeilenanimation().zaehler() < 0;
-            const double t = tick(&TForm1::Timer2Timer, Form1->Timer2, gleitet ? gestyltGleiten : gestyltEnthuellen);
+            const double t =
+                tick(&TForm1::Timer2Timer, Form1->gleitTimer, gleitet ? gestyltGleiten : gestyltEnthuellen);
             (gleitet ? gleiten : enthuellen) << t;
         }
         antworteRichtig();
@@ -269,7 +270,7 @@ int main(int argc, char **argv)
     zeichne();
     for (int r = 0; r < (teil(QStringLiteral("knoepfe")) ? runs : 0); ++r) {
         while (Form1->knopfanimation().laeuft())
-            knoepfe << tick(&TForm1::Timer3Timer, Form1->Timer3, gestyltKnoepfe);
+            knoepfe << tick(&TForm1::Timer3Timer, Form1->aufdeckTimer, gestyltKnoepfe);
         Form1->ImageMuenzenClick(Form1->spiel.Richtigerknopf);
         zeichne();
     }

@@ -35,9 +35,9 @@ void TForm1::memoryWahl(QAction *item, Spielart spielart, int ausloesertag)
 {
     Spiellaeuft = false;
     Muenze1->setEnabled(false);
-    GroupBox5->hide();
+    flaggengruppe->hide();
     zeigeZeitzeile(false);
-    GroupBox6->show();
+    memorygruppe->show();
     QCheckBox *vorderseiten = Memorycheckboxes[0];
     vorderseiten->setEnabled(spielart == Spielart::Memory);
     if (spielart != Spielart::Memory)
@@ -104,9 +104,9 @@ void TForm1::memorySchritt(const memory::Befehle &b)
     zeigeMemory();
     if (b.umdrehuhr) {
         if (*b.umdrehuhr)
-            Timer4->start();
+            zudeckTimer->start();
         else
-            Timer4->stop();
+            zudeckTimer->stop();
     }
     fuehreAus(b);
     if (b.fokusZweiEuro && Memorycheckboxes.size() > memory::ZweiEuroBox)
@@ -153,23 +153,23 @@ void TForm1::zeigeMemory()
         }
         ziel->setFocus(Qt::OtherFocusReason);
     }
-    setzeGauge(Gauge1, a.fortschritt, a.kartenzahl);
-    setzeGauge(Gauge2, a.treffer, a.zuege);
-    if (GroupBox62->isEnabled() != a.kartenartenAktiv)
-        GroupBox62->setEnabled(a.kartenartenAktiv);
+    setzeGauge(fortschrittsbalken, a.fortschritt, a.kartenzahl);
+    setzeGauge(trefferbalken, a.treffer, a.zuege);
+    if (muenzwertgruppe->isEnabled() != a.kartenartenAktiv)
+        muenzwertgruppe->setEnabled(a.kartenartenAktiv);
 }
 
 void TForm1::memoryUebersetzt()
 {
     // The cards' and gauges' names come from the language.
-    Gauge1->setAccessibleName(GroupBox63->title());
-    Gauge2->setAccessibleName(GroupBox64->title());
+    fortschrittsbalken->setAccessibleName(fortschrittgruppe->title());
+    trefferbalken->setAccessibleName(trefferquotengruppe->title());
     zeigeMemory();
 }
 
 bool TForm1::memoryTaste(QWidget *ziel, const QKeyEvent &taste)
 {
-    if (!GroupBox6->isVisible() || taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    if (!memorygruppe->isVisible() || taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     const int karte = int(Memorybuttons.indexOf(qobject_cast<QPushButton *>(ziel)));
     const int k = taste.key();
@@ -195,12 +195,13 @@ bool TForm1::memoryTaste(QWidget *ziel, const QKeyEvent &taste)
         return false;
     }
     // Up and down step through the sizes; the window's own key handling would swallow them.
-    if (ziel == ComboBox1) {
+    if (ziel == groessenwahl) {
         if (dy != 0)
-            ComboBox1->setCurrentIndex(std::clamp(ComboBox1->currentIndex() + dy, 0, ComboBox1->count() - 1));
+            groessenwahl->setCurrentIndex(
+                std::clamp(groessenwahl->currentIndex() + dy, 0, groessenwahl->count() - 1));
         return dy != 0;
     }
-    if (karte < 0 && ziel != this && ziel != centralWidget() && ziel != GroupBox6)
+    if (karte < 0 && ziel != this && ziel != centralWidget() && ziel != memorygruppe)
         return false;
     const int c = spiel.Memoryspalten, r = spiel.Memoryzeilen;
     if (karte < 0) {

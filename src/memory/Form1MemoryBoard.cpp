@@ -37,11 +37,11 @@ void TForm1::erzeugeMemoryanzeigen()
 {
     m_memory = std::make_unique<memory::Memory>(spiel, [this](int n) { return text(n); });
     // The board lies over the quiz's groups and hides them.
-    GroupBox6->setAutoFillBackground(true);
-    Gauge1 = gauge(GroupBox63, "Gauge1");
-    Gauge2 = gauge(GroupBox64, "Gauge2");
+    memorygruppe->setAutoFillBackground(true);
+    fortschrittsbalken = gauge(fortschrittgruppe, "Gauge1");
+    trefferbalken = gauge(trefferquotengruppe, "Gauge2");
     // The hit rate fills green over red: what is not green was a miss.
-    Gauge2->setStyleSheet(
+    trefferbalken->setStyleSheet(
         QStringLiteral("QProgressBar { background-color: #ff0000; border: 1px solid #404040; }"
                        "QProgressBar::chunk { background-color: #00a000; }"));
     for (int i = 0; i < Deckblattimages.size(); ++i)
@@ -58,7 +58,7 @@ void TForm1::erzeugeMemorykarten()
     Memoryimages.clear();
     const int karten = spiel.Memoryspalten * spiel.Memoryzeilen;
     for (int i = 0; i < karten; ++i) {
-        auto *knopf = new QPushButton(GroupBox6);
+        auto *knopf = new QPushButton(memorygruppe);
         knopf->setObjectName(QStringLiteral("Memorybuttons_%1").arg(i));
         knopf->setFocusPolicy(Qt::StrongFocus);
         auto *bild = new Bildfeld(knopf);
@@ -77,12 +77,12 @@ void TForm1::erzeugeMemorykarten()
 void TForm1::layoutMemory()
 {
     const layout::Memoryraster r = layout::memoryRaster(
-        GroupBox6->size(), GroupBox61->x(), spiel.Memoryspalten, spiel.Memoryzeilen, spiel.Abstand);
+        memorygruppe->size(), groessengruppe->x(), spiel.Memoryspalten, spiel.Memoryzeilen, spiel.Abstand);
     for (int i = 0; i < Memorybuttons.size() && i < r.karten.size(); ++i) {
         Memorybuttons[i]->setGeometry(r.karten[i]);
         Memoryimages[i]->setGeometry(r.bildImKnopf);
     }
-    for (QProgressBar *g : {Gauge1, Gauge2}) {
+    for (QProgressBar *g : {fortschrittsbalken, trefferbalken}) {
         if (g)
             g->setGeometry(8, 18, std::max(0, g->parentWidget()->width() - 16),
                            std::max(0, g->parentWidget()->height() - 26));
@@ -92,11 +92,11 @@ void TForm1::layoutMemory()
 
 void TForm1::verbindeMemory()
 {
-    Timer4->setSingleShot(true);
-    connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int) { ComboBox1Change(); });
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    zudeckTimer->setSingleShot(true);
+    connect(zudeckTimer, &QTimer::timeout, this, &TForm1::Timer4Timer);
+    connect(groessenwahl, &QComboBox::currentIndexChanged, this, [this](int) { ComboBox1Change(); });
+    connect(alleWaehlen, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(keineWaehlen, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Memorydeckblatt1, &QAction::triggered, this, &TForm1::Memorydeckblatt1Click);
     for (int i = 0; i < Deckblattimages.size(); ++i)
         connect(Deckblattimages[i], &Bildfeld::geklickt, this, [this, i] { DeckblattClick(i); });
@@ -106,7 +106,7 @@ void TForm1::ComboBox1Change()
 {
     if (Spiellaeuft)
         Spielabbrechen1Click();
-    const int eintrag = std::clamp(ComboBox1->currentIndex(), 0, int(Memorygroessen.size()) - 1);
+    const int eintrag = std::clamp(groessenwahl->currentIndex(), 0, int(Memorygroessen.size()) - 1);
     const Memorygroesse g = Memorygroessen[std::size_t(eintrag)];
     m_memory->neuesRaster(g.spalten, g.zeilen, QStringLiteral("Vorderseiten\\Leer.emf"));
     erzeugeMemorykarten();
@@ -116,7 +116,7 @@ void TForm1::Button1Click()
 {
     // A disabled box stays unticked: "Vorderseiten" has no place in the country-and-coin game.
     for (QCheckBox *box : std::as_const(Memorycheckboxes))
-        box->setChecked(box->isEnabledTo(GroupBox62));
+        box->setChecked(box->isEnabledTo(muenzwertgruppe));
 }
 
 void TForm1::Button2Click()

@@ -81,10 +81,10 @@ void male(Bildfeld *bild, const quiz::Blendenstrich &s, Bildfeld *unten)
 
 void TForm1::verbindeAnimationen()
 {
-    Timer2->setInterval(quiz::Animationstakt);
-    Timer3->setInterval(quiz::Animationstakt);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    gleitTimer->setInterval(quiz::Animationstakt);
+    aufdeckTimer->setInterval(quiz::Animationstakt);
+    connect(gleitTimer, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(aufdeckTimer, &QTimer::timeout, this, &TForm1::Timer3Timer);
 }
 
 void TForm1::starteZeilenanimation()
@@ -100,10 +100,10 @@ void TForm1::starteZeilenanimation()
     Aktuellimages[2]->vorbereiten();
     Aktuellimages[4]->vorbereiten();
     if (m_zeilenanimation.laeuft()) {
-        Timer2->start();
+        gleitTimer->start();
         zeigeGleitbuehne();
     } else {
-        Timer2->stop();
+        gleitTimer->stop();
         if (m_gleitbuehne)
             m_gleitbuehne->weg();
     }
@@ -114,12 +114,12 @@ void TForm1::zeigeGleitbuehne()
     if (!Animation1->isChecked())
         return;
     if (!m_gleitbuehne)
-        m_gleitbuehne = new Gleitbuehne(GroupBox3);
+        m_gleitbuehne = new Gleitbuehne(muenzreihe);
     // The band the coins glide in, across the whole row: the next kind slides in from its edge.
     QRect band;
     for (std::size_t i = 0; i < Aktuellimages.size(); ++i)
         band |= Aktuellimages[i]->geometry() | Rahmenimages[i]->geometry();
-    band = QRect(0, band.top(), GroupBox3->width(), band.height()) & GroupBox3->rect();
+    band = QRect(0, band.top(), muenzreihe->width(), band.height()) & muenzreihe->rect();
     m_gleitbuehne->zeige(band, QList<Bildfeld *>(Aktuellimages.begin(), Aktuellimages.end()), Blendenbild);
 }
 
@@ -145,7 +145,7 @@ void TForm1::Timer2Timer()
         if (m_gleitbuehne && m_gleitbuehne->isVisible())
             m_gleitbuehne->bewegt(zeile);
         else
-            GroupBox3->update(zeile);
+            muenzreihe->update(zeile);
     }
     // The reveal that follows has overlays of its own: the stage goes with the glide's last move.
     if (!s.gleitet && m_gleitbuehne && m_gleitbuehne->isVisible())
@@ -158,7 +158,7 @@ void TForm1::Timer2Timer()
     if (s.strich)
         male(Blendenbild, *s.strich, Aktuellimages[2]);
     if (s.fertig) {
-        Timer2->stop();
+        gleitTimer->stop();
         if (m_gleitbuehne)
             m_gleitbuehne->weg();
     }
@@ -173,7 +173,7 @@ void TForm1::starteKnopfanimation()
     for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
         leere(Muenzbuttonimages[i]);
     m_knopfanimation.starte();
-    Timer3->start();
+    aufdeckTimer->start();
     // The first discs at once: the new coins would otherwise flash up for one tick before them.
     Timer3Timer();
 }
@@ -187,12 +187,12 @@ void TForm1::Timer3Timer()
     for (int i = 0; i < s.striche.size(); ++i)
         male(Muenzbuttonimages[std::size_t(14 + i)], s.striche[i], Muenzbuttonimages[std::size_t(i)]);
     if (s.fertig)
-        Timer3->stop();
+        aufdeckTimer->stop();
 }
 
 void TForm1::deckeKnoepfeAuf()
 {
-    Timer3->stop();
+    aufdeckTimer->stop();
     m_knopfanimation.beenden();
     for (std::size_t i = 14; i < Muenzbuttonimages.size(); ++i)
         leere(Muenzbuttonimages[i]);
@@ -210,7 +210,7 @@ void TForm1::blendenLeeren()
 
 void TForm1::beendeAnimationen()
 {
-    Timer2->stop();
+    gleitTimer->stop();
     if (m_gleitbuehne)
         m_gleitbuehne->weg();
     if (m_zeilenanimation.laeuft()) {
@@ -228,9 +228,9 @@ void TForm1::setzeAnimationenFort()
     // The pause filled the coin-button overlays anew.
     m_knopfanimation.fortsetzen();
     if (m_zeilenanimation.laeuft()) {
-        Timer2->start();
+        gleitTimer->start();
         zeigeGleitbuehne();
     }
     if (m_knopfanimation.laeuft())
-        Timer3->start();
+        aufdeckTimer->start();
 }

@@ -21,8 +21,8 @@ const QColor Spieler2Farbe(0, 51, 153);
 
 void TForm1::zeigeZeitzeile(bool sichtbar)
 {
-    for (int i = 8; i <= 10; ++i)
-        Label[std::size_t(i)]->setVisible(sichtbar);
+    for (QLabel *label : zeitzeile)
+        label->setVisible(sichtbar);
 }
 
 void TForm1::Anzahlspiel(QAction *item, Spielart spielart, int anzahl, int ausloesertag)
@@ -38,8 +38,8 @@ void TForm1::Anzahlspiel(QAction *item, Spielart spielart, int anzahl, int auslo
     item->setChecked(true);
     spiel.Spielart = spielart;
     zeigeZeitzeile(false);
-    GroupBox5->hide();
-    GroupBox6->hide();
+    flaggengruppe->hide();
+    memorygruppe->hide();
     spiel.Muenzanzahl = anzahl;
     MuenzartenUpdate();
     Entfernen();
@@ -80,8 +80,8 @@ void TForm1::Zeitspielwahl(QAction *item, Spielart spielart, int ausloesertag)
     Muenze1->setEnabled(true);
     m_quiz->zeitzeileZuruecksetzen();
     zeigeQuiz();
-    GroupBox5->setVisible(spielart == Spielart::LandRaten);
-    GroupBox6->hide();
+    flaggengruppe->setVisible(spielart == Spielart::LandRaten);
+    memorygruppe->hide();
     item->setChecked(true);
     spiel.Spielart = spielart;
     zeigeZeitzeile(true);
@@ -110,8 +110,8 @@ void TForm1::Voreuromuenzen1Click(int ausloesertag)
     Voreuromuenzen1->setChecked(true);
     spiel.Spielart = Spielart::Voreuro;
     zeigeZeitzeile(false);
-    GroupBox5->hide();
-    GroupBox6->hide();
+    flaggengruppe->hide();
+    memorygruppe->hide();
     bonusspielEinrichten(50, ausloesertag);
 }
 
@@ -129,12 +129,13 @@ void TForm1::ZweiSpieler1Click(int ausloesertag)
         Anzahlspiel(levelItem(spiel.Spielart), spiel.Spielart, anzahl, ausloesertag);
     }
     const bool zwei = ZweiSpieler1->isChecked();
-    GroupBox7->setVisible(zwei);
-    for (QGroupBox *g : {GroupBox1, GroupBox7}) {
+    laendergruppe2->setVisible(zwei);
+    for (QGroupBox *g : {laendergruppe, laendergruppe2}) {
         QPalette p = g->palette();
-        const QColor hinter = zwei ? (g == GroupBox1 ? Spieler1Farbe : Spieler2Farbe) : QColor(160, 176, 192);
+        const QColor hinter =
+            zwei ? (g == laendergruppe ? Spieler1Farbe : Spieler2Farbe) : QColor(160, 176, 192);
         p.setColor(QPalette::Window, hinter);
-        p.setColor(QPalette::WindowText, zwei && g == GroupBox7 ? Qt::white : Qt::black);
+        p.setColor(QPalette::WindowText, zwei && g == laendergruppe2 ? Qt::white : Qt::black);
         g->setPalette(p);
         g->setAutoFillBackground(zwei);
     }

@@ -134,26 +134,28 @@ void TForm1::zeigeQuiz()
     }
     const struct
     {
-        int nummer;
+        QLabel *label;
         const QString &text;
-    } labels[] = {{1, a.label1}, {2, a.label2}, {3, a.label3}, {4, a.label4}, {8, a.label8}, {9, a.label9}, {10, a.label10}};
+    } labels[] = {{statuslinks, a.label1},     {statusrechts, a.label2}, {reihenlabels[0], a.label3},
+                  {reihenlabels[1], a.label4}, {zeitzeile[0], a.label8}, {zeitzeile[1], a.label9},
+                  {zeitzeile[2], a.label10}};
     bool statuslabels = false, uhrlabel = false;
     for (const auto &l : labels) {
-        if (Label[std::size_t(l.nummer)]->text() != l.text) {
-            Label[std::size_t(l.nummer)]->setText(l.text);
-            statuslabels |= l.nummer <= 2;
-            uhrlabel |= l.nummer == 9;
+        if (l.label->text() != l.text) {
+            l.label->setText(l.text);
+            statuslabels |= l.label == statuslinks || l.label == statusrechts;
+            uhrlabel |= l.label == zeitzeile[1];
         }
     }
     if (statuslabels)
         passeStatuslabelsAn();
     if (uhrlabel)
         passeUhrlabelAn();
-    setzeFarbe(Label[3], QPalette::WindowText, a.label3Farbe);
-    setzeFarbe(Label[4], QPalette::WindowText, a.label4Farbe);
-    Label[8]->setAutoFillBackground(a.label8Hintergrund.has_value());
+    setzeFarbe(reihenlabels[0], QPalette::WindowText, a.label3Farbe);
+    setzeFarbe(reihenlabels[1], QPalette::WindowText, a.label4Farbe);
+    zeitzeile[0]->setAutoFillBackground(a.label8Hintergrund.has_value());
     if (a.label8Hintergrund)
-        setzeFarbe(Label[8], QPalette::Window, *a.label8Hintergrund);
+        setzeFarbe(zeitzeile[0], QPalette::Window, *a.label8Hintergrund);
 
     for (int i = 0; i < Muenzimages.size(); ++i)
         zeigeBild(Muenzimages[i], i < a.uebersicht.size() ? a.uebersicht[i].datei : QString());
@@ -261,9 +263,9 @@ void TForm1::fuehreAus(const quiz::Befehle &b)
     statistikAnhaengen(b.antworten);
     if (b.uhrLaeuft) {
         if (*b.uhrLaeuft)
-            Timer1->start();
+            spieluhr->start();
         else
-            Timer1->stop();
+            spieluhr->stop();
     }
     if (b.pauseAktiv)
         Pause1->setEnabled(*b.pauseAktiv);
@@ -309,10 +311,10 @@ void TForm1::pauseZeigen(bool pausiert)
 {
     if (pausiert) {
         spiel.Pausenmausposition = QCursor::pos();
-        Timer2->stop();
+        gleitTimer->stop();
         if (m_gleitbuehne)
             m_gleitbuehne->weg();
-        Timer3->stop();
+        aufdeckTimer->stop();
     } else {
         // Best effort: some desktops do not let a program move the pointer.
         QCursor::setPos(spiel.Pausenmausposition);
@@ -342,11 +344,11 @@ void TForm1::pauseZeigen(bool pausiert)
     for (Bildfeld *bild : std::as_const(Memoryimages))
         bild->setVisible(!pausiert);
     if (!Ueberblickabdeckung)
-        Ueberblickabdeckung = new Abdeckung(GroupBox2);
-    Ueberblickabdeckung->setGeometry(GroupBox2->rect());
+        Ueberblickabdeckung = new Abdeckung(muenzueberblick);
+    Ueberblickabdeckung->setGeometry(muenzueberblick->rect());
     Ueberblickabdeckung->setVisible(pausiert);
     Ueberblickabdeckung->raise();
-    for (QGroupBox *g : {GroupBox1, GroupBox7, GroupBox4, GroupBox6})
+    for (QGroupBox *g : {laendergruppe, laendergruppe2, jokergruppe, memorygruppe})
         g->setEnabled(!pausiert);
 }
 
@@ -399,8 +401,8 @@ void TForm1::Entfernen()
 
 void TForm1::layoutUeberblick()
 {
-    const layout::Ueberblickraster r =
-        layout::ueberblickRaster(GroupBox2->size(), spiel.Abstand, spiel.Muenzanzahl, int(Muenzimages.size()));
+    const layout::Ueberblickraster r = layout::ueberblickRaster(muenzueberblick->size(), spiel.Abstand,
+                                                                spiel.Muenzanzahl, int(Muenzimages.size()));
     for (int i = 0; i < Muenzimages.size(); ++i) {
         if (i < r.bilder.size())
             Muenzimages[i]->setGeometry(r.bilder[i]);
@@ -477,7 +479,7 @@ void TForm1::verbindeQuiz()
         Pause1->setChecked(m_quiz->anzeige().pausiert);
         Pause1Click();
     });
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(spieluhr, &QTimer::timeout, this, &TForm1::Timer1Timer);
     for (int i = 0; i < Laenderbuttons.size(); ++i) {
         connect(Laenderbuttons[i], &QPushButton::clicked, this, [this, i] { ImageFlaggenClick(i); });
         connect(Laenderbuttons2[i], &QPushButton::clicked, this, [this, i] { ImageFlaggenClick(i + Laenderanzahl); });

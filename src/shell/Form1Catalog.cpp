@@ -130,7 +130,7 @@ void TForm1::AddFlagge(int i, const QString &datei)
 {
     katalog::landHinzufuegen(spiel, datei);
     Laenderanzahl = i + 1;
-    Label[2]->setText(datei);
+    statusrechts->setText(datei);
     // Read for its size here; the first player's button, shown at once, takes this picture for its
     // first look, every other look reads it again: the second player's row is hidden until a game for
     // two, the flag game shows the flags at its own size.
@@ -147,8 +147,9 @@ void TForm1::AddFlagge(int i, const QString &datei)
         QList<Bildknopf *> *liste;
         QString beschriftung;
         const char *name;
-    } spieler[] = {{GroupBox1, &Laenderbuttons, katalog::spieler1Beschriftung(spiel, i), "Laenderbuttons"},
-                   {GroupBox7, &Laenderbuttons2, katalog::spieler2Beschriftung(i), "Laenderbuttons2"}};
+    } spieler[] = {
+        {laendergruppe, &Laenderbuttons, katalog::spieler1Beschriftung(spiel, i), "Laenderbuttons"},
+        {laendergruppe2, &Laenderbuttons2, katalog::spieler2Beschriftung(i), "Laenderbuttons2"}};
     for (const auto &s : spieler) {
         auto *knopf = new Bildknopf(s.gruppe);
         knopf->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(s.name)).arg(i));
@@ -156,7 +157,8 @@ void TForm1::AddFlagge(int i, const QString &datei)
         const qreal dpr = devicePixelRatioF();
         knopf->setzeBildBeimZeigen(
             beschriftetGroesse(flagge.size(), dpr), dpr > 1.0 ? dpr : flagge.devicePixelRatio(), true,
-            [lade, text = s.beschriftung, dpr, erstes = s.gruppe == GroupBox1 ? flagge : QImage()]() mutable {
+            [lade, text = s.beschriftung, dpr,
+             erstes = s.gruppe == laendergruppe ? flagge : QImage()]() mutable {
                 // Handed over once, then read as needed: no button keeps a second copy.
                 const QImage bild = erstes.isNull() ? lade() : std::exchange(erstes, QImage());
                 return beschriftet(bild, text, dpr);

@@ -36,7 +36,7 @@ template <typename W> W *benannt(W *w, const QString &name)
 
 void TForm1::erzeugeDeckblaetter()
 {
-    Deckblattrahmen = benannt(new Bildfeld(GroupBox65), QStringLiteral("Deckblattrahmen"));
+    Deckblattrahmen = benannt(new Bildfeld(deckblattgruppe), QStringLiteral("Deckblattrahmen"));
     const QString ordner = datenpfad(QStringLiteral("\\Muenzen\\Vorderseiten"));
     QStringList dateien = QDir(ordner).entryList(QDir::Files, QDir::Name);
     // A plain comparison: no pattern engine is started for it at start-up.
@@ -45,7 +45,8 @@ void TForm1::erzeugeDeckblaetter()
                !d.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive);
     });
     for (const QString &datei : std::as_const(dateien)) {
-        auto *bild = benannt(new Bildfeld(GroupBox65), QStringLiteral("Deckblattimages_%1").arg(Deckblattimages.size()));
+        auto *bild = benannt(new Bildfeld(deckblattgruppe),
+                             QStringLiteral("Deckblattimages_%1").arg(Deckblattimages.size()));
         bild->resize(50, 50);
         bild->setToolTip(datei);
         bild->ladeBild(ordner + QLatin1Char('/') + datei);
@@ -63,17 +64,19 @@ void TForm1::erzeugeDeckblaetter()
 void TForm1::erzeugeMuenzbilder()
 {
     for (int i = 0; i < 100; ++i) {
-        auto *bild = benannt(new Bildfeld(GroupBox2), QStringLiteral("Muenzimages_%1").arg(i));
+        auto *bild = benannt(new Bildfeld(muenzueberblick), QStringLiteral("Muenzimages_%1").arg(i));
         bild->Tag = i;
         Muenzimages.append(bild);
     }
     for (int i = 0; i < 5; ++i) {
-        Rahmenimages[std::size_t(i)] = benannt(new Bildfeld(GroupBox3), QStringLiteral("Rahmenimages_%1").arg(i));
-        Aktuellimages[std::size_t(i)] = benannt(new Bildfeld(GroupBox3), QStringLiteral("Aktuellimages_%1").arg(i));
+        Rahmenimages[std::size_t(i)] =
+            benannt(new Bildfeld(muenzreihe), QStringLiteral("Rahmenimages_%1").arg(i));
+        Aktuellimages[std::size_t(i)] =
+            benannt(new Bildfeld(muenzreihe), QStringLiteral("Aktuellimages_%1").arg(i));
     }
-    Blendenbild = benannt(new Bildfeld(GroupBox3), QStringLiteral("Blendenbild"));
+    Blendenbild = benannt(new Bildfeld(muenzreihe), QStringLiteral("Blendenbild"));
     Blendenbild->hide();
-    Pausentextbild = benannt(new Bildfeld(GroupBox3), QStringLiteral("Pausentextbild"));
+    Pausentextbild = benannt(new Bildfeld(muenzreihe), QStringLiteral("Pausentextbild"));
     Pausentextbild->hide();
 }
 
@@ -95,7 +98,7 @@ void TForm1::erzeugeJoker()
         LadeGetarntesBild(Programmordner, gespeichert, QStringLiteral("\\Joker\\%1.bmp").arg(QLatin1String(art.datei)),
                           bild);
         for (int i = 0; i < art.anzahl; ++i) {
-            auto *knopf = benannt(new Bildknopf(GroupBox4),
+            auto *knopf = benannt(new Bildknopf(jokergruppe),
                                   QStringLiteral("Joker_%1_%2").arg(QLatin1String(art.name)).arg(i));
             knopf->setzeBild(bild, true);
             knopf->resize(knopf->bildgroesse() + QSize(4, 4));
@@ -114,7 +117,7 @@ void TForm1::erzeugeJoker()
     QImage fortschritt;
     LadeGetarntesBild(Programmordner, QStringLiteral("\\Joker\\Joker_5050_close.rpb"),
                       QStringLiteral("\\Joker\\Joker_5050_close.bmp"), fortschritt);
-    AktuellFiftyFiftyButton = benannt(new Bildknopf(GroupBox4), QStringLiteral("AktuellFiftyFiftyButton"));
+    AktuellFiftyFiftyButton = benannt(new Bildknopf(jokergruppe), QStringLiteral("AktuellFiftyFiftyButton"));
     AktuellFiftyFiftyButton->setzeBild(fortschritt, false);
     AktuellFiftyFiftyButton->resize(AktuellFiftyFiftyButton->bildgroesse() + QSize(4, 4));
     AktuellFiftyFiftyButton->Tag = 0;
@@ -148,16 +151,16 @@ void TForm1::benenneJoker()
 
 void TForm1::erzeugeMuenzknoepfe()
 {
-    GroupBox5->setTitle(QString());
+    flaggengruppe->setTitle(QString());
     // It lies over the country buttons: opaque, they neither show between the coin buttons nor
     // have to be painted again under every ring of the reveal.
-    GroupBox5->setAutoFillBackground(true);
-    GroupBox5->hide();
-    Flaggenrahmen = benannt(new Bildfeld(GroupBox5), QStringLiteral("Flaggenrahmen"));
-    Flaggenbild = benannt(new Bildfeld(GroupBox5), QStringLiteral("Flaggenbild"));
-    Pausenbild = benannt(new Bildfeld(GroupBox5), QStringLiteral("Pausenbild"));
+    flaggengruppe->setAutoFillBackground(true);
+    flaggengruppe->hide();
+    Flaggenrahmen = benannt(new Bildfeld(flaggengruppe), QStringLiteral("Flaggenrahmen"));
+    Flaggenbild = benannt(new Bildfeld(flaggengruppe), QStringLiteral("Flaggenbild"));
+    Pausenbild = benannt(new Bildfeld(flaggengruppe), QStringLiteral("Pausenbild"));
     for (int i = 0; i < 14; ++i) {
-        auto *knopf = benannt(new QPushButton(GroupBox5), QStringLiteral("Muenzbuttons_%1").arg(i));
+        auto *knopf = benannt(new QPushButton(flaggengruppe), QStringLiteral("Muenzbuttons_%1").arg(i));
         knopf->setEnabled(false);
         knopf->setFocusPolicy(Qt::StrongFocus);
         Muenzbuttons[std::size_t(i)] = knopf;
@@ -186,13 +189,13 @@ void TForm1::erzeugeMuenzknoepfe()
 
 void TForm1::erzeugeMemory()
 {
-    GroupBox6->setTitle(Memory1->text());
-    GroupBox6->hide();
-    GroupBox61->setTitle(QStringLiteral("Gr\u00f6\u00dfe"));
+    memorygruppe->setTitle(Memory1->text());
+    memorygruppe->hide();
+    groessengruppe->setTitle(QStringLiteral("Gr\u00f6\u00dfe"));
     for (const Memorygroesse &g : Memorygroessen)
-        ComboBox1->addItem(QStringLiteral("%1 x %2").arg(g.spalten).arg(g.zeilen));
-    ComboBox1->setCurrentIndex(1);
-    GroupBox62->setTitle(QStringLiteral("M\u00fcnzwerte"));
+        groessenwahl->addItem(QStringLiteral("%1 x %2").arg(g.spalten).arg(g.zeilen));
+    groessenwahl->setCurrentIndex(1);
+    muenzwertgruppe->setTitle(QStringLiteral("M\u00fcnzwerte"));
     const QStringList captions{QStringLiteral("Vorderseiten"),
                                QStringLiteral("1-5 Cent"),
                                QStringLiteral("10-50 Cent"),
@@ -204,7 +207,8 @@ void TForm1::erzeugeMemory()
                                QStringLiteral("Bildseiten der Voreurom\u00fcnzen")};
     int oben = 15;
     for (int i = 0; i < captions.size(); ++i) {
-        auto *box = benannt(new QCheckBox(captions[i], GroupBox62), QStringLiteral("Memorycheckboxes_%1").arg(i));
+        auto *box = benannt(new QCheckBox(captions[i], muenzwertgruppe),
+                            QStringLiteral("Memorycheckboxes_%1").arg(i));
         box->setChecked(i == 4);
         box->setFocusPolicy(Qt::StrongFocus);
         box->resize(box->fontMetrics().horizontalAdvance(captions[i]) + 20, std::max(20, box->sizeHint().height()));
@@ -228,8 +232,8 @@ void TForm1::erzeugeTimer()
         t->setInterval(ms);
         return t;
     };
-    Timer1 = timer("Timer1", 100);
-    Timer2 = timer("Timer2", 20);
-    Timer3 = timer("Timer3", 20);
-    Timer4 = timer("Timer4", 1000);
+    spieluhr = timer("Timer1", 100);
+    gleitTimer = timer("Timer2", 20);
+    aufdeckTimer = timer("Timer3", 20);
+    zudeckTimer = timer("Timer4", 1000);
 }

@@ -142,32 +142,37 @@ void TForm1::erzeugeGruppen()
         g->setObjectName(QString::fromLatin1(name));
         return g;
     };
-    GroupBox4 = gruppe(mitte, "GroupBox4", QStringLiteral("Joker"));
-    GroupBox1 = gruppe(mitte, "GroupBox1", QStringLiteral("L\u00e4nder"));
-    GroupBox7 = gruppe(mitte, "GroupBox7", QStringLiteral("L\u00e4nder 2"));
-    GroupBox3 = gruppe(mitte, "GroupBox3", QStringLiteral("Aktuelle M\u00fcnze"));
-    GroupBox2 = gruppe(mitte, "GroupBox2", QStringLiteral("M\u00fcnz\u00fcberblick"));
-    GroupBox5 = gruppe(mitte, "GroupBox5", QStringLiteral("Flagge und M\u00fcnzen"));
-    GroupBox6 = gruppe(mitte, "GroupBox6", QStringLiteral("Memory"));
-    GroupBox61 = gruppe(GroupBox6, "GroupBox61", QStringLiteral("Gr\u00f6\u00dfe"));
-    GroupBox62 = gruppe(GroupBox6, "GroupBox62", QStringLiteral("M\u00fcnzwerte"));
-    GroupBox63 = gruppe(GroupBox6, "GroupBox63", QStringLiteral("Fortschritt"));
-    GroupBox64 = gruppe(GroupBox6, "GroupBox64", QStringLiteral("Trefferquote"));
-    GroupBox65 = gruppe(GroupBox6, "GroupBox65", QStringLiteral("Deckblatt"));
-    for (QGroupBox *g : {GroupBox5, GroupBox6, GroupBox7})
+    jokergruppe = gruppe(mitte, "GroupBox4", QStringLiteral("Joker"));
+    laendergruppe = gruppe(mitte, "GroupBox1", QStringLiteral("L\u00e4nder"));
+    laendergruppe2 = gruppe(mitte, "GroupBox7", QStringLiteral("L\u00e4nder 2"));
+    muenzreihe = gruppe(mitte, "GroupBox3", QStringLiteral("Aktuelle M\u00fcnze"));
+    muenzueberblick = gruppe(mitte, "GroupBox2", QStringLiteral("M\u00fcnz\u00fcberblick"));
+    flaggengruppe = gruppe(mitte, "GroupBox5", QStringLiteral("Flagge und M\u00fcnzen"));
+    memorygruppe = gruppe(mitte, "GroupBox6", QStringLiteral("Memory"));
+    groessengruppe = gruppe(memorygruppe, "GroupBox61", QStringLiteral("Gr\u00f6\u00dfe"));
+    muenzwertgruppe = gruppe(memorygruppe, "GroupBox62", QStringLiteral("M\u00fcnzwerte"));
+    fortschrittgruppe = gruppe(memorygruppe, "GroupBox63", QStringLiteral("Fortschritt"));
+    trefferquotengruppe = gruppe(memorygruppe, "GroupBox64", QStringLiteral("Trefferquote"));
+    deckblattgruppe = gruppe(memorygruppe, "GroupBox65", QStringLiteral("Deckblatt"));
+    for (QGroupBox *g : {flaggengruppe, memorygruppe, laendergruppe2})
         g->hide();
 
-    ComboBox1 = new QComboBox(GroupBox61);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Button1 = new QPushButton(QStringLiteral("alle w\u00e4hlen"), GroupBox62);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("keine w\u00e4hlen"), GroupBox62);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    groessenwahl = new QComboBox(groessengruppe);
+    groessenwahl->setObjectName(QStringLiteral("ComboBox1"));
+    alleWaehlen = new QPushButton(QStringLiteral("alle w\u00e4hlen"), muenzwertgruppe);
+    alleWaehlen->setObjectName(QStringLiteral("Button1"));
+    keineWaehlen = new QPushButton(QStringLiteral("keine w\u00e4hlen"), muenzwertgruppe);
+    keineWaehlen->setObjectName(QStringLiteral("Button2"));
 
-    for (int i = 1; i <= 10; ++i) {
-        QWidget *parent = i >= 8 ? static_cast<QWidget *>(GroupBox2) : (i >= 3 ? GroupBox3 : mitte);
+    auto label = [](QWidget *parent, int nummer) {
         auto *l = new QLabel(parent);
-        l->setObjectName(QStringLiteral("Label%1").arg(i));
-        Label[std::size_t(i)] = l;
-    }
+        l->setObjectName(QStringLiteral("Label%1").arg(nummer));
+        return l;
+    };
+    statuslinks = label(mitte, 1);
+    statusrechts = label(mitte, 2);
+    for (std::size_t i = 0; i < reihenlabels.size(); ++i)
+        reihenlabels[i] = label(muenzreihe, int(i) + 3);
+    for (std::size_t i = 0; i < zeitzeile.size(); ++i)
+        zeitzeile[i] = label(muenzueberblick, int(i) + 8);
 }

@@ -135,10 +135,13 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
             f << (k->isEnabled() && gruppe->isEnabled());
         return f;
     };
-    const quiz::Jokertasten joker{frei(Joker.Wechsel, GroupBox4), frei(Joker.Freischuss, GroupBox4),
-                                  frei(Joker.FiftyFifty, GroupBox4),
-                                  AktuellFiftyFiftyButton->isEnabled() && AktuellFiftyFiftyButton->isVisible(),
-                                  spiel.FiftyFiftyAnzahl, GroupBox4->isEnabled()};
+    const quiz::Jokertasten joker{frei(Joker.Wechsel, jokergruppe),
+                                  frei(Joker.Freischuss, jokergruppe),
+                                  frei(Joker.FiftyFifty, jokergruppe),
+                                  AktuellFiftyFiftyButton->isEnabled() &&
+                                      AktuellFiftyFiftyButton->isVisible(),
+                                  spiel.FiftyFiftyAnzahl,
+                                  jokergruppe->isEnabled()};
     if (const auto wahl = quiz::jokerTaste(joker, key)) {
         Bildknopf *knopf = wahl->art == quiz::Jokerart::AktuellFiftyFifty ? AktuellFiftyFiftyButton
                            : wahl->art == quiz::Jokerart::Wechsel         ? Joker.Wechsel[wahl->index]
@@ -148,9 +151,12 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         knopf->click();
     }
 
-    const quiz::Laendertasten laender{spiel.Laenderkuerzel, Laenderanzahl, ZweiSpieler1->isChecked(),
-                                      spiel.Spielart != Spielart::LandRaten, frei(Laenderbuttons, GroupBox1),
-                                      frei(Laenderbuttons2, GroupBox7)};
+    const quiz::Laendertasten laender{spiel.Laenderkuerzel,
+                                      Laenderanzahl,
+                                      ZweiSpieler1->isChecked(),
+                                      spiel.Spielart != Spielart::LandRaten,
+                                      frei(Laenderbuttons, laendergruppe),
+                                      frei(Laenderbuttons2, laendergruppe2)};
     quiz::Tippstand getippt{spiel.Letztetaste, spiel.Tastenzahl};
     const auto antwort = quiz::landTaste(getippt, laender, key, mods & (Qt::ControlModifier | Qt::AltModifier));
     // Stored before answering: the answer presents the next coin, which starts the typing anew.
@@ -176,10 +182,10 @@ void TForm1::ordneTabfolge()
         folge << k;
     for (QPushButton *k : Muenzbuttons)
         folge << k;
-    folge << ComboBox1;
+    folge << groessenwahl;
     for (QCheckBox *box : std::as_const(Memorycheckboxes))
         folge << box;
-    folge << Button1 << Button2;
+    folge << alleWaehlen << keineWaehlen;
     folge.removeAll(nullptr);
     for (qsizetype i = 1; i < folge.size(); ++i)
         QWidget::setTabOrder(folge[i - 1], folge[i]);

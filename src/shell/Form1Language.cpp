@@ -39,6 +39,18 @@ QString mitKuerzel(const QString &text, const char *taste)
 }
 } // namespace
 
+void TForm1::beschrifteHauptgruppen()
+{
+    reihenlabels[2]->setText(text(hauptfenstertext::AktuelleMuenze));
+    reihenlabels[3]->setText(text(hauptfenstertext::NaechsteMuenze));
+    reihenlabels[4]->setText(text(hauptfenstertext::UebernaechsteMuenze));
+    jokergruppe->setTitle(text(hauptfenstertext::Joker));
+    laendergruppe->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 1"));
+    laendergruppe2->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 2"));
+    muenzreihe->setTitle(text(hauptfenstertext::AktuelleMuenzen));
+    muenzueberblick->setTitle(text(hauptfenstertext::MuenzenDiesesSpiels));
+}
+
 void TForm1::Uebersetzen()
 {
     // Every menu caption changes: the bar gives its letters once, at the end.
@@ -48,7 +60,7 @@ void TForm1::Uebersetzen()
     for (int n : quiz::Quiz::umformulierbareTexte())
         vorher.insert(n, text(n));
 
-    // 1-3: the text table and the dialog texts; nothing changes when the file cannot be read, and
+    // The text table and the dialog texts: nothing changes when the file cannot be read, and
     // the tick goes back to the language in use, so that one is what the settings keep.
     for (QAction *item : std::as_const(Sprachmenue)) {
         if (!item->isChecked())
@@ -73,7 +85,7 @@ void TForm1::Uebersetzen()
     werkzeugsprache::setzen(text(werkzeugsprache::WerkzeugspracheText));
     Sprachoffset = Standardsprachoffset;
 
-    // 4-5: window and menu captions.
+    // Window and menu captions.
     setWindowTitle(text(hauptfenstertext::Titel));
     // The action command keeps the caption of its state: start, pause or continue. A memory game runs
     // outside the quiz's rules but pauses through them.
@@ -109,7 +121,7 @@ void TForm1::Uebersetzen()
     Intro1->setText(mitKuerzel(text(hauptfenstertext::Intro), "F9"));
     ueber1->setText(mitKuerzel(text(hauptfenstertext::Ueber), "F11"));
 
-    // 6: joker hints; a 50:50 joker removes all coin buttons but two.
+    // Joker hints; a 50:50 joker removes all coin buttons but two.
     for (Bildknopf *k : std::as_const(Joker.Wechsel))
         k->setToolTip(text(quiztext::Wechseljoker));
     for (Bildknopf *k : std::as_const(Joker.Freischuss))
@@ -124,23 +136,16 @@ void TForm1::Uebersetzen()
                                         text(quiztext::RichtigeGesammelt));
     benenneJoker();
 
-    // 7-9: the pause text, labels and group captions.
+    // The pause text, labels and group captions.
     malePausentext();
     m_quiz->uebersetzt([&vorher](int n) { return vorher.value(n); });
     zeigeQuiz();
-    Label[5]->setText(text(hauptfenstertext::AktuelleMuenze));
-    Label[6]->setText(text(hauptfenstertext::NaechsteMuenze));
-    Label[7]->setText(text(hauptfenstertext::UebernaechsteMuenze));
-    GroupBox4->setTitle(text(hauptfenstertext::Joker));
-    GroupBox1->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 1"));
-    GroupBox7->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 2"));
-    GroupBox3->setTitle(text(hauptfenstertext::AktuelleMuenzen));
-    GroupBox2->setTitle(text(hauptfenstertext::MuenzenDiesesSpiels));
-    GroupBox6->setTitle(text(quiztext::Memory));
+    beschrifteHauptgruppen();
+    memorygruppe->setTitle(text(quiztext::Memory));
     Memory1->setText(text(quiztext::Memory));
-    GroupBox62->setTitle(text(hauptfenstertext::Muenzwerte));
+    muenzwertgruppe->setTitle(text(hauptfenstertext::Muenzwerte));
 
-    // 10-11: the memory column's check boxes and buttons.
+    // The memory column's check boxes and buttons.
     const QStringList memorytexte{text(hauptfenstertext::Vorderseiten),
                                   QStringLiteral("1-") + text(muenzwahltext::Cent5),
                                   QStringLiteral("10-") + text(muenzwahltext::Cent50),
@@ -152,14 +157,14 @@ void TForm1::Uebersetzen()
                                   text(muenzwahltext::VoreuroBildseiten)};
     for (int i = 0; i < Memorycheckboxes.size() && i < memorytexte.size(); ++i)
         Memorycheckboxes[i]->setText(memorytexte[i]);
-    Button1->setText(text(muenzwahltext::AlleWaehlen));
-    Button2->setText(text(muenzwahltext::KeineWaehlen));
+    alleWaehlen->setText(text(muenzwahltext::AlleWaehlen));
+    keineWaehlen->setText(text(muenzwahltext::KeineWaehlen));
 
-    // 13: further captions.
-    GroupBox61->setTitle(text(hauptfenstertext::Groesse));
-    GroupBox63->setTitle(text(hauptfenstertext::Fortschritt));
-    GroupBox64->setTitle(text(hauptfenstertext::Trefferquote));
-    GroupBox65->setTitle(text(hauptfenstertext::MemoryDeckblatt));
+    // The memory column's group captions and the level menu's headings and games.
+    groessengruppe->setTitle(text(hauptfenstertext::Groesse));
+    fortschrittgruppe->setTitle(text(hauptfenstertext::Fortschritt));
+    trefferquotengruppe->setTitle(text(hauptfenstertext::Trefferquote));
+    deckblattgruppe->setTitle(text(hauptfenstertext::MemoryDeckblatt));
     Anzahlspiele1->setText(text(quiztext::Anzahlspiele));
     Bonusspiele1->setText(text(quiztext::Bonusspiele));
     ZweiProLand->setText(
@@ -172,11 +177,11 @@ void TForm1::Uebersetzen()
 
     statistikUebersetzen();
 
-    // 12: widths depend on the captions just set.
+    // Widths depend on the captions just set, so the layout runs after them.
     layoutAnwenden();
     memoryUebersetzt();
 
-    // 14-19: the secondary windows, each with its own text base.
+    // The secondary windows, each with its own text base.
     if (Form2)
         Form2->Uebersetzen();
     if (Form3)

@@ -58,12 +58,12 @@ void TForm1::layoutAnwenden()
         schrift.setPointSize(layout::fensterSchriftgrad(layout::abstand(m.aussenBreite)));
         setFont(schrift);
     }
-    m.label1 = statuslabelgroesse(Label[1]);
-    m.label2 = statuslabelgroesse(Label[2]);
-    m.aktuellLabelHoehe = Label[3]->sizeHint().height();
+    m.label1 = statuslabelgroesse(statuslinks);
+    m.label2 = statuslabelgroesse(statusrechts);
+    m.aktuellLabelHoehe = reihenlabels[0]->sizeHint().height();
     int zeitHoehe = 0;
-    for (int i = 8; i <= 10; ++i)
-        zeitHoehe = std::max(zeitHoehe, Label[std::size_t(i)]->sizeHint().height());
+    for (const QLabel *label : zeitzeile)
+        zeitHoehe = std::max(zeitHoehe, label->sizeHint().height());
     m.zeitlabelHoehe = zeitHoehe;
     m.flagge = Flaggenbild->size();
     m.memorySpalten = spiel.Memoryspalten;
@@ -73,22 +73,22 @@ void TForm1::layoutAnwenden()
         m.memory.checkboxTexte[std::size_t(i)] =
             QSize(layout::Textbreite(font(), box->text()), layout::Texthoehe(font()));
     }
-    m.memory.button1Text = QSize(layout::Textbreite(font(), Button1->text()), layout::Texthoehe(font()));
-    m.memory.button2Text = QSize(layout::Textbreite(font(), Button2->text()), layout::Texthoehe(font()));
+    m.memory.button1Text = QSize(layout::Textbreite(font(), alleWaehlen->text()), layout::Texthoehe(font()));
+    m.memory.button2Text = QSize(layout::Textbreite(font(), keineWaehlen->text()), layout::Texthoehe(font()));
 
     const layout::Hauptfensterlayout l = layout::hauptfenster(m);
     spiel.Abstand = l.Abstand;
     spiel.Bildpositionen = l.aktuell.Bildpositionen;
 
-    platziere(Label[1], l.label1);
-    platziere(Label[2], l.label2);
-    GroupBox1->setGeometry(l.gruppe1);
-    GroupBox2->setGeometry(l.gruppe2);
-    GroupBox3->setGeometry(l.gruppe3);
-    GroupBox4->setGeometry(l.gruppe4);
-    GroupBox5->setGeometry(l.gruppe5);
-    GroupBox6->setGeometry(l.gruppe6);
-    GroupBox7->setGeometry(l.gruppe7);
+    platziere(statuslinks, l.label1);
+    platziere(statusrechts, l.label2);
+    laendergruppe->setGeometry(l.gruppe1);
+    muenzueberblick->setGeometry(l.gruppe2);
+    muenzreihe->setGeometry(l.gruppe3);
+    jokergruppe->setGeometry(l.gruppe4);
+    flaggengruppe->setGeometry(l.gruppe5);
+    memorygruppe->setGeometry(l.gruppe6);
+    laendergruppe2->setGeometry(l.gruppe7);
 
     j = 0;
     for (const auto *liste : {&Joker.Wechsel, &Joker.Freischuss, &Joker.FiftyFifty}) {
@@ -102,7 +102,7 @@ void TForm1::layoutAnwenden()
         delete Jokericons.takeLast();
     for (qsizetype i = 0; i < l.joker.icons.size(); ++i) {
         if (i == Jokericons.size()) {
-            auto *bild = new Bildfeld(GroupBox4);
+            auto *bild = new Bildfeld(jokergruppe);
             bild->setObjectName(QStringLiteral("Jokericons_%1").arg(i));
             bild->lower();
             bild->show();
@@ -121,21 +121,21 @@ void TForm1::layoutAnwenden()
         Aktuellimages[i]->setGeometry(l.aktuell.bilder[i]);
         Rahmenimages[i]->setGeometry(l.aktuell.rahmen[i]);
         maleRahmen(int(i));
-        platziere(Label[i + 3], l.aktuell.labels[i]);
-        Label[i + 3]->setAlignment(Qt::AlignCenter);
+        platziere(reihenlabels[i], l.aktuell.labels[i]);
+        reihenlabels[i]->setAlignment(Qt::AlignCenter);
     }
     Blendenbild->setGeometry(l.aktuell.blende);
     Pausentextbild->setGeometry(l.aktuell.blende);
     malePausentext();
 
-    QFont zeitschrift = Label[8]->font();
+    QFont zeitschrift = zeitzeile[0]->font();
     zeitschrift.setPointSize(l.zeitSchriftgrad);
     const Qt::Alignment ausrichtung[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    for (int i = 8; i <= 10; ++i) {
-        QLabel *label = Label[std::size_t(i)];
+    for (std::size_t i = 0; i < zeitzeile.size(); ++i) {
+        QLabel *label = zeitzeile[i];
         label->setFont(zeitschrift);
         platziere(label, l.zeitlabel);
-        label->setAlignment(ausrichtung[i - 8] | Qt::AlignVCenter);
+        label->setAlignment(ausrichtung[i] | Qt::AlignVCenter);
     }
     for (int i = 0; i < Muenzimages.size(); ++i) {
         if (i < l.ueberblick.bilder.size())
@@ -146,24 +146,24 @@ void TForm1::layoutAnwenden()
     zeigeRing(l.ring);
 
     const layout::Memoryspalte &ms = l.memoryspalte;
-    GroupBox61->setGeometry(ms.gruppe61);
-    GroupBox62->setGeometry(ms.gruppe62);
-    GroupBox63->setGeometry(ms.gruppe63);
-    GroupBox64->setGeometry(ms.gruppe64);
-    GroupBox65->setGeometry(ms.gruppe65);
+    groessengruppe->setGeometry(ms.gruppe61);
+    muenzwertgruppe->setGeometry(ms.gruppe62);
+    fortschrittgruppe->setGeometry(ms.gruppe63);
+    trefferquotengruppe->setGeometry(ms.gruppe64);
+    deckblattgruppe->setGeometry(ms.gruppe65);
     for (int i = 0; i < Memorycheckboxes.size() && i < layout::Memorycheckboxanzahl; ++i)
         Memorycheckboxes[i]->setGeometry(ms.checkboxen[std::size_t(i)]);
-    Button1->setGeometry(ms.button1);
-    Button2->setGeometry(ms.button2);
-    ComboBox1->setGeometry(8, 18, ms.innenBreite, ComboBox1->sizeHint().height());
+    alleWaehlen->setGeometry(ms.button1);
+    keineWaehlen->setGeometry(ms.button2);
+    groessenwahl->setGeometry(8, 18, ms.innenBreite, groessenwahl->sizeHint().height());
     layoutMemory();
     layoutDeckblaetter();
 }
 
 void TForm1::layoutDeckblaetter()
 {
-    const layout::Deckblattraster deck =
-        layout::deckblattRaster(GroupBox65->size(), int(Deckblattimages.size()), deckblattIndex(), spiel.Abstand);
+    const layout::Deckblattraster deck = layout::deckblattRaster(
+        deckblattgruppe->size(), int(Deckblattimages.size()), deckblattIndex(), spiel.Abstand);
     for (int i = 0; i < Deckblattimages.size() && i < deck.bilder.size(); ++i)
         Deckblattimages[i]->setGeometry(deck.bilder[i]);
     if (!deck.rahmen.isNull()) {
@@ -183,12 +183,12 @@ void TForm1::passeStatuslabelsAn()
 {
     // The labels follow their texts, as the layout puts them: bottom left and bottom right.
     const QSize client = centralWidget()->size();
-    const QSize g1 = statuslabelgroesse(Label[1]), g2 = statuslabelgroesse(Label[2]);
+    const QSize g1 = statuslabelgroesse(statuslinks), g2 = statuslabelgroesse(statusrechts);
     const int oben = client.height() - g1.height();
     const QRect r1(1, oben, g1.width(), g1.height());
     const QRect r2(client.width() - g2.width() - 2, oben, g2.width(), g2.height());
-    platziere(Label[1], r1);
-    platziere(Label[2], r2);
+    platziere(statuslinks, r1);
+    platziere(statusrechts, r2);
 }
 
 void TForm1::setzeBildgrenze()
@@ -209,8 +209,8 @@ void TForm1::passeUhrlabelAn()
     // The time line's three labels share one rectangle; the clock's label covers only its text, centred
     // to the pixel as on the whole line, so a tick repaints the text and not the line. Label8 keeps
     // the whole line: it may fill it with a colour.
-    const QRect zeile = Label[8]->geometry();
-    QLabel *uhr = Label[9];
+    const QRect zeile = zeitzeile[0]->geometry();
+    QLabel *uhr = zeitzeile[1];
     int breite = std::min(zeile.width(), uhr->fontMetrics().horizontalAdvance(uhr->text()) + 4);
     if ((zeile.width() - breite) % 2 != 0)
         ++breite;
@@ -270,5 +270,5 @@ void TForm1::zeigeRing(const layout::Muenzbuttonring &ring)
 
 void TForm1::layoutRing()
 {
-    zeigeRing(layout::muenzbuttonRing(GroupBox5->size(), Flaggenbild->size()));
+    zeigeRing(layout::muenzbuttonRing(flaggengruppe->size(), Flaggenbild->size()));
 }

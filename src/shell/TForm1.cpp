@@ -54,14 +54,14 @@ void TForm1::Logeintrag(const QString &text)
 
 void TForm1::FormCreate()
 {
-    // 1-3: clock-seeded random numbers, the program folder, a fresh log.
+    // Clock-seeded random numbers, the program folder, a fresh log.
     Startabgeschlossen = false;
     seams::zufall().seed(quiz::zufallssaat(seams::uhr().jetzt()));
     Programmordner = QDir::currentPath();
     richteDateienEin();
     Sprachoffset = Standardsprachoffset;
 
-    // 4: nothing else may read the folder when the installation is incomplete, and nothing is
+    // Nothing else may read the folder when the installation is incomplete, and nothing is
     // written into it: the log goes to disk only in a real data folder.
     daten::Befunde installationsbefunde;
     m_installationOk = installation::DefaultDatein(Programmordner, sprachtexte, m_log, installationsbefunde);
@@ -74,7 +74,7 @@ void TForm1::FormCreate()
         daten::zeilenLesen(m_log.datei()).value_or(QStringList{}));
     m_log.leeren();
 
-    // 5: the language list; from here on start-up messages have texts.
+    // The language list; from here on start-up messages have texts.
     erzeugeSprachmenue();
     if (!ungezeigt.isEmpty()) {
         // A language file from before this text: the built-in wording stands in.
@@ -88,53 +88,49 @@ void TForm1::FormCreate()
                      Meldungsart::Warnung, NurOK);
     }
 
-    // 6-7: a maximised window with a fixed border; the layout works from the screen's size.
+    // A maximised window with a fixed border; the layout works from the screen's size.
     if (const QScreen *schirm = screen())
         resize(schirm->availableGeometry().size());
     spiel.Abstand = abstandFuerBreite(frameGeometry().width());
 
-    erzeugeDeckblaetter();                       // 8
-    spiel.Muenzanzahl = 10;                      // 9
+    // The run-time controls and the catalog, in the order they depend on each other: the joker row
+    // needs the countries, the coin-kind menu the coins. The status label says the flags are loading.
+    erzeugeDeckblaetter();
+    spiel.Muenzanzahl = 10;
     spiel.Spielart = Spielart::Klein;
     Spiellaeuft = false;
-    erzeugeMuenzbilder();                        // 10-11
-    Label[1]->setText(text(hauptfenstertext::FlaggenLaden)); // 12
-    leseLaender();                               // 13
-    erzeugeJoker();                              // 14-15
-    leseMuenzen();                               // 16
-    erzeugeMuenzmenue();                         // 17
-    for (Bildfeld *bild : std::as_const(Aktuellimages))  // 19
+    erzeugeMuenzbilder();
+    statuslinks->setText(text(hauptfenstertext::FlaggenLaden));
+    leseLaender();
+    erzeugeJoker();
+    leseMuenzen();
+    erzeugeMuenzmenue();
+    // The row starts with empty coins; the captions are those of the start-up language.
+    for (Bildfeld *bild : std::as_const(Aktuellimages))
         bild->ladeBild(datenpfad(Voreuromuenzen1->isChecked() ? QStringLiteral("\\Muenzen\\Vorderseiten\\vleer.emf")
                                                               : QStringLiteral("\\Muenzen\\Vorderseiten\\leer.emf")));
-    Label[1]->clear();                           // 21
-    Label[2]->clear();
-    Label[5]->setText(text(hauptfenstertext::AktuelleMuenze));
-    Label[6]->setText(text(hauptfenstertext::NaechsteMuenze));
-    Label[7]->setText(text(hauptfenstertext::UebernaechsteMuenze));
-    GroupBox4->setTitle(text(hauptfenstertext::Joker)); // 22-23
-    GroupBox1->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 1"));
-    GroupBox7->setTitle(text(hauptfenstertext::LaenderSpieler) + QStringLiteral(" 2"));
-    GroupBox3->setTitle(text(hauptfenstertext::AktuelleMuenzen));
-    GroupBox2->setTitle(text(hauptfenstertext::MuenzenDiesesSpiels));
+    statuslinks->clear();
+    statusrechts->clear();
+    beschrifteHauptgruppen();
     // The time-game line shows only in the time games.
-    for (int i = 8; i <= 10; ++i)
-        Label[std::size_t(i)]->hide();
-    erzeugeMuenzknoepfe();                       // 24-25
-    erzeugeMemory();                             // 26-28
+    for (QLabel *label : zeitzeile)
+        label->hide();
+    erzeugeMuenzknoepfe();
+    erzeugeMemory();
     erzeugeTimer();
-    // 29: the standard selection, kinds 1 to 8, with the window itself as trigger.
+    // The standard selection, kinds 1 to 8, with the window itself as trigger.
     // Each toggle resets the board first; once is enough, nothing runs between them.
     Entfernen();
     for (int k = 1; k <= 8; ++k)
         schalteMuenzart(k, katalog::Einzeltag);
-    // 30: the game's own colour for the window and its main groups.
+    // The game's own colour for the window and its main groups.
     QPalette farben = palette();
     farben.setColor(QPalette::Window, QColor(160, 176, 192));
     setPalette(farben);
     setAutoFillBackground(true);
     layoutAnwenden();
 
-    // 31
+    // Handlers are wired only now, so that building the window triggers none of them.
     connect(Highscore1, &QAction::triggered, this, &TForm1::Highscore1Click);
     verbindeQuiz();
     verbindeAnimationen();
@@ -152,7 +148,7 @@ void TForm1::FormCreate()
     verbindeEinstellungen();
     EinstellungenAnwenden();
 
-    // 32: the first game start should not wait for decoding.
+    // The first game start should not wait for decoding.
     // The no-device notice waits for the shown window and for "Sound" (see zeigeTonHinweis).
     ton::setzeHinweis([this] {
         m_tonHinweis = true;

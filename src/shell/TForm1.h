@@ -109,14 +109,21 @@ public:
     QAction *Handbuch1 = nullptr, *Muenzenueberblick1 = nullptr, *Update1 = nullptr, *www1 = nullptr,
             *Intro1 = nullptr, *ueber1 = nullptr;
 
-    // Fixed groups and labels of the window.
-    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr, *GroupBox4 = nullptr,
-              *GroupBox5 = nullptr, *GroupBox6 = nullptr, *GroupBox7 = nullptr;
-    QGroupBox *GroupBox61 = nullptr, *GroupBox62 = nullptr, *GroupBox63 = nullptr, *GroupBox64 = nullptr,
-              *GroupBox65 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    QPushButton *Button1 = nullptr, *Button2 = nullptr;
-    std::array<QLabel *, 11> Label{}; // Label1 .. Label10 at 1 .. 10
+    // Fixed groups and labels of the window, named for what they hold; each keeps its designer
+    // name as objectName, which tests and screen readers find it by.
+    QGroupBox *laendergruppe = nullptr, *muenzueberblick = nullptr, *muenzreihe = nullptr,
+              *jokergruppe = nullptr, *flaggengruppe = nullptr, *memorygruppe = nullptr,
+              *laendergruppe2 = nullptr;
+    QGroupBox *groessengruppe = nullptr, *muenzwertgruppe = nullptr, *fortschrittgruppe = nullptr,
+              *trefferquotengruppe = nullptr, *deckblattgruppe = nullptr;
+    QComboBox *groessenwahl = nullptr;
+    QPushButton *alleWaehlen = nullptr, *keineWaehlen = nullptr;
+    // The status labels at the bottom edge: right answers (left), elapsed time and file names (right).
+    QLabel *statuslinks = nullptr, *statusrechts = nullptr;
+    // Under the five coins of the row, slot i at i: the verdicts, then the current, next and after-next coin.
+    std::array<QLabel *, 5> reihenlabels{};
+    // The time-game line: right answers, remaining time, coins answered.
+    std::array<QLabel *, 3> zeitzeile{};
 
     void SpracheClick(QAction *item);
 
@@ -147,10 +154,10 @@ public:
     // The cover chooser starts with this file and filter.
     QString OpenPictureDialog1Datei;
     QString OpenPictureDialog1Filter;
-    QTimer *Timer1 = nullptr; // game clock, 100 ms
-    QTimer *Timer2 = nullptr; // slide animation, 20 ms
-    QTimer *Timer3 = nullptr; // reveal animation, 20 ms
-    QTimer *Timer4 = nullptr; // memory turn-back, 1000 ms
+    QTimer *spieluhr = nullptr;     // game clock, 100 ms
+    QTimer *gleitTimer = nullptr;   // slide animation, 20 ms
+    QTimer *aufdeckTimer = nullptr; // reveal animation, 20 ms
+    QTimer *zudeckTimer = nullptr;  // memory turn-back, 1000 ms
 
     // Countries, catalog and the coin-kind menu.
     void AddFlagge(int i, const QString &datei);
@@ -240,7 +247,7 @@ public:
     void verbindeSammlung();
 
     // ---- Memory games (memory/) ----
-    QProgressBar *Gauge1 = nullptr, *Gauge2 = nullptr; // progress and hit rate
+    QProgressBar *fortschrittsbalken = nullptr, *trefferbalken = nullptr; // progress and hit rate
     void Memory1Click(int ausloesertag);
     void Memory2Click(int ausloesertag);
     // A click or key on card `karte`: its button takes the focus, then the card is turned.
@@ -259,8 +266,8 @@ public:
     void Intro1Click();
     void ueber1Click();
 
-    // Animations: the row's glide with the reveal of the new coin (Timer2), the reveal on the coin
-    // buttons (Timer3).
+    // Animations: the row's glide with the reveal of the new coin (gleitTimer), the reveal on the
+    // coin buttons (aufdeckTimer).
     void Timer2Timer();
     void Timer3Timer();
     const quiz::Zeilenanimation &zeilenanimation() const { return m_zeilenanimation; }
@@ -298,6 +305,8 @@ private:
     void erzeugeMenue();
     void erzeugeGruppen();
     void erzeugeSprachmenue();
+    // The fixed captions of the coin row's labels and the main groups, at start-up and on a language switch.
+    void beschrifteHauptgruppen();
     void FormClose();
 
     // Construction steps that build the run-time controls.

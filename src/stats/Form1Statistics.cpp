@@ -99,8 +99,8 @@ void TForm1::FehlerUeben1Click(int ausloesertag)
     FehlerUeben1->setChecked(true);
     spiel.Spielart = Spielart::Uebungsspiel;
     zeigeZeitzeile(false);
-    GroupBox5->hide();
-    GroupBox6->hide();
+    flaggengruppe->hide();
+    memorygruppe->hide();
     bonusspielEinrichten(0, ausloesertag);
 }
 

@@ -45,7 +45,7 @@ TForm2::TForm2(Ueberbezug bezug, QWidget *parent)
         m_bezug.datenordner = QDir::currentPath();
     const QString &ordner = m_bezug.datenordner;
 
-    // 1: the logo, the empty coin.
+    // The logo, the empty coin.
     Image1 = new Bildfeld(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->ladeBild(daten::pfad(ordner, QStringLiteral("\\Muenzen\\Vorderseiten\\leer.emf")));
@@ -77,7 +77,7 @@ TForm2::TForm2(Ueberbezug bezug, QWidget *parent)
     Button1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &QDialog::close);
 
-    // 2-4: versions and captions.
+    // Versions and captions.
     leseVersionen();
     Label1->setText(QStringLiteral("Talerjagd"));
     setzeCredits(QStringLiteral("Designed von"), QStringLiteral("Programmiert von"));
@@ -85,7 +85,7 @@ TForm2::TForm2(Ueberbezug bezug, QWidget *parent)
     Label5->setText(ueber::versionszeilen(m_versionen));
     Label5->setAccessibleName(Label4->text().simplified());
 
-    // 5-6: stacked over the logo, laid out, logged.
+    // Stacked over the logo, laid out, logged.
     m_layout.button.setHeight(std::max(Button1->sizeHint().height(), 30));
     m_layout.monogramm = QSize(Monogrammbreite, m_layout.button.height());
     Image2->lower();

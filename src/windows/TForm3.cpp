@@ -94,7 +94,7 @@ TForm3::TForm3(Startbezug bezug, QWidget *parent)
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
 
-    // 1-2: laid out, centred on the desktop and on screen before the main window's long
+    // Laid out, centred on the desktop and on screen before the main window's long
     // construction reads the data folder.
     ResizeForm();
     if (const QScreen *schirm = QGuiApplication::primaryScreen())
@@ -105,7 +105,7 @@ TForm3::TForm3(Startbezug bezug, QWidget *parent)
 
 void TForm3::FormCreate()
 {
-    // 3-4: the intro starts, the watch runs, and the window takes its place in the log.
+    // The intro starts, the watch runs, and the window takes its place in the log.
     Zustand = 1;
     FormShow();
     Timer1->start();

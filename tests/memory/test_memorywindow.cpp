@@ -121,17 +121,17 @@ void MemoryWindowTest::perfectGameUnlocksTheTimeGameOnce()
     QVERIFY(!Form1->Zeitspiel->isEnabled());
     Form1->Memory1->trigger();
     QVERIFY(Form1->Memory1->isChecked());
-    QVERIFY(!Form1->GroupBox6->isHidden() && Form1->GroupBox5->isHidden());
+    QVERIFY(!Form1->memorygruppe->isHidden() && Form1->flaggengruppe->isHidden());
     QVERIFY(!Form1->Muenze1->isEnabled());
     QCOMPARE(Form1->Memorybuttons.size(), 20);
 
     // A click with no game running deals and turns the clicked card.
     klicke(3);
     QVERIFY(Form1->Spiellaeuft);
-    QVERIFY(!Form1->GroupBox62->isEnabled());
+    QVERIFY(!Form1->muenzwertgruppe->isEnabled());
     QCOMPARE(zeigt(3), gesicht(3));
     QCOMPARE(zeigt(partner(3)), Form1->spiel.Deckblattdatei);
-    QCOMPARE(Form1->Gauge2->text(), QStringLiteral("0%"));
+    QCOMPARE(Form1->trefferbalken->text(), QStringLiteral("0%"));
     // Only 2-euro coins are ticked: every pair is one of them, each coin at most once.
     QSet<QString> faces;
     for (int i = 0; i < 20; ++i) {
@@ -145,8 +145,8 @@ void MemoryWindowTest::perfectGameUnlocksTheTimeGameOnce()
     klicke(partner(3));
     QVERIFY(!Form1->Memorybuttons[3]->isEnabled() && !Form1->Memorybuttons[partner(3)]->isEnabled());
     QCOMPARE(zeigt(3), gesicht(3));
-    QCOMPARE(Form1->Gauge1->text(), QStringLiteral("10%"));
-    QCOMPARE(Form1->Gauge2->text(), QStringLiteral("100%"));
+    QCOMPARE(Form1->fortschrittsbalken->text(), QStringLiteral("10%"));
+    QCOMPARE(Form1->trefferbalken->text(), QStringLiteral("100%"));
 
     // A pause of a minute does not count.
     m_umgebung->vergehe(5.0);
@@ -156,10 +156,10 @@ void MemoryWindowTest::perfectGameUnlocksTheTimeGameOnce()
     m_umgebung->vergehe(7.25);
     spieleDurch();
     QVERIFY(!Form1->Spiellaeuft);
-    QVERIFY(Form1->GroupBox62->isEnabled());
+    QVERIFY(Form1->muenzwertgruppe->isEnabled());
     QVERIFY(!Form1->Pause1->isEnabled());
-    QCOMPARE(Form1->Gauge1->text(), QStringLiteral("100%"));
-    QCOMPARE(Form1->Gauge2->text(), QStringLiteral("100%"));
+    QCOMPARE(Form1->fortschrittsbalken->text(), QStringLiteral("100%"));
+    QCOMPARE(Form1->trefferbalken->text(), QStringLiteral("100%"));
     for (int i = 0; i < 20; ++i) {
         QVERIFY(!Form1->Memorybuttons[i]->isEnabled());
         QCOMPARE(zeigt(i), gesicht(i));
@@ -187,7 +187,7 @@ void MemoryWindowTest::perfectGameUnlocksTheTimeGameOnce()
     // The time game just earned can be played.
     Form1->Zeitspiel->trigger();
     QCOMPARE(Form1->spiel.Spielart, Spielart::MuenzeRaten);
-    QVERIFY(Form1->GroupBox6->isHidden());
+    QVERIFY(Form1->memorygruppe->isHidden());
     Form1->NeuesSpiel1->trigger();
     QVERIFY(Form1->Spiellaeuft);
 }
@@ -209,27 +209,27 @@ void MemoryWindowTest::unmatchedCardsTurnBack()
     klicke(b);
     QCOMPARE(zeigt(a), gesicht(a));
     QCOMPARE(zeigt(b), gesicht(b));
-    QVERIFY(Form1->Timer4->isActive() && Form1->Timer4->isSingleShot());
-    QCOMPARE(Form1->Timer4->interval(), 1000);
+    QVERIFY(Form1->zudeckTimer->isActive() && Form1->zudeckTimer->isSingleShot());
+    QCOMPARE(Form1->zudeckTimer->interval(), 1000);
     // A third click turns both back at once and opens its own card.
     const int c = partner(a);
     klicke(c);
     QCOMPARE(zeigt(a), Form1->spiel.Deckblattdatei);
     QCOMPARE(zeigt(b), Form1->spiel.Deckblattdatei);
     QCOMPARE(zeigt(c), gesicht(c));
-    QVERIFY(!Form1->Timer4->isActive());
+    QVERIFY(!Form1->zudeckTimer->isActive());
     // Two that do not match close when the timer ticks.
     const int d = fremde(c);
     klicke(d);
-    QVERIFY(Form1->Timer4->isActive());
+    QVERIFY(Form1->zudeckTimer->isActive());
     QCOMPARE(zeigt(d), gesicht(d));
     Form1->Timer4Timer();
     QCOMPARE(zeigt(c), Form1->spiel.Deckblattdatei);
     QCOMPARE(zeigt(d), Form1->spiel.Deckblattdatei);
     QVERIFY(Form1->Memorybuttons[c]->isEnabled() && Form1->Memorybuttons[d]->isEnabled());
     // Five turns, no pair.
-    QCOMPARE(Form1->Gauge2->maximum(), 6);
-    QCOMPARE(Form1->Gauge2->text(), QStringLiteral("0%"));
+    QCOMPARE(Form1->trefferbalken->maximum(), 6);
+    QCOMPARE(Form1->trefferbalken->text(), QStringLiteral("0%"));
 }
 
 void MemoryWindowTest::dealNeedsEnoughCandidates_data()
@@ -267,7 +267,7 @@ void MemoryWindowTest::dealNeedsEnoughCandidates()
     } else {
         Form1->Memory1->trigger();
     }
-    Form1->ComboBox1->setCurrentIndex(groesse);
+    Form1->groessenwahl->setCurrentIndex(groesse);
     const int n = int(Form1->Memorybuttons.size());
     m_meldungen->gezeigt.clear();
     klicke(0);
@@ -306,14 +306,14 @@ void MemoryWindowTest::sizeChangeAbortsAndCardKindButtons()
     Form1->Memory1->trigger();
     Form1->NeuesSpiel1->trigger();
     klicke(0);
-    Form1->ComboBox1->setCurrentIndex(5);
+    Form1->groessenwahl->setCurrentIndex(5);
     QVERIFY(!Form1->Spiellaeuft);
     QVERIFY(!Form1->Pause1->isEnabled());
-    QCOMPARE(Form1->Label[2]->text(), QStringLiteral("Text 62"));
+    QCOMPARE(Form1->statusrechts->text(), QStringLiteral("Text 62"));
     QCOMPARE(Form1->Memorybuttons.size(), 40);
     QCOMPARE(Form1->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^Memorybuttons_"))).size(),
              40);
-    QVERIFY(Form1->GroupBox62->isEnabled());
+    QVERIFY(Form1->muenzwertgruppe->isEnabled());
     for (int i = 0; i < 40; ++i) {
         QVERIFY(zeigt(i).endsWith(QStringLiteral("Leer.emf"), Qt::CaseInsensitive));
         QVERIFY(Form1->Memorybuttons[i]->isVisible());
@@ -321,21 +321,21 @@ void MemoryWindowTest::sizeChangeAbortsAndCardKindButtons()
     // The new cards fill a centred 8 x 5 grid left of the column.
     const QRect erste = Form1->Memorybuttons[0]->geometry(), letzte = Form1->Memorybuttons[39]->geometry();
     QCOMPARE(letzte.top() - erste.top(), 4 * (erste.height() + Form1->spiel.Abstand));
-    QVERIFY(letzte.right() < Form1->GroupBox61->x());
+    QVERIFY(letzte.right() < Form1->groessengruppe->x());
     QCOMPARE(Form1->Memoryimages[0]->geometry(), QRect(2, 2, erste.width() - 6, erste.height() - 6));
 
     // "alle wählen" ticks only what can be ticked; "keine wählen" clears every box.
     Form1->Memory2->setEnabled(true);
     Form1->Memory2->trigger();
-    Form1->Button1->click();
+    Form1->alleWaehlen->click();
     for (int i = 0; i < memory::Kartenartenanzahl; ++i)
         QCOMPARE(Form1->Memorycheckboxes[i]->isChecked(), i != 0);
-    Form1->Button2->click();
+    Form1->keineWaehlen->click();
     for (QCheckBox *box : std::as_const(Form1->Memorycheckboxes))
         QVERIFY(!box->isChecked());
     Form1->Memory1->trigger();
     QVERIFY(Form1->Memorycheckboxes[0]->isEnabled());
-    Form1->Button1->click();
+    Form1->alleWaehlen->click();
     QVERIFY(Form1->Memorycheckboxes[0]->isChecked());
 }
 
@@ -454,12 +454,12 @@ void MemoryWindowTest::keyboardPlayNamesAndPause()
     QVERIFY(!Form1->Memorybuttons[6]->isEnabled());
 
     // The size list answers the arrow keys too; a new size ends the game.
-    Form1->ComboBox1->setFocus();
-    QTest::keyClick(Form1->ComboBox1, Qt::Key_Down);
-    QCOMPARE(Form1->ComboBox1->currentIndex(), 2);
+    Form1->groessenwahl->setFocus();
+    QTest::keyClick(Form1->groessenwahl, Qt::Key_Down);
+    QCOMPARE(Form1->groessenwahl->currentIndex(), 2);
     QVERIFY(!Form1->Spiellaeuft);
     QCOMPARE(Form1->Memorybuttons.size(), 24);
-    QCOMPARE(Form1->Gauge2->accessibleName(), QStringLiteral("Text 89"));
+    QCOMPARE(Form1->trefferbalken->accessibleName(), QStringLiteral("Text 89"));
 }
 
 QTEST_MAIN(MemoryWindowTest)

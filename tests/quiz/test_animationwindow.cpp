@@ -183,18 +183,18 @@ void AnimationWindowTest::rowGlidesHomeThenTheCoinIsUncovered()
     for (std::size_t i = 0; i < 5; ++i)
         QCOMPARE(Form1->Aktuellimages[i]->x(), Form1->spiel.Bildpositionen[i + 2]);
     QVERIFY(Form1->Aktuellimages[2]->isHidden());
-    QVERIFY(Form1->Timer2->isActive());
-    QCOMPARE(Form1->Timer2->interval(), 20);
+    QVERIFY(Form1->gleitTimer->isActive());
+    QCOMPARE(Form1->gleitTimer->interval(), 20);
     QVERIFY(ganzDurchsichtig(Form1->Blendenbild));
 
     // Drawn as the screen would; from here on no tick decodes a picture, not even the coin that
     // glides in from outside or the new coin when it shows.
-    (void)Form1->GroupBox3->grab();
+    (void)Form1->muenzreihe->grab();
     const int dekodiert = Bilddienst::instanz().dekodiert();
     int ticks = 0;
     while (zuHause() < 5) {
         Form1->Timer2Timer();
-        (void)Form1->GroupBox3->grab();
+        (void)Form1->muenzreihe->grab();
         ++ticks;
         // All five pictures arrive in the same tick.
         QVERIFY2(zuHause() == 0 || zuHause() == 5, qPrintable(QString::number(ticks)));
@@ -212,9 +212,9 @@ void AnimationWindowTest::rowGlidesHomeThenTheCoinIsUncovered()
     QCOMPARE(qAlpha(bild.pixel(bild.width() / 2, bild.height() / 2)), 255);
     QCOMPARE(qAlpha(bild.pixel(0, 0)), 0);
     int ringe = 1;
-    while (Form1->Timer2->isActive() && ringe < 500) {
+    while (Form1->gleitTimer->isActive() && ringe < 500) {
         Form1->Timer2Timer();
-        (void)Form1->GroupBox3->grab();
+        (void)Form1->muenzreihe->grab();
         ++ringe;
     }
     QCOMPARE(Bilddienst::instanz().dekodiert(), dekodiert);
@@ -255,7 +255,7 @@ void AnimationWindowTest::revealAdvancesBySpeed()
     Form1->Zeitspiel1->trigger();
     Form1->NeuesSpiel1->trigger();
     QVERIFY(Form1->Spiellaeuft);
-    QVERIFY(Form1->Timer3->isActive());
+    QVERIFY(Form1->aufdeckTimer->isActive());
     // The first ring comes with the new coins, so they never show uncovered for a tick.
     QCOMPARE(aufgedeckt(Form1->Muenzbuttonimages[14]), halberStift);
     Form1->Timer3Timer();
@@ -275,7 +275,7 @@ void AnimationWindowTest::newCoinMidRevealStartsOver()
         Form1->Timer2Timer();
     QVERIFY(aufgedeckt(Form1->Blendenbild) > 6);
     antworte();
-    QVERIFY(Form1->Timer2->isActive());
+    QVERIFY(Form1->gleitTimer->isActive());
     QVERIFY(Form1->Aktuellimages[2]->isHidden());
     QCOMPARE(zuHause(), 0);
     QVERIFY(ganzDurchsichtig(Form1->Blendenbild));
@@ -291,7 +291,7 @@ void AnimationWindowTest::newCoinMidRevealStartsOver()
         Form1->Timer3Timer();
     QVERIFY(aufgedeckt(Form1->Muenzbuttonimages[27]) > 12);
     Form1->Muenzbuttons[0]->click();
-    QVERIFY(Form1->Timer3->isActive());
+    QVERIFY(Form1->aufdeckTimer->isActive());
     QCOMPARE(aufgedeckt(Form1->Muenzbuttonimages[27]), 4);
 }
 
@@ -306,10 +306,10 @@ void AnimationWindowTest::pauseFreezesBothAnimations()
 
     Form1->Pause1Click();
     QVERIFY(Form1->Pause1->isChecked());
-    QVERIFY(!Form1->Timer2->isActive());
+    QVERIFY(!Form1->gleitTimer->isActive());
     Form1->Pause1Click();
     QVERIFY(!Form1->Pause1->isChecked());
-    QVERIFY(Form1->Timer2->isActive());
+    QVERIFY(Form1->gleitTimer->isActive());
     QCOMPARE(Form1->zeilenanimation().zaehler(), zaehler);
     QCOMPARE(aufgedeckt(Form1->Blendenbild), rand);
     Form1->Timer2Timer();
@@ -331,10 +331,10 @@ void AnimationWindowTest::pauseFreezesBothAnimations()
     Form1->Timer3Timer();
     Form1->Timer3Timer();
     Form1->Pause1Click();
-    QVERIFY(!Form1->Timer3->isActive());
+    QVERIFY(!Form1->aufdeckTimer->isActive());
     QCOMPARE(aufgedeckt(Form1->Muenzbuttonimages[20]), 0);
     Form1->Pause1Click();
-    QVERIFY(Form1->Timer3->isActive());
+    QVERIFY(Form1->aufdeckTimer->isActive());
     QVERIFY(ganzDurchsichtig(Form1->Muenzbuttonimages[20]));
     Form1->Timer3Timer();
     QCOMPARE(aufgedeckt(Form1->Muenzbuttonimages[20]), 3 * 6 + 4);
@@ -352,15 +352,15 @@ void AnimationWindowTest::withAnimationOffCoinsChangeInPlace()
     antworte();
     QCOMPARE(zuHause(), 5);
     QVERIFY(!Form1->Aktuellimages[2]->isHidden());
-    QVERIFY(!Form1->Timer2->isActive());
+    QVERIFY(!Form1->gleitTimer->isActive());
     antworte();
     QCOMPARE(zuHause(), 5);
-    QVERIFY(!Form1->Timer2->isActive());
+    QVERIFY(!Form1->gleitTimer->isActive());
 
     Form1->Zeitspiel1->setEnabled(true);
     Form1->Zeitspiel1->trigger();
     Form1->NeuesSpiel1->trigger();
-    QVERIFY(!Form1->Timer3->isActive());
+    QVERIFY(!Form1->aufdeckTimer->isActive());
     QVERIFY(Form1->Muenzbuttonimages[14]->isHidden());
 
     // On again: the overlays come back clear, so no white card hides a coin.
@@ -368,7 +368,7 @@ void AnimationWindowTest::withAnimationOffCoinsChangeInPlace()
     for (std::size_t i = 14; i < 28; ++i)
         QVERIFY(!Form1->Muenzbuttonimages[i]->isHidden() && ganzDurchsichtig(Form1->Muenzbuttonimages[i]));
     Form1->Muenzbuttons[0]->click();
-    QVERIFY(Form1->Timer3->isActive());
+    QVERIFY(Form1->aufdeckTimer->isActive());
 }
 
 void AnimationWindowTest::ringsAtDevicePixels()
@@ -415,7 +415,7 @@ void AnimationWindowTest::aTickRepaintsOnlyItsRingsBand()
     // The answer's own repaint: new coins, the row at home.
     QApplication::processEvents();
     Bildfeld *blende = knoepfe ? Form1->Muenzbuttonimages[14] : Form1->Blendenbild;
-    QTimer *timer = knoepfe ? Form1->Timer3 : Form1->Timer2;
+    QTimer *timer = knoepfe ? Form1->aufdeckTimer : Form1->gleitTimer;
     Malzaehler zaehler;
     zaehler.blende = blende;
     qApp->installEventFilter(&zaehler);

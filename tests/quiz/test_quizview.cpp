@@ -157,17 +157,17 @@ void QuizViewTest::statusLabelsShowTheirWholeText()
     for (int i = 0; i < 3; ++i) {
         m_umgebung->vergehe(6.0);
         antworte(i != 1);
-        QCOMPARE(Form1->Label[1]->text(), QStringLiteral("%1 Text 124").arg(i < 2 ? 1 : 2));
-        QVERIFY2(ganz(Form1->Label[1]), qPrintable(Form1->Label[1]->text()));
+        QCOMPARE(Form1->statuslinks->text(), QStringLiteral("%1 Text 124").arg(i < 2 ? 1 : 2));
+        QVERIFY2(ganz(Form1->statuslinks), qPrintable(Form1->statuslinks->text()));
     }
     Form1->Timer1Timer();
-    QVERIFY(!Form1->Label[2]->text().isEmpty());
-    QVERIFY2(ganz(Form1->Label[2]), qPrintable(Form1->Label[2]->text()));
+    QVERIFY(!Form1->statusrechts->text().isEmpty());
+    QVERIFY2(ganz(Form1->statusrechts), qPrintable(Form1->statusrechts->text()));
     QTest::keyClick(Form1, Qt::Key_Escape);
-    QCOMPARE(Form1->Label[2]->text(), QStringLiteral("Text 62"));
-    QVERIFY(ganz(Form1->Label[2]));
+    QCOMPARE(Form1->statusrechts->text(), QStringLiteral("Text 62"));
+    QVERIFY(ganz(Form1->statusrechts));
     // Bottom right stays bottom right.
-    QCOMPARE(Form1->Label[2]->geometry().right() + 3, Form1->centralWidget()->width());
+    QCOMPARE(Form1->statusrechts->geometry().right() + 3, Form1->centralWidget()->width());
 }
 
 void QuizViewTest::everyHeldFiftyFiftyWorksOnce()
@@ -278,7 +278,7 @@ void QuizViewTest::overviewLooksInactiveWhilePaused()
     starte();
     Form1->NeuesSpiel1->trigger();
     antworte(true);
-    auto bild = [] { return Form1->GroupBox2->grab().toImage(); };
+    auto bild = [] { return Form1->muenzueberblick->grab().toImage(); };
     const QImage laufend = bild();
     QTest::keyClick(Form1, Qt::Key_F3);
     QVERIFY(Form1->Pause1->isChecked());
@@ -296,9 +296,9 @@ void QuizViewTest::overviewLooksInactiveWhilePaused()
     QVERIFY(helligkeit(pausiert) > helligkeit(laufend));
     // A size change during the pause keeps the overview covered.
     Form1->resize(Form1->size() - QSize(100, 60));
-    auto *decke = Form1->GroupBox2->findChild<QWidget *>(QStringLiteral("Ueberblickabdeckung"));
+    auto *decke = Form1->muenzueberblick->findChild<QWidget *>(QStringLiteral("Ueberblickabdeckung"));
     QVERIFY(decke && decke->isVisible());
-    QCOMPARE(decke->geometry(), Form1->GroupBox2->rect());
+    QCOMPARE(decke->geometry(), Form1->muenzueberblick->rect());
     QTest::keyClick(Form1, Qt::Key_F3);
     QVERIFY(!Form1->Pause1->isChecked());
     QVERIFY(decke->isHidden());

@@ -128,7 +128,8 @@ void QuizWindowTest::tenCoinGameWithSevenRightAnswers()
         m_umgebung->vergehe(3.0);
         antworte(i % 10 < 7);
         if (i < 9)
-            QCOMPARE(Form1->Label[4]->palette().color(QPalette::WindowText) == QColor(0, 128, 0), i < 7);
+            QCOMPARE(Form1->reihenlabels[1]->palette().color(QPalette::WindowText) == QColor(0, 128, 0),
+                     i < 7);
     }
     QVERIFY(!Form1->Spiellaeuft);
     QCOMPARE(Form1->spiel.Trefferkette, QStringLiteral("RRRRRRR"));
@@ -224,7 +225,7 @@ void QuizWindowTest::twoPlayerPointsAddUp()
 {
     Form1->ZweiSpieler1->trigger();
     QVERIFY(Form1->ZweiSpieler1->isChecked());
-    QVERIFY(!Form1->GroupBox7->isHidden());
+    QVERIFY(!Form1->laendergruppe2->isHidden());
     Form1->NeuesSpiel1->trigger();
     for (int i = 0; i < 10; ++i)
         antworte(i % 3 != 0, i % 2 == 1);
@@ -261,10 +262,10 @@ void QuizWindowTest::timeGameTimesOut()
     Form1->Zeitspiel->setEnabled(true);
     Form1->Zeitspiel->trigger();
     QCOMPARE(Form1->spiel.Spielart, Spielart::MuenzeRaten);
-    QVERIFY(!Form1->Label[9]->isHidden());
+    QVERIFY(!Form1->zeitzeile[1]->isHidden());
     Form1->NeuesSpiel1->trigger();
     QVERIFY(Form1->Spiellaeuft);
-    Form1->Timer1->stop();
+    Form1->spieluhr->stop();
     m_umgebung->vergehe(600);
     Form1->Timer1Timer();
     QVERIFY(!Form1->Spiellaeuft);

@@ -174,7 +174,7 @@ void CommandsTest::menuMarkTakesEffectHoweverItChanges()
             return Form1->Animationsgeschwindigkeit1->isEnabled();
         if (item == QLatin1String("G4"))
             return Form1->Animationsstift == 5;
-        return Form1->GroupBox7->isVisible();
+        return Form1->laendergruppe2->isVisible();
     };
     const bool vorher = a->isChecked();
     QCOMPARE(wirkt(), vorher);
@@ -269,9 +269,9 @@ void CommandsTest::commandFromKeyAndMenu()
         QVERIFY(Form1->Spiellaeuft);
     }
     const bool ton = Form1->Sound1->isChecked(), animation = Form1->Animation1->isChecked();
-    const QRect ueberblick = Form1->GroupBox2->geometry();
+    const QRect ueberblick = Form1->muenzueberblick->geometry();
     if (wirkung == QLatin1String("layout"))
-        Form1->GroupBox2->setGeometry(0, 0, 10, 10);
+        Form1->muenzueberblick->setGeometry(0, 0, 10, 10);
 
     if (taste) {
         QTest::keyClick(Form1, Qt::Key(taste), Qt::KeyboardModifiers(modifier));
@@ -316,9 +316,9 @@ void CommandsTest::commandFromKeyAndMenu()
         QCOMPARE(Form1->Animationsstift, wert.toInt() + 1);
     }
     if (art == QLatin1String("layout"))
-        QCOMPARE(Form1->GroupBox2->geometry(), ueberblick);
+        QCOMPARE(Form1->muenzueberblick->geometry(), ueberblick);
     if (art == QLatin1String("memory"))
-        QVERIFY(Form1->GroupBox6->isVisible());
+        QVERIFY(Form1->memorygruppe->isVisible());
     if (art == QLatin1String("keine")) {
         QCOMPARE(Form1->Auswahlanzahl(), 0);
         QVERIFY(!Form1->NeuesSpiel1->isEnabled());

@@ -202,9 +202,9 @@ void KeyboardReachTest::memoryByKeysAlone()
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     Form1->Memory1->trigger();
-    Form1->ComboBox1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form1->ComboBox1, Qt::Key_Up);
-    QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("4 x 4"));
+    Form1->groessenwahl->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form1->groessenwahl, Qt::Key_Up);
+    QCOMPARE(Form1->groessenwahl->currentText(), QStringLiteral("4 x 4"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QVERIFY(Form1->memoryregeln().laeuft());
     QCOMPARE(Form1->memoryregeln().kartenzahl(), 16);
@@ -235,7 +235,7 @@ void KeyboardReachTest::memoryByKeysAlone()
     QVERIFY(QApplication::focusWidget()->isEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QVERIFY(Form1->memoryregeln().laeuft());
-    QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("4 x 4"));
+    QCOMPARE(Form1->groessenwahl->currentText(), QStringLiteral("4 x 4"));
 }
 
 void KeyboardReachTest::secondaryWindowByTabAndEsc_data()

@@ -427,7 +427,7 @@ void LanguageSwitchTest::noCaptionIsClipped()
         if (f == Form7)
             QTRY_VERIFY(!Form7->Timer1->isActive() && !Form7->pruefung().uebertraegt());
         const auto pruefe = [&](const QWidget *w, const QString &text, int platz) {
-            if (text.isEmpty() || !(w->isVisibleTo(f) || Form1->GroupBox6->isAncestorOf(w)))
+            if (text.isEmpty() || !(w->isVisibleTo(f) || Form1->memorygruppe->isAncestorOf(w)))
                 return;
             ++gemessen;
             const int breite = w->fontMetrics().horizontalAdvance(OhneKuerzel(text));
@@ -565,7 +565,7 @@ void LanguageSwitchTest::menusRunByAltAndLetters()
     QTRY_VERIFY(Form1->Anzahl1->findChild<Spaltenmenue *>()->hasFocus());
     waehleBuchstaben(Form1->Anzahl1, Form1->Memory1);
     QVERIFY(Form1->Memory1->isChecked());
-    QVERIFY(Form1->GroupBox6->isVisible());
+    QVERIFY(Form1->memorygruppe->isVisible());
 
     oeffne(Form1->Einstellungen1);
     const bool ton = Form1->Sound1->isChecked();
@@ -644,7 +644,7 @@ void LanguageSwitchTest::missingLinesShowTheErrorText()
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Kurz 0"));
     QCOMPARE(OhneKuerzel(Form1->NeuesSpiel1->text()), QStringLiteral("Kurz 5\tF2"));
     QCOMPARE(OhneKuerzel(Form1->Memorydeckblatt1->text()), fehlt);
-    QCOMPARE(Form1->GroupBox65->title(), fehlt);
+    QCOMPARE(Form1->deckblattgruppe->title(), fehlt);
     QCOMPARE(OhneKuerzel(Form1->ZweiSpieler1->text()), QStringLiteral("2 ") + fehlt);
     for (QWidget *w : std::initializer_list<QWidget *>{Form2, Form4, Form5, Form6, Form7})
         QCOMPARE(w->windowTitle(), fehlt);

@@ -112,7 +112,7 @@ void MainWindowTest::secondPlayersFlagsShowWithTheirRow()
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
     Form1->ZweiSpieler1->trigger();
-    QVERIFY(Form1->GroupBox7->isVisible());
+    QVERIFY(Form1->laendergruppe2->isVisible());
     for (int i = 0; i < 3; ++i) {
         Bildknopf *eins = Form1->Laenderbuttons[i], *zwei = Form1->Laenderbuttons2[i];
         // Disabled and enabled, each button shows its half of the captioned flag.
@@ -166,11 +166,12 @@ void MainWindowTest::layoutFollowsTheWindowSize()
 {
     // The joker icons of each layout, and none left over from an earlier one, beside the buttons.
     const auto iconsPassen = [] {
-        const auto kinder = Form1->GroupBox4->findChildren<Bildfeld *>(QRegularExpression(QStringLiteral("^Jokericons_")));
+        const auto kinder =
+            Form1->jokergruppe->findChildren<Bildfeld *>(QRegularExpression(QStringLiteral("^Jokericons_")));
         QCOMPARE(kinder.size(), Form1->Jokericons.size());
         QVERIFY(!Form1->Jokericons.isEmpty());
         for (const Bildfeld *icon : std::as_const(Form1->Jokericons)) {
-            QVERIFY(Form1->GroupBox4->rect().contains(icon->geometry()));
+            QVERIFY(Form1->jokergruppe->rect().contains(icon->geometry()));
             for (const auto *liste : {&Form1->Joker.Wechsel, &Form1->Joker.Freischuss, &Form1->Joker.FiftyFifty}) {
                 for (const Bildknopf *k : *liste)
                     QVERIFY(!k->geometry().intersects(icon->geometry()));
@@ -181,11 +182,11 @@ void MainWindowTest::layoutFollowsTheWindowSize()
     Form1->resize(1000, 700);
     QTRY_COMPARE(Form1->spiel.Abstand, 1);
     iconsPassen();
-    const int breit1 = Form1->GroupBox2->width();
+    const int breit1 = Form1->muenzueberblick->width();
     Form1->resize(1300, 800);
     QTRY_COMPARE(Form1->spiel.Abstand, 3);
     iconsPassen();
-    QVERIFY(Form1->GroupBox2->width() > breit1);
+    QVERIFY(Form1->muenzueberblick->width() > breit1);
     // The current coins: two on the left, one in the middle, two on the right.
     const int w = Form1->centralWidget()->width();
     const QRect mitte = Form1->Aktuellimages[2]->geometry();

@@ -314,16 +314,18 @@ void PlayerViewTest::languageSwitchKeepsTheGame()
     antworte(false);
     const int position = Form1->spiel.Spielposition;
     QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Text 2"));
-    QVERIFY(Form1->Label[4]->text().startsWith(QStringLiteral("Text 72 ")));
+    QVERIFY(Form1->reihenlabels[1]->text().startsWith(QStringLiteral("Text 72 ")));
     english->trigger();
     QVERIFY(english->isChecked());
     QVERIFY(Form1->Spiellaeuft);
     QCOMPARE(Form1->spiel.Spielposition, position);
     QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Eng 2"));
-    QCOMPARE(Form1->Label[1]->text(), QStringLiteral("1 Eng 124"));
-    QVERIFY2(Form1->Label[3]->text().startsWith(QStringLiteral("Eng 71 ")), qPrintable(Form1->Label[3]->text()));
-    QVERIFY2(Form1->Label[4]->text().startsWith(QStringLiteral("Eng 72 ")), qPrintable(Form1->Label[4]->text()));
-    QCOMPARE(Form1->Label[5]->text(), QStringLiteral("Eng 53"));
+    QCOMPARE(Form1->statuslinks->text(), QStringLiteral("1 Eng 124"));
+    QVERIFY2(Form1->reihenlabels[0]->text().startsWith(QStringLiteral("Eng 71 ")),
+             qPrintable(Form1->reihenlabels[0]->text()));
+    QVERIFY2(Form1->reihenlabels[1]->text().startsWith(QStringLiteral("Eng 72 ")),
+             qPrintable(Form1->reihenlabels[1]->text()));
+    QCOMPARE(Form1->reihenlabels[2]->text(), QStringLiteral("Eng 53"));
     // The first menu entry pauses the game instead of starting a new one.
     Form1->Aktionbutton1->trigger();
     QVERIFY(Form1->Pause1->isChecked());
@@ -338,7 +340,7 @@ void PlayerViewTest::languageSwitchKeepsTheGame()
     // Aborted: the status line follows the language too.
     Form1->Spielabbrechen1->trigger();
     english->trigger();
-    QCOMPARE(Form1->Label[2]->text(), QStringLiteral("Eng 62"));
+    QCOMPARE(Form1->statusrechts->text(), QStringLiteral("Eng 62"));
     QCOMPARE(Form1->Aktionbutton1->text(), QStringLiteral("Eng 1"));
     QVERIFY(m_meldungen->gezeigt.isEmpty());
 }

@@ -160,7 +160,7 @@ void StartupTest::switchingLanguageAppliesDialogTexts()
     QCOMPARE(OhneKuerzel(Form1->Muenze1->title()), QStringLiteral("English 15 (96)"));
     QCOMPARE(Form1->ZweiProLand->text(), QStringLiteral("6 English 93"));
     QCOMPARE(Form1->ZweiSpieler1->text(), QStringLiteral("2 English 217"));
-    QCOMPARE(Form1->GroupBox7->title(), QStringLiteral("English 58 2"));
+    QCOMPARE(Form1->laendergruppe2->title(), QStringLiteral("English 58 2"));
     // Back again: every caption as after the first application.
     Form1->SpracheClick(Form1->Sprachmenue[0]);
     QCOMPARE(Form1->NeuesSpiel1->text(), QStringLiteral("Text 5\tF2"));
