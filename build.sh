@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Talerjagd developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Set-up, build and run for a fresh Debian 12 machine.
 #   ./build.sh play          install what is missing, build, start the game on the default data folder
 #   ./build.sh test          install what is missing, build, run the whole test suite headless
@@ -15,7 +17,7 @@ packages=(
     pulseaudio pulseaudio-utils
     openssl
     qt6-svg-dev libemf2svg-dev
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev reuse
     clang libclang-rt-dev
 )
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the window benchmarks share: a run's figures, a wall-clock stopwatch, and a copy of a data
 // folder that starts without first-start notices or dialogs.

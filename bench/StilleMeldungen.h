@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Benchmarks never wait on a dialog: while one of these lives, every message is answered OK at once
 // and noted on stderr, so a run that met one (no audio device, say) still says so.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Talerjagd developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installation as a desktop game: the program in bin/, the default data folder as read-only shared
 # data, the menu entry, AppStream metadata and icons; and a Debian package built by CPack.
 include(GNUInstallDirs)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Talerjagd developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared build helpers: warnings, sanitizers and the test registration used by every tests/ folder.
 
 function(tj_warnings target)

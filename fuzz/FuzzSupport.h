@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the file-reader fuzz targets share: a Qt core application for the code-page converters, and
 // an abort that libFuzzer reports with the input when a property does not hold.

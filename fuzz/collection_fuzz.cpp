@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for "Sammlung.inf": any lines, lined up with a country's coins, keep one line per
 // coin in coin order, and lining the result up again changes nothing.
 

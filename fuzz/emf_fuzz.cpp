@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for the EMF player: every input is parsed and, when accepted, drawn at coin size.
 
 #include "emf/EmfPlayer.h"

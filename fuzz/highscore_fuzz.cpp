@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for "euro.hgs": unscramble and check any bytes; a file the game accepts, written
 // again, is accepted again with the same tables and the same bytes.
 

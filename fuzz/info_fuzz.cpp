@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for "Info.vd": the version scramble undone and redone gives the same bytes, and
 // the text the game shows from it is whole.
 

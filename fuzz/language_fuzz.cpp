@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for language files: every line through the escapes, captions through OhneKuerzel,
 // file names through sprachnameAusDatei. Nothing may crash, and no text comes out empty.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for names out of folder listings: flag file names (country and code) and coin file
 // names (their kind), as the catalog reads them.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for what the game reads from the project site: the download page, the news
 // page's refresh and links, the settings lines of the online part and the version label. Each input
 // must be read without a crash, and what comes out must keep the game's address rules.

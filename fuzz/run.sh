@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Talerjagd developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the fuzz targets with clang in their own build folder and runs each for a bounded time, all
 # in parallel, seeded from real files: the shared EMF corpus, the generated data folder (language
 # files, flag and coin names, and the settings, version and highscore files once the game has run

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer target for "Einstellungen.set": any bytes are read as the game reads them; whatever they
 // say, writing it and reading that back gives the same settings without damage.
 

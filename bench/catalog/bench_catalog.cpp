@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the countries and the coin catalog from a large data folder against a default-size one.
 // Usage: bench_catalog [RUNS]
 // Both folders are generated in a temporary directory (empty files); the times are warm-cache medians.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Speed of the collection window, in one process on a copy of the default data folder:
 // - a tab change to a country of 150 coins until its pictures are drawn, with the picture cache
 //   warm, against one full repaint of the main window;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Measures decode + draw of metafiles at the game's coin sizes (171 x 171 and 64 x 64): the game's own
 // player against converting with libemf2svg and drawing the SVG with Qt SVG, and the player at device
 // pixel ratio 2 (twice the pixels each way) against ratio 1. Every folder is reported on its own.

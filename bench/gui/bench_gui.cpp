@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Speed of the main window's hot paths, in one process on the default data folder:
 // - an answer until the next coin's pictures are on screen, with the picture cache warm and cold,
 //   against one full repaint of the main window;

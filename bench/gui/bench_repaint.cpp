@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the main window repaints while a player plays, as the X server sees it: a 100-coin count game
 // at 1600 x 1000, answered by mouse clicks on the country buttons in one game and by typed country
 // codes in the next, every fifth answer wrong first. Per answer and per tick of the game clock it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading and checking the highscore file must stay linear in its entries, since tables only grow:
 // times writing, reading and checking files of 1 000, 10 000 and 100 000 genuine entries.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Speed of the memory board on the default data folder: dealing an 8 x 5 board until every card is on
 // screen, with a cold picture cache, against one full repaint of the main window; what turning a card
 // repaints; how often a game decodes its pictures.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a player's answer and an idle game cost the real program on a real X server, read from the
 // process's own CPU clock while XTEST types at its window:
 // - CPU per answer: a 100-coin game (animation and sound off) answered by typed country codes, in

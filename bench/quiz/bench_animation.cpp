@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cost of the animations in the main window at its default (maximised) size:
 // - one Timer2 tick (glide and reveal apart) and one Timer3 tick (all 14 coin-button overlays),
 //   each with the repaint it causes, in CPU time of the game's thread, as a share of the 20 ms

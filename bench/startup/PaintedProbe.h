@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Watches one window of a starting program and reports, on stdout, the moment it stands painted on
 // the X server: exposed, its content painted into the backing store and flushed, and a round trip to

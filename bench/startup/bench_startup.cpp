@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up of the game against a minimal Qt program of the same window size, both started the same
 // way, in interleaved rounds so that all see the same machine load:
 // - time until the main window stands painted with its content on the X server (and the splash

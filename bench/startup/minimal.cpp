@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick: the smallest Qt Widgets program with a main window, a menu bar and a central
 // control, as large as the game's window (the screen's available area) and shown the same way.
 

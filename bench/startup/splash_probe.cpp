@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's start-up exactly as main() runs it, ending when the splash window stands painted.
 
 #include "PaintedProbe.h"

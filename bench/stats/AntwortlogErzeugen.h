@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Years of play for the statistics benchmarks: an answer log of many lines, a tenth or so wrong,
 // spread over the given country codes and coins, a day's worth every 300 answers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Years of play must load at once: times reading an answer log of 1 000 000 lines and computing every
 // figure of the statistics window and the practice set, against reading a highscore file of 100 000
 // entries in the same run. The game reads the log once per run, so the figure that counts is the first

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening the statistics window on years of play: an answer log of 1 000 000 lines in a copy of the
 // data folder, the game's windows up, then F12 until the window stands on screen painted with both
 // charts. The game reads the log when the window opens, and the first open of a run is the one a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The coin catalog: every coin picture in the country folders under "Muenzen", sorted into the twelve
 // coin kinds, and the fixed pictures the game keeps in "Muenzen\Vorderseiten".

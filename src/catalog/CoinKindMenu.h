@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Rules of the coin-kind menu "Münzwerte": captions with counts, ticks, quick selections, the count
 // check and the selection list Muenzarten. Ticks are plain booleans; the main window mirrors them in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Tabs that wrap onto as many rows as they need, so every country of the collection stays in view
 // at once. Tabs highlight under the mouse and never take the keyboard focus; screen readers see a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The collection window: every coin of one country at a time, grouped by kind, each with the check box
 // that records whether the player owns it; one tab per country, and the count table of the catalog.

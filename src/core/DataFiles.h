@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // File access for the data folder: case-blind path resolution, Windows-1252 text files, atomic writes
 // and the general error report that every failed read, write or rename ends in.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The run's small life-cycle log "Memo.log": emptied at start, one line per event, on disk at once
 // (appended, not rewritten: start-up logs a line per window).

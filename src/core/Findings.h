@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What a file codec or a check found on its way (a damaged file reset, a file missing, a read or a
 // write that failed), as plain data. The libraries below the windows show nothing themselves: the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The shared state of the main game module: catalog, running game, memory board and layout values.
 // Owned by the main window; every game rule reads and writes it through plain functions.

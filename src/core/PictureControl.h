@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A picture control: shows a picture file stretched to its size, or a canvas the game draws on,
 // optionally with one colour transparent. Clicks and mouse presses are passed on as signals.

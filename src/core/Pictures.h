@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Loading pictures for the controls: EMF through the game's player, BMP and JPEG through
 // QImageReader with the format named, so disguised files load as they are stored. Rendered pictures

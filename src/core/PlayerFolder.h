@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The player's own data folder of an installed game: the files the game writes live there, the
 // read-only pictures, sounds, language files and manual of the shared data folder are reached through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The settings file "Einstellungen.set": unlock lines that check themselves, sound, animation,
 // animation speed and language.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Sound effects: MP3 files under a disguised extension, decoded once and played one at a time per
 // player. The audio back end sits behind a small interface so tests can listen in.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The kinds of game the "Level" menu offers. The numbers are the ones the answer log stores and the
 // menu items carry, so they stay as they are.

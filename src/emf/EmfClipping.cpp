@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Clipping records: rectangles, regions and paths, kept in painter-device pixels.
 
 #include "emf/EmfPlayback.h"

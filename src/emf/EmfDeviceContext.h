@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Drawing state of a metafile's device context: mapping, world transform, selected objects, colours,
 // modes and the clipping area; saved and restored as a whole.

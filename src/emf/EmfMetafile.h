@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A parsed Enhanced Metafile: the header's picture size and an index of records that were all checked
 // to lie inside the file and to keep their counts and offsets inside themselves.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The drawing objects a metafile creates (pens, brushes, fonts) as plain values, and how each becomes
 // the Qt pen, brush or font that draws it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The record interpreter behind emf::play: one instance plays one metafile onto one painter.
 // Its member functions are spread over files by topic (state, clipping, objects, shapes, bitmaps, text).

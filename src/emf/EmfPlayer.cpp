@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The public entry points: play onto a painter, render into an image, natural size.
 
 #include "emf/EmfPlayer.h"

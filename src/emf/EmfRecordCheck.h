@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Structural checks for one record that already lies inside the file: every count and offset it
 // carries must stay inside the record before playback may look at it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Bounds-checked, alignment-free view of one metafile record: every read is checked against the
 // record's own size, so a damaged count or offset can never reach past it.

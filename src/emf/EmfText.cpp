@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text output: ExtTextOutW (UTF-16) and ExtTextOutA (bytes in the font's character set).
 
 #include "emf/EmfPlayback.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the highscore window tells the player of its file: the findings of reading it, and a game kind
 // that has no table, as the game's messages.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Language texts of the highscore window and the new-entry dialog. Plain names count from the
 // window's first line (fenstertext); names ending in "Text" are main-window text numbers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The width of a highscore column: its widest text in the grid's font, found in one pass over the
 // cells without laying out every text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The highscore window: four tables on four tabs, where a finished game becomes an entry and earns
 // further game kinds. The tables themselves are plain data; the grids only show them.

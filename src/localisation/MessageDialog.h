@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The game's own modal message box: icon, text and buttons, titled and captioned in the active
 // language. Every message of the game goes through ZeigeMeldung; tests script the answers.

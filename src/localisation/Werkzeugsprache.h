@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The toolkit's own texts (the standard file dialogs, their buttons and labels) in the game's
 // language: Qt's catalogues for the language a language file names.

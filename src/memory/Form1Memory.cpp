@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's memory handlers: choosing a memory game, the deal, turning cards, the turn-back
 // timer and the end with its unlock. Each runs a memory rule, shows the board and carries out its orders.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The memory board of the main window: the cards and gauges, the grid size, the card-kind buttons and
 // the cover pictures.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The news window's browser: shows one page of the project site, fetched through the network with
 // its pictures. It follows no link itself: every link the player activates is only reported.

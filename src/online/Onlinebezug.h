@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the update and news windows get from the game when they are made: the online settings the
 // main window keeps and writes, and the way it hands an address to the desktop.

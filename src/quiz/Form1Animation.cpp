@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The current-coin row gliding one place to the left with the new coin uncovered from its rim
 // (Timer2), and the same uncovering on the coin buttons of the flag game (Timer3). The rules in
 // Animation.h say what moves and what is painted each tick; this file moves and paints it.

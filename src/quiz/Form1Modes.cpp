@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The "Level" menu: which game comes next, and the two-player switch.
 
 #include "catalog/CoinKindMenu.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's quiz handlers: each runs a quiz rule, shows the result and carries out its orders.
 
 #include "catalog/CoinCatalog.h"

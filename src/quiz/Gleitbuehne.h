@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The stage the current-coin row glides on: an opaque layer over the row that shows what lies below
 // it as it stood when the glide began, and paints the moving coins over that itself. A tick then

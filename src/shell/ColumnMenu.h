@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A menu page laid out in columns. Qt's menus have no column break, so the items of the coin-value
 // and level menus sit in a widget of their own, drawn as menu items by the style and bound to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a screen reader sees of a column page: the menu holding it lists the page's items as menu
 // items, each with its caption, counts, check mark and enabled state, and presses them as a menu does.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The platform's style with a focus mark where it draws none: a push button that is also its
 // dialog's default looks the same with and without the focus, and a text pane's frame shows no

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Countries, the coin catalog and the coin-kind menu of the main window.
 
 #include "catalog/CoinCatalog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The run-time controls of the main window, created once while the window is built.
 
 #include "core/DataFiles.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window as designed: menu bar and fixed groups, before any data is read.
 
 #include "shell/ColumnMenu.h"

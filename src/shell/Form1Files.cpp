@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saved data: where the game may write, what a cut-short save left behind, and how a file error
 // speaks to the player.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's keys: one handler serves the window and every control in it, so the game can be
 // played from the keyboard whatever has the focus.
 

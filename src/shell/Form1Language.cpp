@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Putting the active language on every caption, hint and heading of the game's windows.
 
 #include "catalog/CoinKindMenu.h"

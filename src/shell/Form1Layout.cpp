@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Applies the layout arithmetic to the main window's controls.
 
 #include "core/PictureControl.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings file and the commands it runs: sound, animation and animation speed.
 
 #include "core/DataFiles.h"

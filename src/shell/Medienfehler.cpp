@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Damaged pictures and sounds: one message for all of them, shown when it interrupts nothing.
 
 #include "shell/Medienfehler.h"

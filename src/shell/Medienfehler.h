@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Pictures and sounds the game cannot show or play, gathered into one message that waits for a calm
 // moment: the start-up over, no game running, no other message open. The libraries' reasons speak

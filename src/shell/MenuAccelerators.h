@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Accelerator letters for the menus. The language files carry plain captions (many of them double
 // as group captions, table cells or data), so the menus mark their letters themselves, each one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Ends the game on SIGTERM, SIGINT and SIGHUP (kill, logout, Ctrl+C) the way closing the main window
 // does. The handler only writes to a socket pair; the Qt event loop reads it and does the rest.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The main window: owns the game state, the menus and every control created at run time. Its
 // handlers live in the folder of their topic (quiz/, memory/, ...); this file declares them once.

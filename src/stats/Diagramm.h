@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The statistics window's charts: hit rates as horizontal bars per name, or as a line with points over
 // dates, on a 0-100 % axis. Drawn by the game itself on QPainter because the licence leaves no library:

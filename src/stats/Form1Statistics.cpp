@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's side of the answer log: every judged answer is appended, "Fehler üben" opens once
 // enough coins were missed and starts practice games, "?" > "Statistik" opens the window.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The statistics window: hit rates per country and per week as charts, the countries the player mixes
 // up, the coins missed most, a filter by game kind and period, deleting and exporting the log.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Common behaviour of the secondary windows: Esc closes, F5 lays the window out again, and each
 // window fetches its texts from its own line base of the language file.

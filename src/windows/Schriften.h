@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The fonts the game's windows were designed with, mapped to the nearest free fonts of a Linux
 // desktop: metric-compatible ones where they exist (Liberation Sans for Arial).

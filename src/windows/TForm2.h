@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The about window: product name, credits and the installed versions over the logo. Its version
 // label (Label5: program version, a line feed, coin-data version) is where the update window reads

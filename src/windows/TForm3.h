@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The splash window: the intro picture over a progress bar that follows the start-up through the
 // event log, with the intro sound on a player of its own. F9 shows it again later.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The coin catalog: which files are coins of which kind, reading the country folders, kind numbers.
 
 #include "catalog/CoinCatalog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The coin-kind menu: captions with counts, quick selections, the count check and Muenzarten.
 
 #include "catalog/CoinCatalog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Countries from the flag folder: names and key codes from file names, the order of the countries,
 // the texts on the answer buttons and finding a country's flag again.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The collection files: lining a country's file up with its coins, one mark, deleting all marks, a
 // failed write, the export, and the arithmetic of the window (rows, wrapping, the count table).
 

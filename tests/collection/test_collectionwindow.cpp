@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The collection window as the player uses it: opened with F6 over the main window, marks stored at
 // once, countries switched by tab and key, the count table, deleting all marks and the export.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures and sound effects: disguised files load as stored, damage is reported once, one sound
 // at a time.
 

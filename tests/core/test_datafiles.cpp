@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Data-folder files: case-blind paths, line splitting, code page and atomic writes.
 
 #include "core/DataFiles.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The installation check: first-start defaults, missing files, and the version scramble.
 
 #include "TestSupport.h"

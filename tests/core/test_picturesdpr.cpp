@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures on a screen of scale 2: metafiles drawn as vectors at device pixels, bitmaps scaled smoothly,
 // the picture cache kept apart by device size.
 

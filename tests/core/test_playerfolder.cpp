@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The player's own folder of an installed game: links to the shared data, the player's files kept.
 
 #include "TestSupport.h"

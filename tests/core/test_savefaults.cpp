@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saving under faults: a full disk, a read-only folder, links and folders in a file's place, a write
 // that fails at its last step, a process killed in the middle of a save, and bounded reads.
 

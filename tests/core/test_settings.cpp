@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The settings file: unlock lines with their chain repair, and the lines read by their last character;
 // what a finished game unlocks.
 

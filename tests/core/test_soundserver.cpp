@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's sounds on a real sound server: a daemon of the test's own with a silent output, whose
 // monitor is recorded to hear what the player would hear.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checks the generated default data folder: every file the game needs, in its real format, and a
 // coin catalogue that fills every coin kind for every country.
 

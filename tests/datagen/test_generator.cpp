@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The generator as a build step: the same bytes on every run, files rewritten only when they change,
 // the game's own files left alone, and language sources converted line for line.
 

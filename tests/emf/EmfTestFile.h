@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Builds small metafiles in memory, record by record, with libUEMF's record constructors, and reads
 // pixels back from rendered pictures.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Damaged and foreign input: files are refused or drawn up to the damaged record, never read out of
 // bounds; and the shared corpus of real-world files draws without trouble.
 

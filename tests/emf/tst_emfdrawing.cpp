@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the player draws for small metafiles built record by record: pens, clipping, mappings and world
 // transforms, gradients, bitmaps of every depth in both row orders, and text in a code page.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures recorded the way other drawing programs record them, drawn as GDI plays them: every mapping
 // mode and order of extents, pattern and hatch brushes, text under clipping and transforms, and paths
 // built from bezier and poly-line-to runs. Most cases are checked against a golden drawing of the same

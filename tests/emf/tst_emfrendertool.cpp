@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The emfrender command: a picture in, a PNG out; a refused file or bad arguments give one line on
 // stderr and exit code 1.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The highscore file: scramble, score formula, reading with its checks and resets, writing, placement
 // of a new result and names that would break a line.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The highscore window end to end: a finished game is ranked, named, stored, and earns new levels.
 
 #include "TestSupport.h"

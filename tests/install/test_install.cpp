@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The installed game: installed into a scratch root, started from the player's home as a desktop
 // menu would start it, it makes and keeps the player's own data folder.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Layout of the main window: spacing, joker and country rows, current coins, overview grid, coin-button
 // ring, memory group and cover thumbnails, and the whole window at sizes down to nothing.
 

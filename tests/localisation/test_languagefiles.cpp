@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The shipped language sources: every text the code asks for exists, in every language, in the
 // code page the game writes.
 

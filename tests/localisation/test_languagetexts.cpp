@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text lookup: escapes, accelerator marks, out-of-range lines and Windows-1252 files.
 
 #include "core/DataFiles.h"

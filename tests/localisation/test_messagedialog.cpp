@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The message dialog: default and cancel buttons, close box, kinds, wrapping and language texts.
 
 #include "localisation/MessageDialog.h"

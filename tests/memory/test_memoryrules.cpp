@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The memory rules without a window: which cards a deal may use, and a deal from a fixed random
 // sequence checked against its known outcome.
 

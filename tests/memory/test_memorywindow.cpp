@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Both memory games played through the main window as a player would: clicks and keys on the cards,
 // the gauges, the end with its unlock, the board's size, card kinds and covers.
 

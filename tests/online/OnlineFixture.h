@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The game started against the local HTTPS server: a signing key of the test's own, the site's
 // pages and installers, a recording desktop and short time-outs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The news window against the local HTTPS server: the page with its picture, where links go, a
 // refresh after loading, a page that cannot come, and the place beside the main window.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The online rules without a window or a network: the download page, the installed versions, the
 // progress bar, the layout, the address policy, the settings lines and the installer signature.
 

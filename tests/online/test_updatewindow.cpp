@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The update window against the local HTTPS server: the check, its failures, the signed download,
 // closing during a transfer, the automatic check switch and the commands of the main window.
 

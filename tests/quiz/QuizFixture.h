@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Fixtures for the quiz rules: a fixed clock, a scripted random generator and a catalog built in
 // memory, so whole games can be played without a data folder.

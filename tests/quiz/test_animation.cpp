@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The animations' arithmetic tick by tick: the row glides home with all pictures arriving together,
 // the reveal advances by the speed each tick, and a new coin starts it over.
 

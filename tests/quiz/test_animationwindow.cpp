@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The animations as the player sees them in the main window, with the timers stepped by hand: the
 // row glides home, the new coin is uncovered at the chosen speed, pause freezes both animations,
 // with "Animation" unticked the coins change in place, and a ring repaints only its own band.

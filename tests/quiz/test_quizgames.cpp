@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole quiz games played through the rules: draws, answers, scoring and the end of a game.
 
 #include "QuizFixture.h"

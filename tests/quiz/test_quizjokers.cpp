@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The jokers: change, free shot, 50:50 and the progress towards the next 50:50 joker.
 
 #include "QuizFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard's answers without a window: joker keys, typed country codes and keypad numbers.
 
 #include "quiz/rules/QuizKeys.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the quiz rules hand over for the answer log, and the practice game over missed coins.
 
 #include "QuizFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the player sees during a quiz: status labels that show their whole text, 50:50 jokers that
 // each work once, the progress picture, the level kept by "2 Spieler", and typed country codes.
 

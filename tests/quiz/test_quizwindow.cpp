@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole games played through the main window's handlers, as a player would: clicks, keys, sounds,
 // the result and the hand-over to the highscore.
 

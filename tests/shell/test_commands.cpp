@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every command of the main window works from its key and from its menu item; where the desktop
 // cannot open the manual or the web site, the player is told why.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window at start-up as the X server sees it: its picture arrives whole, and only once.
 
 #include "TestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game without a mouse: Tab reaches every control a player acts on in every window, the control
 // with the focus looks different from the others, and Esc closes every secondary window.
 

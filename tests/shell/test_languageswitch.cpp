@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Switching languages at run time, on the game's own language files: every window's texts follow the
 // language and come back exactly; a running game goes on.
 

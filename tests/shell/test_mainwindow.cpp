@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window after start-up: its controls, menus and the coin-kind menu's behaviour.
 
 #include "TestSupport.h"

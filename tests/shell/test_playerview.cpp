@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a player and a screen reader meet in the main window: the column menus drawn and read as
 // menus, controls named by what they are, language switches and pauses during a game.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The running game under kill, logout and Ctrl+C: it ends the way closing its window does.
 
 #include "TestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The start-up spine: window order, event log, language menu, failed installation, unwritable folder.
 
 #include "TestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's style draws group boxes exactly as the style below it does, whatever their size,
 // title, scale or place.
 

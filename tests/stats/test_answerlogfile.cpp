@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The answer log on disk: appended without rewriting, header once, a cut-short line never swallowing
 // the next, and the same refusals as every other write of the game.
 

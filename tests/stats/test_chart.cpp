@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The statistics window's chart: what a screen reader reads of it (every bar's and point's name and
 // value in a table) and that its bars stand on screen, sharp at device pixel ratios 1 and 2.
 

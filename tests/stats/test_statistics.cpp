@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The answer log's lines and what the statistics and the practice game read from it.
 
 #include "stats/rules/Statistics.h"

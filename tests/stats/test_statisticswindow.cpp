@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The answer log as the player meets it: games write it, the statistics window shows, filters,
 // exports and deletes it, and "Fehler üben" practises the coins it remembers as missed. A failed
 // write of the answer log or the event log waits for the game's end.

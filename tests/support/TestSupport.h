@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Fixtures shared by the tests: a small data folder of the test's own, scripted message answers
 // and a recorder for file-error reports.

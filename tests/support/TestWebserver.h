@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A small HTTPS server on 127.0.0.1 for the online tests. Its certificate is made for the run by
 // the openssl tool and trusted by this process alone; it serves what the test puts under a path.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The about window as the player sees it: versions from the version file, credits, layout, keys,
 // and the version label the update window reads.
 

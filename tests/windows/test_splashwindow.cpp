@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The splash window through a whole start-up: progress from the event log, the intro on its own
 // channel, the closing watch, focus rules while the language is applied, F9, Esc and F5.
 

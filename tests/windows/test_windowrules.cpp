@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Rules of the about and splash windows: versions from the version file, the about layout, the
 // monograms, the credited names in the settings file, and the splash window's progress and closing.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Drawing surface shared by the EMF writer and QPainter, so every coin, flag and picture is drawn once.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Animals of the coin designs: eagles, lions, swans, the owl of Athens, martens and mouflons.
 
 #include "MotifKit.h"

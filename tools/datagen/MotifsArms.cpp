@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Coats of arms in relief, and the heraldic pieces the other motifs borrow: shields, crowns, castles.
 
 #include "MotifKit.h"

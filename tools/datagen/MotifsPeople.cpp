@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Portraits and figures: kings, presidents and poets in profile, riders, sowers, statues.
 
 #include "MotifKit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Plants of the coin designs: oak twigs, trees, flowers, berries and wreaths.
 
 #include "MotifKit.h"

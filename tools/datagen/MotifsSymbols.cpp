@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Symbols of the coin designs: harp, maps, coats of arms, crosses, seals, ships, stars and more.
 
 #include "MotifKit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Writes the generated files into the data folder, touching a file only when its bytes change.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The game's fixed pictures: kind pictures, marks, memory covers, jokers, pause and intro.
 

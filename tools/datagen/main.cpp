@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // datagen: writes the game's default data folder (coins, flags, pictures, sounds, languages, manual).
 
 #include "Generator.h"

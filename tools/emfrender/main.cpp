@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Command-line front end of the EMF player: one metafile in, one square PNG out.
 
 #include "emf/EmfPlayer.h"

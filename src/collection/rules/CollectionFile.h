@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The player's collection: per country a file "Sammlung.inf" in the country's coin folder, one line
 // per coin ("<file name> J" owned, "<file name> N" not), lined up with the coin files actually there.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The collection window's arithmetic: where the twelve groups and the coin pictures with their
 // check boxes stand, and what the count table holds. Functions from numbers to rectangles and texts.

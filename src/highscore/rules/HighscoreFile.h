@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Rules of the highscore file "euro.hgs": the four tables, the score formula, the per-line scramble,
 // reading with its damage and consistency checks, writing, the reset and the place of a new result.

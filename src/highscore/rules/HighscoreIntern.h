@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What reading and writing the highscore file share inside src/highscore: the separators, the
 // Windows-1252 code page, name cleaning and the plain number and time syntax.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the highscore file: checking its lines, taking their texts, reading ahead on a worker.
 
 #include "core/DataFiles.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The rules of the two memory games over the shared game state: the deal from the card kinds, turning
 // cards, pairs, the hit rate and the end. Each call updates the state and the Anzeige and returns what

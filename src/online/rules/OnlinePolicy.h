@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Which addresses the game itself fetches, which it hands to the system browser, and the online
 // settings it keeps in "Einstellungen.set".

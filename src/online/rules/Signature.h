@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Authenticity of a downloaded installer: a detached Ed25519 signature over the whole file,
 // checked against the project's public key.

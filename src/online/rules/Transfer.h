@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // One transfer from the project site with the game's rules: https only, no redirect into the
 // clear, a size cap, a time-out for silence and one for the whole transfer. Also the seam the

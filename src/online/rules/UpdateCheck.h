@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The update check and the installer download as a rule: every step answers with the orders for
 // the window (which transfer to start, what to focus, what to ask) and keeps what the window shows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The update check's rules without a window: the versions it shows, the download page it reads, its
 // progress bar and the arithmetic of its layout.

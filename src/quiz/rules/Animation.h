@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The arithmetic of the two animations, one 20 ms tick at a time: the current-coin row gliding one
 // place to the left and the new coin uncovered from its rim inwards, and the same uncovering on the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The three jokers and the progress towards the next 50:50 joker.
 
 #include "quiz/rules/QuizRules.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What a key press means to the quiz: a joker key, two letters typed one after the other naming a
 // country, or two digits on the numeric keypad naming a button. The main window gathers what its

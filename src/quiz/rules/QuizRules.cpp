@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starting a quiz game, judging the answers and presenting the next coin.
 
 #include "quiz/rules/QuizRules.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The rules of the quiz games over the shared game state: start, answers, jokers, clock, pause and
 // reset. Each call updates the state and the Anzeige and returns what the window must then do.

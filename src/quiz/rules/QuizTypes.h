@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Plain descriptions the quiz rules hand to the main window: the state of the quiz controls and the
 // one-off orders (sounds, messages, timers, highscore) a handler has to carry out.

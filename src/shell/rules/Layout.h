@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Layout arithmetic of the main window: pure functions from sizes to rectangles, so that every
 // placement rule can be checked without a window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The answer log "Statistik.csv": one line per answered coin, kept for the statistics window and the
 // practice game. UTF-8 with a header line; appended after every answer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the answer log tells the player: hit rates per country and per week, the countries they mix
 // up, the coins they miss most, and the practice set of coins still to be learned.

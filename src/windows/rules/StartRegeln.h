@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The splash window's rules: progress from the event log, when the closing watch ends the first
 // showing, and what losing the focus does.

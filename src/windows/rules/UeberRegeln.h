@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The about window's rules: the installed versions read from the version file, the layout of the
 // credits over the logo, and the monograms behind Shift+F10.
