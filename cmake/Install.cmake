@@ -7,6 +7,7 @@ include(GNUInstallDirs)
 set(TJ_APP_ID de.talerjagd.Talerjagd)
 
 install(TARGETS talerjagd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+include(Manpage)
 # The files the game writes at run time may lie in the build tree's folder after `build.sh play`;
 # they are the player's, not part of the installation. The version file is the data set's own.
 install(DIRECTORY ${TJ_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talerjagd

@@ -162,20 +162,25 @@ QString eigenerOrdner()
     return basis + QStringLiteral("/talerjagd");
 }
 
+std::optional<QString> datenArgument(const QStringList &argumente)
+{
+    for (int i = 1; i < argumente.size(); ++i) {
+        const QString &arg = argumente[i];
+        if (arg == QLatin1String("--data") && i + 1 < argumente.size())
+            return argumente[i + 1];
+        if (arg.startsWith(QLatin1String("--data=")))
+            return arg.mid(7);
+    }
+    return std::nullopt;
+}
+
 Wahl waehleDatenordner(const QStringList &argumente, const QString &aktuell, const QString &installiert,
                        const QString &eigen)
 {
     Wahl w;
-    for (int i = 1; i < argumente.size(); ++i) {
-        const QString &arg = argumente[i];
-        if (arg == QLatin1String("--data") && i + 1 < argumente.size()) {
-            w.ordner = QDir(argumente[i + 1]).absolutePath();
-            return w;
-        }
-        if (arg.startsWith(QLatin1String("--data="))) {
-            w.ordner = QDir(arg.mid(7)).absolutePath();
-            return w;
-        }
+    if (const auto ordner = datenArgument(argumente)) {
+        w.ordner = QDir(*ordner).absolutePath();
+        return w;
     }
     if (istDatenordner(aktuell) || !istDatenordner(installiert))
         return w;

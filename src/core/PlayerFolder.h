@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace spielerordner {
 
 // True when the folder holds every file the game cannot start without.
@@ -39,6 +41,9 @@ struct Wahl
     QString ordner;      // the folder to run in; empty: stay in the current directory
     QString fehler;      // why the player's folder could not be prepared
 };
+
+// The folder of the first --data DIR or --data=DIR in `argumente` (argv, program name first).
+std::optional<QString> datenArgument(const QStringList &argumente);
 
 // Which data folder the game runs in: --data DIR, else the current directory when it is a data
 // folder, else the player's own folder prepared from the installed data.

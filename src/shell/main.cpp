@@ -2,13 +2,28 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "core/PlayerFolder.h"
 #include "localisation/MessageDialog.h"
+#include "shell/CommandLine.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
 int main(int argc, char **argv)
 {
+    {
+        // Before QApplication: --help and --version need no display, and a wrong option opens nothing.
+        QStringList argumente;
+        for (int i = 0; i < argc; ++i)
+            argumente.append(QString::fromLocal8Bit(argv[i]));
+        const befehlszeile::Ergebnis befehl = befehlszeile::lesen(
+            argumente, befehlszeile::gespeicherteSprache(argumente, QDir::currentPath(), spielerordner::eigenerOrdner()));
+        std::fputs(befehl.ausgabe.toLocal8Bit().constData(), stdout);
+        std::fputs(befehl.fehler.toLocal8Bit().constData(), stderr);
+        if (!befehl.weiter)
+            return befehl.status;
+    }
     QApplication app(argc, argv);
     // The game runs in its data folder. An installed game is started from the player's home, so it
     // prepares the player's own folder from the shared data and runs there.
