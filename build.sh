@@ -16,6 +16,7 @@ packages=(
     openssl
     qt6-svg-dev libemf2svg-dev
     desktop-file-utils appstream dpkg-dev
+    lintian
     clang libclang-rt-dev
 )
 
