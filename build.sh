@@ -18,6 +18,7 @@ packages=(
     openssl
     qt6-svg-dev libemf2svg-dev
     desktop-file-utils appstream dpkg-dev reuse
+    lintian
     clang libclang-rt-dev
 )
 

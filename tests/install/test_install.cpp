@@ -66,7 +66,7 @@ class TestInstall : public QObject
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString log = (argumente.isEmpty() ? eigen() : argumente.last()) + QStringLiteral("/Memo.log");
         QFile::remove(log);
-        p.start(installiert(QStringLiteral("bin/talerjagd")), argumente);
+        p.start(installiert(QStringLiteral("games/talerjagd")), argumente);
         QVERIFY2(p.waitForStarted(), qPrintable(p.errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(lies(log).contains("Fenster8 erzeugt"), 60000);
         p.terminate();
