@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Talerjagd developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian packages: the program (built for one architecture) and its data folder (the same on
 # every architecture, so it is built once), each with the copyright and changelog Debian asks for.
 

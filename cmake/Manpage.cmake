@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Talerjagd developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The manual page: hand-written roff in docs/ with the project's version filled in, compressed the way
 # Debian packages carry it (gzip -9n, so the package stays reproducible), installed to the games section.
 configure_file(${PROJECT_SOURCE_DIR}/docs/talerjagd.6 ${PROJECT_BINARY_DIR}/man/talerjagd.6 @ONLY)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/CommandLine.h"
 
 #include "core/DataFiles.h"

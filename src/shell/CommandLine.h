@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The command line, read before any window system is touched, so --help and --version work on a
 // console without a display and a mistyped option never opens the game.

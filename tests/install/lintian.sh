@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Talerjagd developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian packages from the build folder given as $1 into a scratch folder and checks them
 # as a distribution would: any lintian error or warning fails, pedantic notes only show. Skipped
 # (exit 77) where lintian is not installed.

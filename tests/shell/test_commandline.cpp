@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Talerjagd developers
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's command line as a console user meets it: help and version print and end without a
 // display, a wrong option says so on stderr and exits with status 2, and nothing is written.
 
