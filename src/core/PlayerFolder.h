@@ -39,7 +39,7 @@ struct Wahl
 };
 
 // Which data folder the game runs in: --data DIR, else the current directory when it is a data
-// folder, else the player's own folder prepared from the installed data.
+// folder other than the installed one, else the player's own folder prepared from the installed data.
 Wahl waehleDatenordner(const QStringList &argumente, const QString &aktuell, const QString &installiert,
                        const QString &eigen);
 
