@@ -182,7 +182,12 @@ Wahl waehleDatenordner(const QStringList &argumente, const QString &aktuell, con
         w.ordner = QDir(*ordner).absolutePath();
         return w;
     }
-    if (istDatenordner(aktuell) || !istDatenordner(installiert))
+    if (!istDatenordner(installiert))
+        return w;
+    // The shared folder belongs to the package and is never run in, however the current directory
+    // names it: the game would write into it (as root) or find it read-only.
+    const QString kanonisch = QFileInfo(aktuell).canonicalFilePath();
+    if (istDatenordner(aktuell) && kanonisch != QFileInfo(installiert).canonicalFilePath())
         return w;
     const bool neu = !QFileInfo::exists(eigen);
     Abgleich a = abgleichen(installiert, eigen);

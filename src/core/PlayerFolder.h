@@ -46,7 +46,7 @@ struct Wahl
 std::optional<QString> datenArgument(const QStringList &argumente);
 
 // Which data folder the game runs in: --data DIR, else the current directory when it is a data
-// folder, else the player's own folder prepared from the installed data.
+// folder other than the installed one, else the player's own folder prepared from the installed data.
 Wahl waehleDatenordner(const QStringList &argumente, const QString &aktuell, const QString &installiert,
                        const QString &eigen);
 

@@ -21,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QDir>
 
@@ -35,9 +37,35 @@ TForm6 *Form6 = nullptr;
 TForm7 *Form7 = nullptr;
 TForm8 *Form8 = nullptr;
 
+namespace {
+
+// The menu entry's name: the Wayland app id, and what links the windows to the menu entry.
+const QString Anwendungskennung = QStringLiteral("de.talerjagd.Talerjagd");
+
+// The theme's icon where the desktop has one; a game installed outside the theme's folders or run from
+// the build tree still shows its own.
+QIcon fenstersymbol()
+{
+    QIcon ersatz;
+    for (const char *relativ : {TJ_SYMBOL_INSTALLIERT, TJ_SYMBOL_BAU}) {
+        const QString datei = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                              QLatin1String(relativ) + QLatin1Char('/') + Anwendungskennung +
+                                              QStringLiteral(".png"));
+        if (QFileInfo(datei).isFile()) {
+            ersatz = QIcon(datei);
+            break;
+        }
+    }
+    return QIcon::fromTheme(Anwendungskennung, ersatz);
+}
+
+} // namespace
+
 void richteAnwendungEin()
 {
     QCoreApplication::setApplicationName(Anwendungstitel);
+    QGuiApplication::setDesktopFileName(Anwendungskennung);
+    QApplication::setWindowIcon(fenstersymbol());
     richteSchriftersatzEin();
     // Every control shows when it has the keyboard's focus.
     richteFokusstilEin();

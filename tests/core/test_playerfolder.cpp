@@ -117,7 +117,8 @@ private slots:
         const QStringList ohne{QStringLiteral("talerjagd")};
 
         // A data folder as the current directory runs as it is.
-        QCOMPARE(waehleDatenordner(ohne, installiert.pfad(), installiert.pfad(), eigen).ordner, QString());
+        testsupport::Datenordner anderer;
+        QCOMPARE(waehleDatenordner(ohne, anderer.pfad(), installiert.pfad(), eigen).ordner, QString());
         QVERIFY(!QFileInfo::exists(eigen));
         // --data names any folder, in both spellings.
         QCOMPARE(waehleDatenordner({QStringLiteral("talerjagd"), QStringLiteral("--data"), leer}, leer,
@@ -148,6 +149,39 @@ private slots:
         schreibe(eigen + QStringLiteral("/Einstellungen.set"), "meine");
         QCOMPARE(waehleDatenordner(ohne, leer, installiert.pfad(), eigen).ordner, eigen);
         QCOMPARE(lies(eigen + QStringLiteral("/Einstellungen.set")), QByteArray("meine"));
+    }
+
+    // However the current directory names the installed folder, the player's folder is used.
+    void nieImInstalliertenOrdner_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("itself") << QString();
+        QTest::newRow("trailing slash") << QStringLiteral("/");
+        QTest::newRow("through its parent") << QStringLiteral("parent");
+        QTest::newRow("through a link") << QStringLiteral("link");
+    }
+    void nieImInstalliertenOrdner()
+    {
+        QFETCH(QString, weg);
+        testsupport::Datenordner installiert;
+        installiert.schreibeDefaults();
+        QTemporaryDir home;
+        const QString eigen = home.filePath(QStringLiteral("talerjagd"));
+        QString aktuell = installiert.pfad();
+        if (weg == QLatin1String("link")) {
+            aktuell = home.filePath(QStringLiteral("link"));
+            QVERIFY(QFile::link(installiert.pfad(), aktuell));
+        } else if (weg == QLatin1String("parent")) {
+            aktuell += QStringLiteral("/../") + QFileInfo(installiert.pfad()).fileName();
+        } else {
+            aktuell += weg;
+        }
+        const QStringList vorher = QDir(installiert.pfad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const Wahl w = waehleDatenordner({QStringLiteral("talerjagd")}, aktuell, installiert.pfad(), eigen);
+        QCOMPARE(w.ordner, eigen);
+        QVERIFY(w.fehler.isEmpty());
+        QVERIFY(istDatenordner(eigen));
+        QCOMPARE(QDir(installiert.pfad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
     }
 
     void einOrdnerDerNichtAngelegtWerdenKann()

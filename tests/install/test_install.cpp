@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -53,10 +54,10 @@ class TestInstall : public QObject
 
     // Starts the installed program in the player's home, waits until all its windows are built, and
     // ends it the way the session does at logout.
-    void spiele(const QStringList &argumente = {})
+    void spiele(const QStringList &argumente = {}, const QString &verzeichnis = {})
     {
         QProcess p;
-        p.setWorkingDirectory(m_home);
+        p.setWorkingDirectory(verzeichnis.isEmpty() ? m_home : verzeichnis);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_home);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_xdg);
@@ -112,23 +113,31 @@ private slots:
     {
         QTest::addColumn<QString>("werkzeug");
         QTest::addColumn<QStringList>("argumente");
+        // What a software centre's review refuses even when the tool's exit status lets it pass.
+        QTest::addColumn<QRegularExpression>("beanstandet");
         QTest::newRow("menu entry") << "desktop-file-validate"
-                                    << QStringList{installiert("share/applications/de.talerjagd.Talerjagd.desktop")};
+                                    << QStringList{installiert("share/applications/de.talerjagd.Talerjagd.desktop")}
+                                    << QRegularExpression(QStringLiteral("."));
         QTest::newRow("metainfo") << "appstreamcli"
-                                  << QStringList{"validate", "--no-net",
-                                                 installiert("share/metainfo/de.talerjagd.Talerjagd.metainfo.xml")};
+                                  << QStringList{"validate", "--pedantic", "--no-net",
+                                                 installiert("share/metainfo/de.talerjagd.Talerjagd.metainfo.xml")}
+                                  << QRegularExpression(QStringLiteral("^[EW]: "),
+                                                        QRegularExpression::MultilineOption);
     }
     void desktopDateienSindGueltig()
     {
         QFETCH(QString, werkzeug);
         QFETCH(QStringList, argumente);
+        QFETCH(QRegularExpression, beanstandet);
         const QString programm = QStandardPaths::findExecutable(werkzeug);
         QVERIFY2(!programm.isEmpty(), qPrintable(werkzeug + " is missing; ./build.sh installs it"));
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(programm, argumente);
         QVERIFY(p.waitForFinished(60000));
-        QVERIFY2(p.exitCode() == 0, p.readAll().constData());
+        const QString ausgabe = QString::fromUtf8(p.readAll());
+        QVERIFY2(p.exitCode() == 0, qPrintable(ausgabe));
+        QVERIFY2(!ausgabe.contains(beanstandet), qPrintable(ausgabe));
         QVERIFY(QFileInfo(installiert("share/icons/hicolor/scalable/apps/de.talerjagd.Talerjagd.svg")).size() > 0);
         QCOMPARE(QImage(installiert("share/icons/hicolor/256x256/apps/de.talerjagd.Talerjagd.png")).size(),
                  QSize(256, 256));
@@ -180,6 +189,16 @@ private slots:
         // The marks stay the player's: none is lost.
         QCOMPARE(lies(eigen(land + QStringLiteral("/Sammlung.inf"))).count('J'), sammlung.count('J'));
         QCOMPARE(fremdeDateien(), QStringList());
+    }
+
+    // The shared folder belongs to the package: started there, even by root, nothing is written into it.
+    void imGeteiltenOrdnerGestartetSpieltEsImEigenen()
+    {
+        const QString geteilt = installiert(QStringLiteral("share/talerjagd"));
+        const QStringList vorher = QDir(geteilt).entryList(QDir::Files);
+        spiele({}, geteilt);
+        QVERIFY(lies(eigen(QStringLiteral("Memo.log"))).contains("Fenster8 erzeugt"));
+        QCOMPARE(QDir(geteilt).entryList(QDir::Files), vorher);
     }
 
     void einAndererDatenordnerMitDataOption()
