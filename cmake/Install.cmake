@@ -37,7 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-mixer-2.0-0, fonts-dejavu-core")
 # Qt's own catalogues put the standard file dialogs into the game's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.talerjagd.de/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TJ_WEBADRESSE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 include(CPack)
