@@ -17,6 +17,7 @@ packages=(
     qt6-svg-dev libemf2svg-dev
     desktop-file-utils appstream dpkg-dev
     clang libclang-rt-dev
+    weston qt6-wayland
 )
 
 install_missing() {
