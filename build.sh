@@ -20,6 +20,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev reuse
     lintian
     clang libclang-rt-dev
+    weston qt6-wayland
 )
 
 install_missing() {

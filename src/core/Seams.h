@@ -80,8 +80,8 @@ private:
     std::chrono::milliseconds m_geduld;
 };
 
-// The project web site; a setting of the program.
-inline const QString Webadresse = QStringLiteral("https://talerjagd.example.org");
+// The project web site, set by the build; a setting of the program.
+inline const QString Webadresse = QStringLiteral(TJ_WEBADRESSE);
 
 Uhr &uhr();
 Shell &shell();

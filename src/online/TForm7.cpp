@@ -162,6 +162,11 @@ void TForm7::Button1Click()
         Timer1Timer();
         return;
     }
+    if (m_pruefung.anzeige().knopf == Knopfzustand::Paketverwaltung) {
+        if (m_bezug.online.oeffneAmDesktop)
+            m_bezug.online.oeffneAmDesktop(QUrl(m_bezug.online.aktuell().webadresse), 157, this, {});
+        return;
+    }
     const QString schluessel = m_bezug.online.aktuell().signaturschluessel;
     fuehreAus(m_pruefung.herunterladen(schluessel));
 }
@@ -301,9 +306,14 @@ void TForm7::zeigeAnzeige()
     case Knopfzustand::Bereit:
         Button1->setText(sprachtext(updatetext::Herunterladen));
         break;
+    case Knopfzustand::Paketverwaltung:
+    case Knopfzustand::Aktuell:
+        Button1->setText(sprachtext(aktualisierung::texte::PaketverwaltungText));
+        break;
     }
     const bool laeuft = a.panel != 0;
-    Button1->setEnabled(!laeuft && (a.knopf == Knopfzustand::Manuell || a.knopf == Knopfzustand::Bereit));
+    Button1->setEnabled(!laeuft && (a.knopf == Knopfzustand::Manuell || a.knopf == Knopfzustand::Bereit ||
+                                    a.knopf == Knopfzustand::Paketverwaltung));
     Button1->setToolTip(a.grund ? sprachtext(a.grund) : QString());
     Button1->setAccessibleDescription(Button1->toolTip());
     CheckBox1->setEnabled(!laeuft);

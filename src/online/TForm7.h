@@ -54,6 +54,8 @@ public:
     void Button1Click();
     void Button2Click();
     const aktualisierung::Pruefung &pruefung() const { return m_pruefung; }
+    // The build decides; tests of the other way set it here.
+    void setzeAngebot(aktualisierung::Angebot a) { m_pruefung.angebot = a; }
     // The local files, under the program folder.
     QString downloadordner() const;
     QString installerpfad() const;

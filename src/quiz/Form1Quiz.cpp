@@ -22,6 +22,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -318,8 +319,10 @@ void TForm1::pauseZeigen(bool pausiert)
             m_gleitbuehne->weg();
         aufdeckTimer->stop();
     } else {
-        // Best effort: some desktops do not let a program move the pointer.
-        QCursor::setPos(spiel.Pausenmausposition);
+        // Best effort: some desktops do not let a program move the pointer; Wayland never does, and Qt
+        // would warn on every pause there.
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QCursor::setPos(spiel.Pausenmausposition);
         setzeAnimationenFort();
     }
     // What the player could study meanwhile is covered: the current coin, the flag and the coin buttons.

@@ -34,6 +34,8 @@ private slots:
     void settingsLines();
     void signature();
     void noCheckWhileADownloadRuns();
+    void packageManagerOffersNoDownload_data();
+    void packageManagerOffersNoDownload();
 };
 
 void OnlineRulesTest::downloadPage_data()
@@ -291,6 +293,7 @@ void OnlineRulesTest::signature()
 void OnlineRulesTest::noCheckWhileADownloadRuns()
 {
     Pruefung p;
+    p.angebot = Angebot::Installer;
     QVERIFY(p.zeigen({QStringLiteral("2.2.1"), QStringLiteral("1.4")}, true));
     p.pruefen(true);
     p.erledigt(online::Ergebnis::Ok, {});
@@ -311,6 +314,41 @@ void OnlineRulesTest::noCheckWhileADownloadRuns()
     QVERIFY(!p.zeigen({}, false));
     QCOMPARE(p.anzeige().knopf, Knopfzustand::Manuell);
     QVERIFY(!p.anzeige().online);
+}
+
+void OnlineRulesTest::packageManagerOffersNoDownload_data()
+{
+    QTest::addColumn<QByteArray>("seite");
+    QTest::addColumn<bool>("neuer");
+    const auto seite = [](const char *programm, const char *muenzen) {
+        return QByteArray("id=\"Programmversion\">") + programm + "<id=\"M\xfcnzversion\">" + muenzen + "<";
+    };
+    QTest::newRow("newer program") << seite("2.3.0", "1.4") << true;
+    QTest::newRow("newer coins") << seite("2.2.1", "1.5") << true;
+    QTest::newRow("numbers, not letters") << seite("2.10.0", "1.4") << true;
+    QTest::newRow("same") << seite("2.2.1", "1.4") << false;
+    QTest::newRow("older") << seite("2.2.0", "1.3") << false;
+    QTest::newRow("no version") << seite("", "") << true;
+}
+
+void OnlineRulesTest::packageManagerOffersNoDownload()
+{
+    QFETCH(QByteArray, seite);
+    QFETCH(bool, neuer);
+    Pruefung p;
+    p.angebot = Angebot::Paketverwaltung;
+    QVERIFY(p.zeigen({QStringLiteral("2.2.1"), QStringLiteral("1.4")}, true));
+    p.pruefen(true);
+    p.erledigt(online::Ergebnis::Ok, {});
+    const Befehle b = p.erledigt(online::Ergebnis::Ok, seite);
+    // The versions and the news are shown as in any build.
+    QVERIFY(b.newsZeigen);
+    QVERIFY(p.anzeige().online);
+    QCOMPARE(p.anzeige().knopf, neuer ? Knopfzustand::Paketverwaltung : Knopfzustand::Aktuell);
+    const Befehle d = p.herunterladen(QString(64, QLatin1Char('0')));
+    QCOMPARE(d.laden, Auftrag::Keiner);
+    QVERIFY(!d.installerLoeschen);
+    QVERIFY(!p.uebertraegt());
 }
 
 QTEST_GUILESS_MAIN(OnlineRulesTest)

@@ -33,6 +33,7 @@ private slots:
     void download_data();
     void download();
     void installerThatDoesNotStartKeepsTheGame();
+    void packageBuildOffersTheWebPage();
     void noClosingDuringATransfer();
     void automaticCheckCanBeSwitchedOff();
     void mainWindowCommands();
@@ -49,6 +50,8 @@ void UpdateWindowTest::init()
     if (!m_f->server.laeuft())
         QSKIP(qPrintable(m_f->server.fehler()));
     QVERIFY(m_f->starte());
+    // The installer is what these tests follow, whatever the build chose.
+    Form7->setzeAngebot(aktualisierung::Angebot::Installer);
 }
 
 void UpdateWindowTest::pruefe()
@@ -220,6 +223,26 @@ void UpdateWindowTest::installerThatDoesNotStartKeepsTheGame()
     QCOMPARE(ende.count(), 0);
     QVERIFY(Form1->isVisible());
     QVERIFY(Form7->isVisible());
+}
+
+// A distribution's package leaves updating to the package manager: the newer version is shown, the
+// button opens the web site, and nothing is downloaded.
+void UpdateWindowTest::packageBuildOffersTheWebPage()
+{
+    Form1->Onlineeinstellungen.installerpfad = QStringLiteral("/Talerjagd-Installation.deb");
+    const QString datei = Form7->installerpfad();
+    Form7->setzeAngebot(aktualisierung::Angebot::Paketverwaltung);
+    pruefe();
+    QCOMPARE(zelle(2, 1), QStringLiteral("2.3.0"));
+    QVERIFY(Form8->isVisible());
+    QCOMPARE(Form7->Button1->text(), QStringLiteral("Text 225"));
+    QVERIFY(Form7->Button1->isEnabled());
+    QTest::keyClick(Form7->Button1, Qt::Key_Space);
+    QVERIFY(!Form7->pruefung().uebertraegt());
+    QVERIFY(Form7->Panel1->isHidden());
+    QCOMPARE(m_f->shell->geoeffnet, QList<QUrl>{QUrl(Form1->Onlineeinstellungen.webadresse)});
+    QVERIFY(m_f->meldungen.gezeigt.isEmpty());
+    QVERIFY(!QFile::exists(datei));
 }
 
 void UpdateWindowTest::noClosingDuringATransfer()

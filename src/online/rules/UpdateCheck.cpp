@@ -4,6 +4,8 @@
 
 #include "online/rules/Signature.h"
 
+#include <QVersionNumber>
+
 namespace aktualisierung {
 
 using online::Ergebnis;
@@ -19,6 +21,19 @@ int grundtext(Ergebnis e)
     case Ergebnis::Unsicher: return texte::UnsicherText;
     }
     return texte::FehlgeschlagenText;
+}
+
+bool neuer(const Versionen &online, const Versionen &installiert)
+{
+    const auto hoeher = [](const QString &da, const QString &hier) {
+        const QVersionNumber a = QVersionNumber::fromString(da.trimmed());
+        const QVersionNumber b = QVersionNumber::fromString(hier.trimmed());
+        // Something that reads as no version: any difference counts as news.
+        if (a.isNull() || b.isNull())
+            return da.trimmed() != hier.trimmed();
+        return a > b;
+    };
+    return hoeher(online.programm, installiert.programm) || hoeher(online.muenzen, installiert.muenzen);
 }
 
 bool Pruefung::zeigen(const Versionen &installiert, bool automatisch)
@@ -57,14 +72,19 @@ Befehle Pruefung::pruefungEnde(Knopfzustand knopf, int grund)
     m_anzeige.knopf = knopf;
     m_anzeige.grund = grund;
     Befehle b;
-    b.fokusSchliessen = knopf != Knopfzustand::Bereit;
-    b.fokusDownload = knopf == Knopfzustand::Bereit;
-    b.newsZeigen = knopf == Knopfzustand::Bereit;
+    const bool gelesen = knopf == Knopfzustand::Bereit || knopf == Knopfzustand::Paketverwaltung ||
+                         knopf == Knopfzustand::Aktuell;
+    const bool angeboten = knopf == Knopfzustand::Bereit || knopf == Knopfzustand::Paketverwaltung;
+    b.fokusSchliessen = !angeboten;
+    b.fokusDownload = angeboten;
+    b.newsZeigen = gelesen;
     return b;
 }
 
 Befehle Pruefung::herunterladen(const QString &schluessel)
 {
+    if (angebot == Angebot::Paketverwaltung)
+        return {};
     KeinePruefung = true;
     m_schluessel = schluessel;
     m_installer.clear();
@@ -107,6 +127,10 @@ Befehle Pruefung::erledigt(Ergebnis e, const QByteArray &daten)
             return pruefungEnde(Knopfzustand::NichtErreichbar, grundtext(e));
         m_anzeige.balken.position = m_anzeige.balken.maximum;
         m_anzeige.online = downloadseiteLesen(daten);
+        if (angebot == Angebot::Paketverwaltung)
+            return pruefungEnde(neuer(*m_anzeige.online, m_anzeige.installiert) ? Knopfzustand::Paketverwaltung
+                                                                                 : Knopfzustand::Aktuell,
+                                0);
         return pruefungEnde(Knopfzustand::Bereit, 0);
     case Auftrag::InstallerErreichbar:
         if (e == Ergebnis::NichtGefunden)

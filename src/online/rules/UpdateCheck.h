@@ -22,6 +22,7 @@ inline constexpr int ZuGrossText = 180;              // larger than expected
 inline constexpr int UnsicherText = 181;             // redirect outside https refused
 inline constexpr int NichtGefundenText = 182;        // installer not on the site
 inline constexpr int SignaturText = 183;             // installer without a valid signature, deleted
+inline constexpr int PaketverwaltungText = 225;      // button: update through the system's package manager
 } // namespace texte
 
 // The language text that says why a transfer ended as it did.
@@ -33,7 +34,22 @@ enum class Knopfzustand {
     KeineVerbindung, // text 148, disabled
     NichtErreichbar, // text 147, disabled
     Bereit,          // text 146: the page has been read
+    // A package build: the system's package manager updates the game, the button opens the web page.
+    Paketverwaltung, // text 225: the site has a newer version
+    Aktuell,         // text 225, disabled: nothing newer on the site
 };
+
+// How a build offers updates: its own signed installer, or (a distribution's package) the package
+// manager, which must stay the only one replacing the game's files.
+enum class Angebot { Installer, Paketverwaltung };
+#ifdef TJ_UPDATES_PAKETVERWALTUNG
+inline constexpr Angebot Buildangebot = Angebot::Paketverwaltung;
+#else
+inline constexpr Angebot Buildangebot = Angebot::Installer;
+#endif
+
+// True when the site offers a newer program or newer coin data than the installed ones.
+bool neuer(const Versionen &online, const Versionen &installiert);
 
 enum class Auftrag { Keiner, SeiteErreichbar, Seite, InstallerErreichbar, Installer, Signatur };
 
@@ -77,6 +93,7 @@ public:
     const Anzeige &anzeige() const { return m_anzeige; }
     // While true, a showing does not start a check: the window is in the middle of a download.
     bool KeinePruefung = false;
+    Angebot angebot = Buildangebot;
 
 private:
     Befehle pruefungEnde(Knopfzustand knopf, int grund);
