@@ -113,7 +113,7 @@ void TForm1::starteZeilenanimation()
 
 void TForm1::zeigeGleitbuehne()
 {
-    if (!Animation1->isChecked())
+    if (!m_einstellungen.animation)
         return;
     if (!m_gleitbuehne)
         m_gleitbuehne = new Gleitbuehne(muenzreihe);

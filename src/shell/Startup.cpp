@@ -102,7 +102,7 @@ TForm3 *erzeugeStartfenster()
 {
     return new TForm3({
         .logzeilen = [] { return Form1 ? Form1->LogMemo() : QStringList{}; },
-        .ohneIntro = [] { return Form1 && !Form1->Sound1->isChecked() && Form1->Startabgeschlossen; },
+        .ohneIntro = [] { return Form1 && !Form1->einstellungenModell().sound && Form1->Startabgeschlossen; },
         .tonAus =
             [] {
                 if (Form1)
