@@ -37,9 +37,11 @@ void Gleitbuehne::zeige(const QRect &bereich, const QList<Bildfeld *> &bewegt, Q
             w->render(&p, QPoint(), QRegion(dort), QWidget::DrawWindowBackground);
         }
     }
-    // What stacks below the first moving coin stands still in the picture; from there on the
-    // coins and the controls between them are painted in their order at every tick.
-    m_schichten.clear();
+    // What stacks below the first moving coin lies under the coins; the still controls above it
+    // (the frames of the places) are drawn over them. Both are taken once, here.
+    m_oben = QPixmap(m_grund.size());
+    m_oben.setDevicePixelRatio(dpr);
+    m_oben.fill(Qt::transparent);
     bool ueberDemErsten = false;
     for (QObject *o : eltern->children()) {
         auto *w = qobject_cast<QWidget *>(o);
@@ -48,11 +50,11 @@ void Gleitbuehne::zeige(const QRect &bereich, const QList<Bildfeld *> &bewegt, Q
         if (w == ueber)
             break;
         auto *b = qobject_cast<Bildfeld *>(w);
-        ueberDemErsten = ueberDemErsten || (b && m_bewegt.contains(b));
-        if (ueberDemErsten)
-            m_schichten.append(w);
-        else
-            w->render(&m_grund, w->pos() - bereich.topLeft(), QRegion(), QWidget::DrawChildren);
+        const bool bewegt = b && m_bewegt.contains(b);
+        ueberDemErsten = ueberDemErsten || bewegt;
+        if (!bewegt)
+            w->render(ueberDemErsten ? &m_oben : &m_grund, w->pos() - bereich.topLeft(), QRegion(),
+                      QWidget::DrawChildren);
     }
     if (ueber)
         stackUnder(ueber);
@@ -70,8 +72,8 @@ void Gleitbuehne::weg()
 {
     hide();
     m_grund = QPixmap();
+    m_oben = QPixmap();
     m_bewegt.clear();
-    m_schichten.clear();
 }
 
 void Gleitbuehne::paintEvent(QPaintEvent *e)
@@ -79,19 +81,13 @@ void Gleitbuehne::paintEvent(QPaintEvent *e)
     QPainter p(this);
     p.setClipRegion(e->region());
     p.drawPixmap(0, 0, m_grund);
-    for (QWidget *w : std::as_const(m_schichten)) {
-        if (w->isHidden())
+    for (Bildfeld *b : std::as_const(m_bewegt)) {
+        const QRect wo = b->geometry().translated(-pos());
+        if (b->isHidden() || !e->region().intersects(wo))
             continue;
-        const QRect wo = w->geometry().translated(-pos());
-        if (!e->region().intersects(wo))
-            continue;
-        auto *b = qobject_cast<Bildfeld *>(w);
-        if (b && m_bewegt.contains(b)) {
-            const QImage bild = b->gezeigtesBild();
-            if (!bild.isNull())
-                p.drawImage(QRectF(wo), bild);
-        } else {
-            w->render(&p, wo.topLeft(), QRegion(), QWidget::DrawChildren);
-        }
+        const QImage bild = b->gezeigtesBild();
+        if (!bild.isNull())
+            p.drawImage(QRectF(wo), bild);
     }
+    p.drawPixmap(0, 0, m_oben);
 }

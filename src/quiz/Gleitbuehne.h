@@ -28,5 +28,5 @@ protected:
 private:
     QPixmap m_grund;
     QList<Bildfeld *> m_bewegt;
-    QList<QWidget *> m_schichten; // from the first moving coin up, in stacking order
+    QPixmap m_oben; // the still controls that stack above the first moving coin
 };
