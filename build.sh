@@ -5,6 +5,8 @@
 #   ./build.sh play          install what is missing, build, start the game on the default data folder
 #   ./build.sh test          install what is missing, build, run the whole test suite headless
 #   ./build.sh test asan     the same under AddressSanitizer + UndefinedBehaviorSanitizer
+#   ./build.sh package       the Debian packages as shipped (updates through the package manager) in
+#                            build/package, checked by lintian
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -57,8 +59,12 @@ test)
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     ctest --preset "$preset" --parallel "$(nproc)"
     ;;
+package)
+    install_missing
+    exec tests/install/lintian.sh . build/package
+    ;;
 *)
-    echo "usage: $0 play | test [asan]" >&2
+    echo "usage: $0 play | test [asan] | package" >&2
     exit 2
     ;;
 esac

@@ -25,6 +25,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/linux/${TJ_APP_ID}.metainfo.xml
 install(FILES ${TJ_ICON_DIR}/${TJ_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${TJ_ICON_DIR}/${TJ_APP_ID}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
+# Only a build that leaves updates to the package manager makes packages: a package that replaced
+# itself would fight the system's package manager (`./build.sh package`, the `package` preset).
+if(NOT TJ_UPDATES STREQUAL "package-manager")
+    return()
+endif()
 set(CPACK_PACKAGE_NAME talerjagd)
 set(CPACK_PACKAGE_VENDOR "Talerjagd")
 set(CPACK_PACKAGE_CONTACT "Talerjagd <info@talerjagd.de>")
