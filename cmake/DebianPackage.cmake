@@ -49,8 +49,9 @@ set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
     "talerjagd-data (= ${TJ_DEB_VERSION}), qt6-qpa-plugins, libsdl2-mixer-2.0-0, fonts-dejavu-core")
-# Qt's own catalogues put the standard file dialogs into the game's language.
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own catalogues put the standard file dialogs into the game's language; the Wayland plugin makes
+# the game a native client of a Wayland session instead of a guest of its X server.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME talerjagd-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
