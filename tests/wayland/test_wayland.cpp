@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Talerjagd developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The game on Wayland: a headless compositor of its own, the game's windows as a Wayland client of
-// it. A count game is played by keyboard, every secondary window opens and closes by its key, and
-// neither Qt's Wayland plugin nor the game warns about anything on the way. The compositor takes no
-// input from outside, so the keys go to the windows as Qt delivers the compositor's key events.
+// it, and the program itself. A count game is played by keyboard, every secondary window opens and
+// closes by its key, and neither Qt's Wayland plugin nor the game warns about anything on the way.
+// The compositor takes no input from outside, so the keys go to the windows as Qt delivers the
+// compositor's key events.
 
 #include "TestSupport.h"
+#include "core/DataFiles.h"
+#include "core/Settings.h"
 #include "highscore/TForm4.h"
 #include "highscore/TForm5.h"
 #include "shell/Forms.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -104,6 +108,7 @@ private slots:
     void everySecondaryWindowOpensAndCloses_data();
     void everySecondaryWindowOpensAndCloses();
     void theWindowsCarryTheMenuEntrysId();
+    void theProgramStartsQuietly();
 };
 
 void WaylandTest::initTestCase()
@@ -223,6 +228,49 @@ void WaylandTest::theWindowsCarryTheMenuEntrysId()
     QVERIFY2(!ids.isEmpty(), "no app id was set");
     ids.removeDuplicates();
     QCOMPARE(ids, QStringList{QStringLiteral("de.talerjagd.Talerjagd")});
+}
+
+// The program itself, on a copy of the generated data folder: it builds all its windows, and Qt's
+// Wayland plugin has nothing to say about it.
+void WaylandTest::theProgramStartsQuietly()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString daten = scratch.filePath(QStringLiteral("daten"));
+    QProcess kopie;
+    kopie.start(QStringLiteral("cp"), {QStringLiteral("-r"), qEnvironmentVariable("TJ_DATA_DIR"), daten});
+    QVERIFY(kopie.waitForFinished(60000) && kopie.exitCode() == 0);
+    QFile::remove(daten + QStringLiteral("/Memo.log"));
+    // Settings as a played folder has them: a fresh folder greets with a note that waits for a key.
+    QVERIFY(daten::zeilenSchreiben(daten + QStringLiteral("/Einstellungen.set"), einstellungen::standardDatei()));
+
+    QProcess spiel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DEBUG"));
+    env.remove(QStringLiteral("QT_QTESTLIB_RUNNING"));
+    spiel.setProcessEnvironment(env);
+    spiel.setStandardInputFile(QProcess::nullDevice());
+    spiel.setStandardOutputFile(QProcess::nullDevice());
+    spiel.setWorkingDirectory(daten);
+    spiel.start(qEnvironmentVariable("TJ_GAME"));
+    QVERIFY2(spiel.waitForStarted(), qPrintable(spiel.errorString()));
+    const auto log = [&] {
+        QFile f(daten + QStringLiteral("/Memo.log"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("Fenster8 erzeugt"), 30000);
+    for (int n = 1; n <= 8; ++n)
+        QVERIFY2(log().contains(QStringLiteral("Fenster%1 erzeugt").arg(n).toLatin1()), log().constData());
+    QTest::qWait(1000);
+    QCOMPARE(spiel.state(), QProcess::Running);
+    spiel.terminate();
+    if (!spiel.waitForFinished(10000)) {
+        spiel.kill();
+        spiel.waitForFinished();
+    }
+    const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
+    QVERIFY2(!fehler.contains(QLatin1String("Wayland"), Qt::CaseInsensitive), qPrintable(fehler));
+    QVERIFY2(!fehler.contains(QLatin1String("qt.qpa")), qPrintable(fehler));
 }
 
 int main(int argc, char **argv)
