@@ -8,7 +8,10 @@
 #include "core/Seams.h"
 #include "localisation/MessageDialog.h"
 #include "quiz/rules/QuizKeys.h"
+#include "shell/MainWindowTexts.h"
 #include "shell/TForm1.h"
+#include "windows/TForm10.h"
+#include "windows/rules/Handbuchwahl.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -222,14 +225,29 @@ void TForm1::oeffneAmDesktop(const QUrl &ziel, int ueberschrift, QObject *fuer, 
 
 void TForm1::Handbuch1Click()
 {
-    const QString datei = datenpfad(QStringLiteral("\\Handbuch.PDF"));
+    const QString sprache = m_aktiveSprache ? OhneKuerzel(m_aktiveSprache->text()) : QString();
+    const QString datei = handbuch::waehle(Programmordner, sprache);
     // A missing file the game can name itself; every other reason comes from the desktop's answer.
-    if (!QFileInfo(datei).isFile()) {
-        ZeigeHinweis(text(befehlstext::DokumentNichtGeoeffnet) + QLatin1Char('\n') + QDir::toNativeSeparators(datei) +
-                     QLatin1Char('\n') + text(befehlstext::DateiFehlt));
+    if (datei.isEmpty()) {
+        ZeigeHinweis(text(befehlstext::DokumentNichtGeoeffnet) + QLatin1Char('\n') +
+                     QDir::toNativeSeparators(datenpfad(handbuch::Pdf)) + QLatin1Char('\n') +
+                     text(befehlstext::DateiFehlt));
         return;
     }
-    oeffneAmDesktop(QUrl::fromLocalFile(datei), befehlstext::DokumentNichtGeoeffnet, this);
+    if (!handbuch::istSeite(datei)) {
+        oeffneAmDesktop(QUrl::fromLocalFile(datei), befehlstext::DokumentNichtGeoeffnet, this);
+        return;
+    }
+    if (!m_handbuchfenster) {
+        m_handbuchfenster = new TForm10(
+            {.oeffneAmDesktop =
+                 [this](const QUrl &ziel) {
+                     oeffneAmDesktop(ziel, befehlstext::WebseiteNichtGeoeffnet, m_handbuchfenster);
+                 },
+             .titel = [this] { return OhneKuerzel(text(hauptfenstertext::Handbuch)); }},
+            this);
+    }
+    m_handbuchfenster->zeige(datei);
 }
 
 void TForm1::www1Click()
