@@ -223,10 +223,23 @@ void TForm1::oeffneAmDesktop(const QUrl &ziel, int ueberschrift, QObject *fuer, 
     });
 }
 
+QString TForm1::handbuchdatei() const
+{
+    return handbuch::waehle(Programmordner, m_aktiveSprache ? OhneKuerzel(m_aktiveSprache->text()) : QString());
+}
+
+void TForm1::handbuchUebersetzen()
+{
+    if (!m_handbuchfenster || !m_handbuchfenster->isVisible())
+        return;
+    const QString datei = handbuchdatei();
+    if (handbuch::istSeite(datei))
+        m_handbuchfenster->laden(datei);
+}
+
 void TForm1::Handbuch1Click()
 {
-    const QString sprache = m_aktiveSprache ? OhneKuerzel(m_aktiveSprache->text()) : QString();
-    const QString datei = handbuch::waehle(Programmordner, sprache);
+    const QString datei = handbuchdatei();
     // A missing file the game can name itself; every other reason comes from the desktop's answer.
     if (datei.isEmpty()) {
         ZeigeHinweis(text(befehlstext::DokumentNichtGeoeffnet) + QLatin1Char('\n') +

@@ -414,6 +414,10 @@ private:
     QList<std::pair<QString, QString>> m_aufgeschobeneDateifehler; // file, reason
     TForm9 *m_statistikfenster = nullptr;
     TForm10 *m_handbuchfenster = nullptr; // made at the first F1 that finds a page
+    // The open help window follows the language; it stays where it is and leaves the keyboard alone.
+    void handbuchUebersetzen();
+    // The manual F1 shows in the active language; empty when the folder has none.
+    QString handbuchdatei() const;
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;

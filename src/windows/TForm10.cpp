@@ -16,6 +16,7 @@ TForm10::TForm10(Handbuchbezug bezug, QWidget *parent)
     // A caret the reader can move line by line, which a screen reader follows; links by Tab and Enter.
     Handbuchtext->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     Handbuchtext->setOpenLinks(false);
+    Handbuchtext->document()->setDocumentMargin(12);
     connect(Handbuchtext, &QTextBrowser::anchorClicked, this, &TForm10::folgeLink);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -24,7 +25,7 @@ TForm10::TForm10(Handbuchbezug bezug, QWidget *parent)
     erzeugt(10);
 }
 
-void TForm10::zeige(const QString &datei)
+void TForm10::laden(const QString &datei)
 {
     Handbuchtext->setSource(QUrl::fromLocalFile(QFileInfo(datei).absoluteFilePath()));
     QString titel = Handbuchtext->documentTitle();
@@ -33,6 +34,11 @@ void TForm10::zeige(const QString &datei)
     setWindowTitle(titel);
     Handbuchtext->setAccessibleName(titel);
     Handbuchtext->moveCursor(QTextCursor::Start);
+}
+
+void TForm10::zeige(const QString &datei)
+{
+    laden(datei);
     if (!m_platziert) {
         ResizeForm();
         m_platziert = true;

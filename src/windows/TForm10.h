@@ -26,7 +26,9 @@ class TForm10 : public Nebenfenster
 public:
     explicit TForm10(Handbuchbezug bezug, QWidget *parent = nullptr);
 
-    // Shows the page `datei` (a full path) at its top, brings the window up and gives it the keyboard.
+    // Puts the page `datei` (a full path) in the window, at its top.
+    void laden(const QString &datei);
+    // The same, and brings the window up with the keyboard in the text.
     void zeige(const QString &datei);
     void ResizeForm() override;
 

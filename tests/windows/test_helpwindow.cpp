@@ -145,8 +145,8 @@ void HelpWindowTest::f1OpensTheManualOfTheLanguage()
 }
 
 // F1 gives the window the keyboard; a screen reader finds it by name and reads its text; Tab and Enter
-// follow links (a web address goes to the desktop, a place in the page stays in it); Esc closes it and
-// gives the keyboard back to the game.
+// follow links (a web address goes to the desktop, a place in the page stays in it); it follows a
+// change of language; Esc closes it and gives the keyboard back to the game.
 void HelpWindowTest::windowIsReadAndDrivenByKeyboard()
 {
     starte({QStringLiteral("Deutsch"), QStringLiteral("English")}, true, QStringLiteral("English"));
@@ -178,6 +178,15 @@ void HelpWindowTest::windowIsReadAndDrivenByKeyboard()
     QCOMPARE(m_desktop->geoeffnet.size(), 1);
     QCOMPARE(fenster->Handbuchtext->source().fileName(), QStringLiteral("English.html"));
     QVERIFY(fenster->isVisible());
+
+    // Another language from the menu: the open page follows it, the keyboard stays where it is.
+    for (QAction *item : std::as_const(Form1->Sprachmenue)) {
+        if (OhneKuerzel(item->text()) == QLatin1String("Deutsch"))
+            item->trigger();
+    }
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Handbuch Deutsch"));
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Handbuch Deutsch"));
+    QCOMPARE(QApplication::focusWidget(), fenster->Handbuchtext);
 
     QTest::keyClick(fenster->Handbuchtext, Qt::Key_Escape);
     QTRY_VERIFY(!fenster->isVisible());
