@@ -18,7 +18,7 @@ packages=(
     xvfb xauth libxcb-damage0-dev libxcb-xtest0-dev
     pulseaudio pulseaudio-utils
     openssl
-    qt6-svg-dev libemf2svg-dev
+    qt6-svg-dev libemf2svg-dev libicu-dev
     desktop-file-utils appstream dpkg-dev reuse
     lintian
     clang libclang-rt-dev

@@ -8,7 +8,10 @@
 #include "core/Seams.h"
 #include "localisation/MessageDialog.h"
 #include "quiz/rules/QuizKeys.h"
+#include "shell/MainWindowTexts.h"
 #include "shell/TForm1.h"
+#include "windows/TForm10.h"
+#include "windows/rules/Handbuchwahl.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -220,16 +223,44 @@ void TForm1::oeffneAmDesktop(const QUrl &ziel, int ueberschrift, QObject *fuer, 
     });
 }
 
+QString TForm1::handbuchdatei() const
+{
+    return handbuch::waehle(Programmordner, m_aktiveSprache ? OhneKuerzel(m_aktiveSprache->text()) : QString());
+}
+
+void TForm1::handbuchUebersetzen()
+{
+    if (!m_handbuchfenster || !m_handbuchfenster->isVisible())
+        return;
+    const QString datei = handbuchdatei();
+    if (handbuch::istSeite(datei))
+        m_handbuchfenster->laden(datei);
+}
+
 void TForm1::Handbuch1Click()
 {
-    const QString datei = datenpfad(QStringLiteral("\\Handbuch.PDF"));
+    const QString datei = handbuchdatei();
     // A missing file the game can name itself; every other reason comes from the desktop's answer.
-    if (!QFileInfo(datei).isFile()) {
-        ZeigeHinweis(text(befehlstext::DokumentNichtGeoeffnet) + QLatin1Char('\n') + QDir::toNativeSeparators(datei) +
-                     QLatin1Char('\n') + text(befehlstext::DateiFehlt));
+    if (datei.isEmpty()) {
+        ZeigeHinweis(text(befehlstext::DokumentNichtGeoeffnet) + QLatin1Char('\n') +
+                     QDir::toNativeSeparators(datenpfad(handbuch::Pdf)) + QLatin1Char('\n') +
+                     text(befehlstext::DateiFehlt));
         return;
     }
-    oeffneAmDesktop(QUrl::fromLocalFile(datei), befehlstext::DokumentNichtGeoeffnet, this);
+    if (!handbuch::istSeite(datei)) {
+        oeffneAmDesktop(QUrl::fromLocalFile(datei), befehlstext::DokumentNichtGeoeffnet, this);
+        return;
+    }
+    if (!m_handbuchfenster) {
+        m_handbuchfenster = new TForm10(
+            {.oeffneAmDesktop =
+                 [this](const QUrl &ziel) {
+                     oeffneAmDesktop(ziel, befehlstext::WebseiteNichtGeoeffnet, m_handbuchfenster);
+                 },
+             .titel = [this] { return OhneKuerzel(text(hauptfenstertext::Handbuch)); }},
+            this);
+    }
+    m_handbuchfenster->zeige(datei);
 }
 
 void TForm1::www1Click()

@@ -196,4 +196,5 @@ void TForm1::Uebersetzen()
         Form6->Uebersetzen();
     if (Form7)
         Form7->Uebersetzen();
+    handbuchUebersetzen();
 }

@@ -47,6 +47,7 @@ class QMenu;
 class QComboBox;
 class QPushButton;
 class TForm9;
+class TForm10;
 namespace statistik {
 struct Antwort;
 struct Log;
@@ -178,7 +179,10 @@ public:
     // column page starts on `aktiv` when given.
     void oeffneMenue(QMenu *menue, QAction *aktiv = nullptr);
     void Highscore1Click();
+    // F1: the manual of the active language in the help window, else the English one, else the PDF
+    // on the desktop.
     void Handbuch1Click();
+    TForm10 *handbuchfenster() const { return m_handbuchfenster; }
     void www1Click();
     // Hands a document or an address to the desktop. When no program opens it the player is told,
     // under language text `ueberschrift`, what and why; `geoeffnet` runs once a program has it. The
@@ -409,6 +413,11 @@ private:
     void aufgeschobeneDateifehlerMelden();
     QList<std::pair<QString, QString>> m_aufgeschobeneDateifehler; // file, reason
     TForm9 *m_statistikfenster = nullptr;
+    TForm10 *m_handbuchfenster = nullptr; // made at the first F1 that finds a page
+    // The open help window follows the language; it stays where it is and leaves the keyboard alone.
+    void handbuchUebersetzen();
+    // The manual F1 shows in the active language; empty when the folder has none.
+    QString handbuchdatei() const;
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;

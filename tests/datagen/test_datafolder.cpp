@@ -186,6 +186,40 @@ private slots:
         }
     }
 
+    void manualPage_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char *s : {"Deutsch", "English", "Français"})
+            QTest::newRow(s) << QString::fromUtf8(s);
+    }
+
+    // Each language's page is the whole manual: the sections, lists and tables of the German one, a
+    // row for every country, and nothing it shows or links is missing.
+    void manualPage()
+    {
+        QFETCH(QString, sprache);
+        const QString ordner = dataDir() + QStringLiteral("/Handbuch/");
+        const QString html = QString::fromUtf8(readAll(ordner + sprache + QStringLiteral(".html")));
+        const QString deutsch = QString::fromUtf8(readAll(ordner + QStringLiteral("Deutsch.html")));
+        QVERIFY2(!html.isEmpty(), qPrintable(sprache));
+        for (const char *tag : {"<h2>", "<h3>", "<table", "<tr>", "<li>", "<img "})
+            QVERIFY2(html.count(QLatin1String(tag)) == deutsch.count(QLatin1String(tag)), tag);
+        for (const Flag &f : flags())
+            QVERIFY2(html.contains(QStringLiteral("<b>%1</b>").arg(f.code)), qPrintable(f.code));
+        QVERIFY(!html.contains(QLatin1Char('@')));
+        const QRegularExpression verweis(QStringLiteral("(?:src|href)=\"([^\"#:]+)\""));
+        int bilder = 0;
+        for (QRegularExpressionMatchIterator it = verweis.globalMatch(html); it.hasNext();) {
+            const QString datei = ordner + it.next().captured(1);
+            QVERIFY2(QFile::exists(datei), qPrintable(datei));
+            if (datei.endsWith(QLatin1String(".png"))) {
+                QVERIFY2(!readImage(datei, "png").isNull(), qPrintable(datei));
+                ++bilder;
+            }
+        }
+        QCOMPARE(bilder, html.count(QLatin1String("<img ")));
+    }
+
     void countries()
     {
         const QList<Flag> all = flags();

@@ -153,6 +153,8 @@ Report generate(const QString &outDir, const QString &languageDir)
         report.errors.append(QStringLiteral("manual: ") + why);
     else
         out.write(QStringLiteral("Handbuch.pdf"), pdf);
+    for (const ManualFile &page : manualPages(&report.errors))
+        out.write(page.path, page.bytes);
     lap("manual");
     out.write(QStringLiteral("Info.vd"), versionFile());
 

@@ -8,12 +8,21 @@
 #include "Pictures.h"
 
 #include <QBuffer>
+#include <QCollator>
+#include <QDir>
+#include <QHash>
+#include <QLocale>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
 
 namespace datagen {
 
@@ -75,74 +84,68 @@ QImage resourceImage(const QString &url, int px)
     return img;
 }
 
-QString keyTable()
+// The language-dependent words of the generated tables, read from the source.
+struct Language
 {
-    // The keys of the game, as the player meets them.
-    struct Row
-    {
-        const char *key, *what;
-    };
-    static const Row rows[] = {
-        {"F1", "dieses Handbuch öffnen"},
-        {"F2", "neues Spiel starten (wenn genug Münzen gewählt sind)"},
-        {"F3 oder Pause", "Spiel anhalten und fortsetzen"},
-        {"F4", "Highscores zeigen"},
-        {"F5", "Fenster neu anordnen"},
-        {"F6", "Münzüberblick (Sammlung)"},
-        {"F7", "nach einer neuen Version suchen"},
-        {"F8", "die Internetseite des Spiels öffnen"},
-        {"F9", "das Startbild noch einmal zeigen"},
-        {"F11", "Über Talerjagd"},
-        {"Esc", "Spiel abbrechen; in anderen Fenstern: Fenster schließen"},
-        {"Alt+F4", "Talerjagd beenden"},
-        {"Strg+S", "Ton ein und aus"},
-        {"Strg+A", "Animation ein und aus"},
-        {"1, 2, 3", "Wechseljoker (neue Münze)"},
-        {"4", "Freischuss"},
-        {"5, 6, 7", "50:50-Joker"},
-        {"zwei Buchstaben", "Antwort mit dem Länderkürzel, z. B. D und dann E für Deutschland"},
-        {"zwei Ziffern (Ziffernblock)",
-         "Antwort mit der Nummer auf dem Länderknopf, z. B. 1 und 0 für das erste Land"},
-        {"Ziffernblock +, −, ×, ÷, Komma", "halb getippte Nummer löschen"},
-    };
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
-                                  "<tr><th align=\"left\">Taste</th><th align=\"left\">Wirkung</th></tr>");
-    for (const Row &r : rows)
-        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(QString::fromUtf8(r.key), QString::fromUtf8(r.what));
-    return html + QStringLiteral("</table>");
+    QString code; // <html lang="..">: the locale the country names come in
+    QHash<QString, QString> currencies; // by country code; German takes the generator's own
+};
+
+QString countryName(const Country &c, const QString &language)
+{
+    // German shows the flag files' names, which are the folder names the game shows.
+    if (language == QLatin1String("de"))
+        return QString::fromUtf8(c.name);
+    icu::UnicodeString name;
+    icu::Locale("", c.code).getDisplayCountry(icu::Locale(language.toLatin1().constData()), name);
+    return QString(reinterpret_cast<const QChar *>(name.getBuffer()), name.length());
 }
 
-QString countryTable()
+// The countries in the order a reader of the language looks them up.
+QList<const Country *> sortedCountries(const QString &language)
 {
-    QString html =
-        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-                       "<tr><th align=\"left\">Flagge</th><th align=\"left\">Land</th>"
-                       "<th align=\"left\">Kürzel</th><th align=\"left\">Aufschrift der Münzen</th>"
-                       "<th align=\"left\">frühere Währung</th></tr>");
-    for (const Country &c : countries()) {
-        html += QStringLiteral("<tr><td><img src=\"flag:%1\" width=\"48\"></td><td>%1</td><td><b>%2</b></td>"
-                               "<td>%3</td><td>%4</td></tr>")
-                    .arg(QString::fromUtf8(c.name), QString::fromLatin1(c.code),
-                         QString::fromUtf8(c.inscription), QString::fromUtf8(c.currency));
+    QList<const Country *> list;
+    for (const Country &c : countries())
+        list.append(&c);
+    const QCollator collator{QLocale(language)};
+    std::stable_sort(list.begin(), list.end(), [&](const Country *a, const Country *b) {
+        return collator.compare(countryName(*a, language), countryName(*b, language)) < 0;
+    });
+    return list;
+}
+
+QString countryRows(const Language &lang, QStringList *errors)
+{
+    QString html;
+    for (const Country *c : sortedCountries(lang.code)) {
+        const QString code = QString::fromLatin1(c->code);
+        QString currency = lang.currencies.value(code);
+        if (currency.isEmpty()) {
+            if (lang.code != QLatin1String("de"))
+                errors->append(QStringLiteral("manual (%1): no former currency for %2").arg(lang.code, code));
+            currency = QString::fromUtf8(c->currency);
+        }
+        html += QStringLiteral("<tr><td><img src=\"flag:%1\" width=\"48\"></td><td>%2</td><td><b>%3</b></td>"
+                               "<td>%4</td><td>%5</td></tr>")
+                    .arg(QString::fromUtf8(c->name), countryName(*c, lang.code), code,
+                         QString::fromUtf8(c->inscription), currency);
     }
-    return html + QStringLiteral("</table>");
+    return html;
 }
 
 // One row per country: its 2 euro, a cent coin and a special coin, so the designs can be compared.
-QString gallery()
+QString gallery(const QString &language)
 {
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
-    const QList<Country> &all = countries();
+    const QList<const Country *> all = sortedCountries(language);
     for (int i = 0; i < all.size(); ++i) {
-        const QString name = QString::fromUtf8(all[i].name);
         if (i % 2 == 0)
             html += QStringLiteral("<tr>");
         html += QStringLiteral(
                     "<td><img src=\"coin:%1/8/0\" width=\"54\"></td><td><img src=\"coin:%1/4/0\" "
                     "width=\"46\"></td>"
-                    "<td><img src=\"coin:%1/9/0\" width=\"54\"></td><td valign=\"middle\"><b>%1</b></td>")
-                    .arg(name);
+                    "<td><img src=\"coin:%1/9/0\" width=\"54\"></td><td valign=\"middle\"><b>%2</b></td>")
+                    .arg(QString::fromUtf8(all[i]->name), countryName(*all[i], language));
         if (i % 2 == 1 || i + 1 == all.size())
             html += QStringLiteral("</tr>");
     }
@@ -187,25 +190,99 @@ QByteArray withFixedStamps(QByteArray pdf)
     return text.toLatin1();
 }
 
+namespace {
+
+const QRegularExpression &pictureReference()
+{
+    static const QRegularExpression re(
+        QStringLiteral("src=\"((?:coin|kind|flag|joker|picture|country):[^\"]+)\"(?: width=\"(\\d+)\")?"));
+    return re;
+}
+
+struct Source
+{
+    QString name; // the language file's name without ".lan"
+    QString html;
+    Language language;
+};
+
+// Every manual text the generator carries: one per language, named like the language's file.
+QList<Source> sources(QStringList *errors)
+{
+    static const QRegularExpression lang(QStringLiteral("<html lang=\"([a-z]{2,3}(?:_[A-Z]{2})?)\""));
+    static const QRegularExpression currencies(QStringLiteral("<!--@WAEHRUNGEN\n(.*?)-->\n?"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    QList<Source> out;
+    const QDir dir(QStringLiteral(":/datagen/manual"));
+    for (const QString &file : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(file));
+        if (!f.open(QIODevice::ReadOnly)) {
+            errors->append(QStringLiteral("manual %1: cannot read").arg(file));
+            continue;
+        }
+        Source s{file.chopped(5), QString::fromUtf8(f.readAll()), {}};
+        const QRegularExpressionMatch m = lang.match(s.html);
+        if (!m.hasMatch()) {
+            errors->append(QStringLiteral("manual %1: no <html lang=\"..\">").arg(file));
+            continue;
+        }
+        s.language.code = m.captured(1);
+        const QRegularExpressionMatch c = currencies.match(s.html);
+        if (c.hasMatch()) {
+            for (const QString &line : c.captured(1).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                s.language.currencies.insert(line.left(2), line.mid(3).trimmed());
+            s.html.remove(c.capturedStart(), c.capturedLength());
+        }
+        out.append(s);
+    }
+    if (out.isEmpty())
+        errors->append(QStringLiteral("manual texts missing from the generator"));
+    return out;
+}
+
+// The look all pages share, as the pages link it.
+QByteArray styleSheet()
+{
+    QFile f(QStringLiteral(":/datagen/manual/") + kManualStyle);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString filled(const Source &s, QStringList *errors)
+{
+    QString html = s.html;
+    html.replace(QStringLiteral("@LAENDER@"), countryRows(s.language, errors));
+    html.replace(QStringLiteral("@GALERIE@"), gallery(s.language.code));
+    return html;
+}
+
+// "coin:Deutschland/8/0" -> "coin-DE-8-0.png": ASCII names, whatever the country is called.
+QString pictureFile(const QString &url)
+{
+    QStringList parts = url.section(QLatin1Char(':'), 1).split(QLatin1Char('/'));
+    if (const Country *c = countryNamed(parts.value(0)))
+        parts[0] = QString::fromLatin1(c->code);
+    return url.section(QLatin1Char(':'), 0, 0) + QLatin1Char('-') + parts.join(QLatin1Char('-')) +
+           QStringLiteral(".png");
+}
+
+} // namespace
+
 QByteArray manualPdf(QString *error)
 {
-    QFile source(QStringLiteral(":/datagen/Handbuch.html"));
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("manual text missing from the generator");
+    QStringList errors;
+    const QList<Source> all = sources(&errors);
+    const auto german = std::find_if(all.cbegin(), all.cend(), [](const Source &s) { return s.language.code == QLatin1String("de"); });
+    if (german == all.cend()) {
+        *error = errors.isEmpty() ? QStringLiteral("German manual text missing from the generator") : errors.join(QLatin1Char('\n'));
         return {};
     }
-    QString html = QString::fromUtf8(source.readAll());
-    html.replace(QStringLiteral("@TASTEN@"), keyTable());
-    html.replace(QStringLiteral("@LAENDER@"), countryTable());
-    html.replace(QStringLiteral("@GALERIE@"), gallery());
+    const QString html = filled(*german, &errors);
 
     QTextDocument doc;
     QFont base(QStringLiteral("DejaVu Serif"));
     base.setPointSizeF(10.5);
     doc.setDefaultFont(base);
-    static const QRegularExpression img(
-        QStringLiteral("src=\"((?:coin|kind|flag|joker|picture|country):[^\"]+)\""));
-    QRegularExpressionMatchIterator it = img.globalMatch(html);
+    QRegularExpressionMatchIterator it = pictureReference().globalMatch(html);
     QStringList done;
     while (it.hasNext()) {
         const QString url = it.next().captured(1);
@@ -214,6 +291,7 @@ QByteArray manualPdf(QString *error)
         done.append(url);
         doc.addResource(QTextDocument::ImageResource, QUrl(url), resourceImage(url, 280));
     }
+    doc.addResource(QTextDocument::StyleSheetResource, QUrl(kManualStyle), QString::fromUtf8(styleSheet()));
     doc.setHtml(html);
 
     QByteArray bytes;
@@ -231,6 +309,42 @@ QByteArray manualPdf(QString *error)
     }
     buffer.close();
     return withFixedStamps(bytes);
+}
+
+QList<ManualFile> manualPages(QStringList *errors)
+{
+    QList<ManualFile> out;
+    QHash<QString, int> widest; // picture -> the widest it is shown, in pixels
+    for (const Source &s : sources(errors)) {
+        QString html = filled(s, errors);
+        QRegularExpressionMatchIterator it = pictureReference().globalMatch(html);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            int &w = widest[m.captured(1)];
+            w = std::max(w, m.captured(2).isEmpty() ? 64 : m.captured(2).toInt());
+        }
+        for (auto p = widest.cbegin(); p != widest.cend(); ++p)
+            html.replace(QStringLiteral("src=\"%1\"").arg(p.key()),
+                         QStringLiteral("src=\"%1%2\"").arg(kManualPictures, pictureFile(p.key())));
+        // A browser opening the page by itself needs to be told; the game's window reads UTF-8 anyway.
+        html.replace(QStringLiteral("<head>\n"), QStringLiteral("<head>\n<meta charset=\"utf-8\">\n"));
+        out.append({kManualFolder + s.name + QStringLiteral(".html"), html.toUtf8()});
+    }
+    const QByteArray css = styleSheet();
+    if (css.isEmpty())
+        errors->append(QStringLiteral("manual: %1 missing from the generator").arg(kManualStyle));
+    out.append({kManualFolder + kManualStyle, css});
+    // Twice the shown size, so the pictures stay sharp on a screen that doubles pixels.
+    QStringList names = widest.keys();
+    names.sort();
+    for (const QString &url : names) {
+        const QImage img = resourceImage(url, 2 * widest.value(url));
+        if (img.isNull())
+            errors->append(QStringLiteral("manual: no picture for %1").arg(url));
+        else
+            out.append({kManualFolder + kManualPictures + pictureFile(url), imageBytes(img, "PNG")});
+    }
+    return out;
 }
 
 } // namespace datagen

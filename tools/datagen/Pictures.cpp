@@ -34,22 +34,23 @@ QImage picture(QSize size, quint32 background, const std::function<void(Canvas &
     return img;
 }
 
-QByteArray bmpBytes(const QImage &image)
+QByteArray imageBytes(const QImage &image, const char *format, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    image.save(&buffer, format, quality);
     return bytes;
+}
+
+QByteArray bmpBytes(const QImage &image)
+{
+    return imageBytes(image, "BMP");
 }
 
 QByteArray jpegBytes(const QImage &image, int quality)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", quality);
-    return bytes;
+    return imageBytes(image, "JPG", quality);
 }
 
 namespace {

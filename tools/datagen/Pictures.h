@@ -24,6 +24,8 @@ struct NamedPicture
 QByteArray metafile(QSize size, const std::function<void(Canvas &)> &draw);
 // Paints into an image of the given size on the given background.
 QImage picture(QSize size, quint32 background, const std::function<void(Canvas &)> &draw);
+// The image in a file format QImageWriter knows ("BMP", "PNG", ...); quality -1 is the format's default.
+QByteArray imageBytes(const QImage &image, const char *format, int quality = -1);
 QByteArray bmpBytes(const QImage &image);
 QByteArray jpegBytes(const QImage &image, int quality);
 
