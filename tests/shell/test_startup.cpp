@@ -40,6 +40,7 @@ private slots:
     void unreadableLanguageKeepsTheTexts();
     void unwritableFolderReportsAndGoesOn();
     void settingsSurviveARestart();
+    void languageBeyondTheCodePageSurvivesARestart();
     void editedUnlockLineWarnsOnceAndFallsBack();
     void oversizedSettingsAreReadOnlyAtTheirStart_data();
     void oversizedSettingsAreReadOnlyAtTheirStart();
@@ -219,6 +220,29 @@ QStringList einstellungenMit(const einstellungen::Flags &level, const QString &t
     return z;
 }
 } // namespace
+
+// A Greek language named in the settings in its stored form is the one ticked and applied at start,
+// and closing the game writes the same line back.
+void StartupTest::languageBeyondTheCodePageSurvivesARestart()
+{
+    Datenordner ordner(true);
+    const QByteArray griechisch = griechischeSprache();
+    QVERIFY(!griechisch.isEmpty());
+    QVERIFY(daten::bytesSchreiben(ordner.datei(QStringLiteral("Sprachen/Ελληνικά.lan")), griechisch));
+    const QString zeile = QStringLiteral("Sprache: UTF-8.%CE%95%CE%BB%CE%BB%CE%B7%CE%BD%CE%B9%CE%BA%CE%AC");
+    QStringList gespeichert = einstellungenMit({true, false, false, false, false}, QStringLiteral("3"), {});
+    gespeichert[5] = zeile;
+    QVERIFY(daten::zeilenSchreiben(ordner.datei(QStringLiteral("Einstellungen.set")), gespeichert));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QCOMPARE(Form1->Sprachmenue.size(), 2);
+    QVERIFY(Form1->Sprachmenue[1]->isChecked());
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Κυνήγι ταλίρων"));
+    Form1->close();
+    zerstoereFenster();
+    QCOMPARE(daten::zeilenLesen(ordner.datei(QStringLiteral("Einstellungen.set")))->at(5), zeile);
+}
 
 void StartupTest::settingsSurviveARestart()
 {

@@ -21,10 +21,8 @@ bool Sprachtexte::laden(const QString &datei, QString *grund)
     const auto bytes = daten::bytesLesen(datei, grund, Sprachdateigrenze);
     if (!bytes)
         return false;
-    const bool unicode = bytes->startsWith(Unicodemarke);
-    // Broken UTF-8 shows as U+FFFD where it is broken; the other texts stay readable.
-    QStringList zeilen = daten::zeilenTrennen(
-        unicode ? QString::fromUtf8(QByteArrayView(*bytes).sliced(Unicodemarke.size())) : daten::vonCp1252(*bytes));
+    bool unicode = false;
+    QStringList zeilen = sprachzeilen(*bytes, &unicode);
     // No caption or message comes near this; a longer line is damage, not a text to lay out.
     for (const QString &z : std::as_const(zeilen)) {
         if (z.size() > Sprachzeilengrenze) {
@@ -36,6 +34,13 @@ bool Sprachtexte::laden(const QString &datei, QString *grund)
     m_zeilen = std::move(zeilen);
     m_unicode = unicode;
     return true;
+}
+
+QStringList sprachzeilen(QByteArrayView inhalt, bool *unicode)
+{
+    *unicode = inhalt.startsWith(Unicodemarke);
+    return daten::zeilenTrennen(*unicode ? QString::fromUtf8(inhalt.sliced(Unicodemarke.size()))
+                                         : daten::vonCp1252(inhalt));
 }
 
 QString Sprachtexte::textEinfuegen(int zeile) const

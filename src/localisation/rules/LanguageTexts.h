@@ -55,6 +55,10 @@ private:
     bool m_unicode = false;
 };
 
+// The lines of a language file's bytes, and whether they were UTF-8 (the file starts with a byte-order
+// mark); broken UTF-8 reads as U+FFFD where it is broken, the other texts stay readable.
+QStringList sprachzeilen(QByteArrayView inhalt, bool *unicode);
+
 // Expands the "#code#" escapes of one raw line; an empty result yields the error text. The code is a
 // Windows-1252 byte (taken modulo 256) or, in a UTF-8 file, a Unicode character; a number that names
 // no character there gives U+FFFD.
