@@ -41,6 +41,7 @@ private slots:
     void unwritableFolderReportsAndGoesOn();
     void settingsSurviveARestart();
     void languageBeyondTheCodePageSurvivesARestart();
+    void germanStandsInForAGoneLanguage();
     void editedUnlockLineWarnsOnceAndFallsBack();
     void oversizedSettingsAreReadOnlyAtTheirStart_data();
     void oversizedSettingsAreReadOnlyAtTheirStart();
@@ -242,6 +243,22 @@ void StartupTest::languageBeyondTheCodePageSurvivesARestart()
     Form1->close();
     zerstoereFenster();
     QCOMPARE(daten::zeilenLesen(ordner.datei(QStringLiteral("Einstellungen.set")))->at(5), zeile);
+}
+
+// A language that sorts before German ("Català") does not take its place: German speaks at start and
+// stands in for a language whose file has gone.
+void StartupTest::germanStandsInForAGoneLanguage()
+{
+    Datenordner ordner(true);
+    schreibeSprache(ordner.datei(QStringLiteral("Sprachen")), QStringLiteral("Català.lan"), sprachzeilen("Català"));
+    QVERIFY(daten::zeilenSchreiben(ordner.datei(QStringLiteral("Einstellungen.set")),
+                                   einstellungenMit({true, false, false, false, false}, QStringLiteral("3"),
+                                                    QStringLiteral("Suomi"))));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QCOMPARE(OhneKuerzel(Form1->Sprachmenue[0]->text()), QStringLiteral("Deutsch"));
+    QVERIFY(Form1->Sprachmenue[0]->isChecked());
+    QCOMPARE(Form1->text(0), QStringLiteral("Text 0"));
 }
 
 void StartupTest::settingsSurviveARestart()
