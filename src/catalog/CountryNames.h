@@ -22,6 +22,7 @@ QString anzeigename(const QString &flaggenname, const QString &kuerzel, const QS
                     const QHash<QString, QString> &eigene = {});
 
 // Fills spiel.Laenderanzeigenamen for the countries of spiel.Laendernamen.
-void anzeigenamenSetzen(Spielzustand &spiel, const QString &sprachcode, const QHash<QString, QString> &eigene);
+void anzeigenamenSetzen(Spielzustand &spiel, const QString &sprachcode,
+                        const QHash<QString, QString> &eigene);
 
 } // namespace katalog

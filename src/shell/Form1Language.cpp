@@ -107,7 +107,8 @@ void TForm1::Uebersetzen()
     Sprachoffset = Standardsprachoffset;
     // Countries are named in the language too; what the game stores keeps the flags' names.
     const QStringList alteLaendernamen = spiel.Laenderanzeigenamen;
-    katalog::anzeigenamenSetzen(spiel, text(werkzeugsprache::WerkzeugspracheText), sprachtexte.laendernamen());
+    katalog::anzeigenamenSetzen(spiel, text(werkzeugsprache::WerkzeugspracheText),
+                                sprachtexte.laendernamen());
     for (int i = 0; i < Laenderanzahl; ++i)
         benenneLand(i);
     ordneSprachmenue();

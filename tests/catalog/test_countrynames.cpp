@@ -32,7 +32,8 @@ void CountryNamesTest::nameInTheLanguage_data()
     QTest::newRow("Brazilian Portuguese") << "Deutschland" << "DE" << "pt_BR" << "" << "Alemanha";
     QTest::newRow("the European Union's code for Greece") << "Griechenland" << "EL" << "en" << "" << "Greece";
     QTest::newRow("a country the system does not know") << "Nordmalta" << "NM" << "en" << "" << "Nordmalta";
-    QTest::newRow("the file's own name first") << "Nordmalta" << "NM" << "en" << "North Malta" << "North Malta";
+    QTest::newRow("the file's own name first")
+        << "Nordmalta" << "NM" << "en" << "North Malta" << "North Malta";
     QTest::newRow("the file's own name, also for German") << "Nordmalta" << "NM" << "de" << "Malta Nord"
                                                           << "Malta Nord";
     QTest::newRow("no language code (an older file)") << "Belgien" << "BE" << "Error Texteinfuegen" << ""
@@ -65,7 +66,8 @@ void CountryNamesTest::everyCountryOfTheGame()
     for (const QString &sprache : sprachen) {
         for (const QString &code : codes) {
             const QString name = katalog::anzeigename(QStringLiteral("FLAGGE"), code, sprache);
-            QVERIFY2(name != QLatin1String("FLAGGE") && !name.isEmpty(), qPrintable(sprache + QLatin1Char(' ') + code));
+            QVERIFY2(name != QLatin1String("FLAGGE") && !name.isEmpty(),
+                     qPrintable(sprache + QLatin1Char(' ') + code));
         }
     }
 }

@@ -135,7 +135,8 @@ void LanguageFilesTest::everyUsedTextExists()
     for (int i = 0; i < zeilen.size(); ++i)
         QVERIFY2(texte.textEinfuegen(i) != FehlerText, qPrintable(QStringLiteral("line %1 is empty").arg(i)));
     for (int n : std::as_const(m_benutzt))
-        QVERIFY2(Standardsprachoffset + n < textzeilen(zeilen), qPrintable(QStringLiteral("text %1 is missing").arg(n)));
+        QVERIFY2(Standardsprachoffset + n < textzeilen(zeilen),
+                 qPrintable(QStringLiteral("text %1 is missing").arg(n)));
 }
 
 QTEST_GUILESS_MAIN(LanguageFilesTest)

@@ -292,8 +292,8 @@ QString Memory::kartenname(int karte) const
         break;
     case Herkunft::Muenze: {
         const int land = s.Muenzlaender[std::size_t(h.muenzart)].value(h.index, -1);
-        zeigt =
-            s.anzeigename(s.Laendernamen.value(land, quiz::landVon(k.bild))) + QStringLiteral(", ") + artname(h.muenzart);
+        zeigt = s.anzeigename(s.Laendernamen.value(land, quiz::landVon(k.bild))) + QStringLiteral(", ") +
+                artname(h.muenzart);
         // Coins of one country and kind differ by what follows the kind in the file name (the year).
         const QString merkmal = unterscheidung(k.bild, h.muenzart);
         if (!merkmal.isEmpty())

@@ -285,8 +285,8 @@ void Quiz::richteLand(int index, Befehle &b)
         urteil(richtig ? QStringLiteral("richtig.emf") : QStringLiteral("falsch.emf"));
     }
     const QColor farbe = richtig ? Gruen : Rot;
-    m_anzeige.label4 =
-        text(richtig ? quiztext::RichtigLoesung : quiztext::FalschLoesung) + QLatin1Char(' ') + s.anzeigename(s.Loesung);
+    m_anzeige.label4 = text(richtig ? quiztext::RichtigLoesung : quiztext::FalschLoesung) + QLatin1Char(' ') +
+                       s.anzeigename(s.Loesung);
     m_anzeige.label4Farbe = farbe;
     m_stift1 = farbe;
     m_anzeige.label8Hintergrund = farbe;
