@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
-    libuemf-dev libsdl2-mixer-dev libsodium-dev libmp3lame-dev
+    libuemf-dev libsdl2-mixer-dev libsodium-dev libmp3lame-dev libicu-dev
     fonts-dejavu-core fonts-liberation fonts-blankenburg
     xvfb xauth libxcb-damage0-dev libxcb-xtest0-dev
     pulseaudio pulseaudio-utils

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Talerjagd developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-// libFuzzer target for language files: every line through the escapes, captions through OhneKuerzel,
-// file names through sprachnameAusDatei. Nothing may crash, and no text comes out empty.
+// libFuzzer target for language files, Windows-1252 and UTF-8: every line through the escapes, the
+// country lines, captions through OhneKuerzel, file names through sprachnameAusDatei. Nothing may
+// crash, and no text comes out empty.
 
 #include "FuzzSupport.h"
 #include "core/DataFiles.h"
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (bytes.size() > Sprachdateigrenze)
         return 0;
     Sprachtexte texte;
-    texte.setzeZeilen(daten::zeilenTrennen(daten::vonCp1252(bytes)));
+    bool unicode = false;
+    texte.setzeZeilen(sprachzeilen(bytes, &unicode), unicode);
     const int n = int(texte.zeilen().size());
     for (int z = -1; z <= n; ++z) {
         const QString t = texte.textEinfuegen(z);
@@ -22,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString ohne = OhneKuerzel(t);
         TJ_PRUEFE(ohne.size() <= t.size());
     }
+    for (const QString &name : texte.laendernamen())
+        TJ_PRUEFE(!name.isEmpty());
     sprachnameAusDatei(daten::vonCp1252(bytes.left(255)));
     return 0;
 }

@@ -60,7 +60,7 @@ QString spieler2Beschriftung(int i)
 
 QString knopfhinweis(const Spielzustand &spiel, int i)
 {
-    return spiel.Laendernamen.value(i);
+    return spiel.anzeigename(spiel.Laendernamen.value(i));
 }
 
 QSize laenderknopfgroesse(QSize bild)

@@ -137,6 +137,15 @@ int Reiterleiste::addTab(const QString &text)
     return int(m_texte.size()) - 1;
 }
 
+void Reiterleiste::setTabText(int index, const QString &text)
+{
+    if (index < 0 || index >= m_texte.size() || m_texte[index] == text)
+        return;
+    m_texte[index] = text;
+    m_breiten.clear();
+    neu();
+}
+
 void Reiterleiste::removeTab(int index)
 {
     if (index < 0 || index >= count())

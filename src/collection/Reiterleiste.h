@@ -22,6 +22,7 @@ public:
     void removeTab(int index);
     int count() const { return int(m_texte.size()); }
     QString tabText(int index) const { return m_texte.value(index); }
+    void setTabText(int index, const QString &text);
     int currentIndex() const { return m_aktuell; }
     void setCurrentIndex(int index);
     // Where tab index stands at the current width.

@@ -148,7 +148,12 @@ TForm6::TForm6(Sammlungsbezug bezug, QWidget *parent)
 
 QString TForm6::land() const
 {
-    return TabControl1->currentIndex() >= 0 ? TabControl1->tabText(TabControl1->currentIndex()) : QString();
+    return m_bezug.laender.value(TabControl1->currentIndex());
+}
+
+QString TForm6::landname(const QString &land) const
+{
+    return m_bezug.landname ? m_bezug.landname(land) : land;
 }
 
 QString TForm6::artname(int gruppe) const
@@ -168,6 +173,8 @@ void TForm6::Uebersetzen()
     Exportieren1->setText(sprachtext(sammlungstext::ExportierenText));
     for (int j = 0; j < sammlung::Gruppenanzahl; ++j)
         Sammlungsgruppen[std::size_t(j)]->setTitle(artname(j));
+    for (int i = 0; i < TabControl1->count(); ++i)
+        TabControl1->setTabText(i, landname(m_bezug.laender.value(i)));
     benennen();
     if (StringGrid1->isVisible())
         fuelleTabelle();
@@ -179,7 +186,7 @@ void TForm6::benennen()
     int k = 0;
     for (int j = 0; j < sammlung::Gruppenanzahl; ++j) {
         for (const QString &datei : m_gruppen[std::size_t(j)])
-            Sammlungsboxen[k++]->setAccessibleName(sammlung::muenzname(artname(j), datei, land()));
+            Sammlungsboxen[k++]->setAccessibleName(sammlung::muenzname(artname(j), datei, landname(land())));
     }
 }
 
@@ -202,7 +209,7 @@ void TForm6::oeffnen()
         while (TabControl1->count() > 0)
             TabControl1->removeTab(TabControl1->count() - 1);
         for (const QString &land : std::as_const(m_bezug.laender))
-            TabControl1->addTab(land);
+            TabControl1->addTab(landname(land));
         TabControl1->setCurrentIndex(0);
     }
     ResizeForm();
@@ -416,7 +423,7 @@ void TForm6::Loeschen1Click()
     const QString &programmordner = m_bezug.datenordner;
     QStringList dateien;
     for (int i = 0; i < TabControl1->count(); ++i)
-        dateien.append(sammlung::dateiVon(programmordner, TabControl1->tabText(i)));
+        dateien.append(sammlung::dateiVon(programmordner, m_bezug.laender.value(i)));
     sammlung::alleLeeren(dateien);
     landAufbauen(m_umgebrochen);
 }

@@ -49,8 +49,10 @@ struct Sammlungsbezug
     QString datenordner;
     // Language text N.
     std::function<QString(int)> text;
-    // One tab each, in this order.
+    // One tab each, in this order: the coin folders' names.
     QStringList laender;
+    // What a tab says for a country of `laender`, in the active language; without it, the folder name.
+    std::function<QString(const QString &land)> landname;
     // The catalog's coins of each kind, per country: the count table.
     ProArt<QList<int>> muenzenProLand;
 };
@@ -104,6 +106,8 @@ protected:
 
 private:
     QString land() const;
+    // What the player reads for a country: its tab, its coins' names for a screen reader.
+    QString landname(const QString &land) const;
     QString artname(int gruppe) const;
     void landAufbauen(bool umbrechen);
     void landZeigen(const sammlung::Abgleich &abgleich);

@@ -37,6 +37,8 @@ struct Spielzustand
     // Catalog, filled once at start-up.
     QStringList Laendernamen;
     QStringList Laenderkuerzel;
+    // What the player reads for each country, in the active language; empty until a language is applied.
+    QStringList Laenderanzeigenamen;
     ProArt<QStringList> Muenzdateien;
     ProArt<QList<int>> Muenzlaender;
 
@@ -75,6 +77,13 @@ struct Spielzustand
     // Layout values.
     int Abstand = 1;
     std::array<int, 7> Bildpositionen{};
+
+    // The name the player reads for a country of Laendernamen; files keep Laendernamen itself.
+    QString anzeigename(const QString &land) const
+    {
+        const qsizetype i = Laendernamen.indexOf(land);
+        return i >= 0 ? Laenderanzeigenamen.value(i, land) : land;
+    }
 };
 
 // Spacing unit from the main window's width.

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "core/Settings.h"
 
+#include "core/DataFiles.h"
+
+#include <algorithm>
+
 namespace einstellungen {
 
 namespace {
@@ -79,10 +83,29 @@ QChar letztesZeichen(const QStringList &zeilen, int i)
 }
 } // namespace
 
+namespace {
+const QString Unicodeform = QStringLiteral("UTF-8.");
+}
+
+QString sprachnameSpeichern(const QString &name)
+{
+    const QList<uint> zeichen = name.toUcs4();
+    if (std::all_of(zeichen.cbegin(), zeichen.cend(), [](uint z) { return daten::inCp1252(char32_t(z)); }))
+        return name;
+    return Unicodeform + QString::fromLatin1(name.toUtf8().toPercentEncoding());
+}
+
+QString sprachnameLesen(const QString &gespeichert)
+{
+    if (!gespeichert.startsWith(Unicodeform))
+        return gespeichert;
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(gespeichert.mid(Unicodeform.size()).toLatin1()));
+}
+
 QString sprachname(const QString &zeile)
 {
     const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
-    return doppelpunkt < 0 ? zeile.mid(1) : zeile.mid(doppelpunkt + 2);
+    return sprachnameLesen(doppelpunkt < 0 ? zeile.mid(1) : zeile.mid(doppelpunkt + 2));
 }
 
 Einstellungen lesen(const QStringList &zeilen)
@@ -108,7 +131,7 @@ QStringList schreiben(const Einstellungen &e)
             e.sound ? QStringLiteral("Sound: J") : QStringLiteral("Sound: N"),
             e.animation ? QStringLiteral("Animation: J") : QStringLiteral("Animation: N"),
             QStringLiteral("Animationsgeschwindigkeit: ") + QString::number(e.tempo % 10),
-            QStringLiteral("Sprache: ") + e.sprache};
+            QStringLiteral("Sprache: ") + sprachnameSpeichern(e.sprache)};
 }
 
 namespace {

@@ -71,8 +71,16 @@ Einstellungen lesen(const QStringList &zeilen);
 QStringList schreiben(const Einstellungen &e);
 
 // The language name of a "Sprache: " line: from the second character after the first colon, or from
-// the second character of the line when it holds none.
+// the second character of the line when it holds none; a name in its stored form is decoded.
 QString sprachname(const QString &zeile);
+
+// The file is Windows-1252. A language name it cannot hold ("Ελληνικά") is stored as "UTF-8." and
+// its UTF-8 bytes percent-encoded ("UTF-8.%CE%95%CE%BB..."). A language name never holds a "." (it
+// is its file's name up to the first one), so no language is ever called so: a build that knows
+// nothing of the form finds no such language and keeps its first one, and a name Windows-1252 can
+// hold is stored as it stands, as always.
+QString sprachnameSpeichern(const QString &name);
+QString sprachnameLesen(const QString &gespeichert);
 
 // The two names credited in the about window. A file may carry them as "Designername: ..." and
 // "Programmierername: ..." lines after the six fixed ones; without them the program's own apply.

@@ -254,7 +254,7 @@ void TForm1::zeigeFlagge()
                               QStringLiteral("\\Flaggen\\Flagge.bmp"), doppel);
             flagge = doppel.copy(0, 0, doppel.width() / 2, doppel.height());
         }
-        Flaggentext = land;
+        Flaggentext = spiel.anzeigename(land);
     }
     Flaggenbild->setzeBild(flagge);
     Flaggenbild->resize(flagge.size());

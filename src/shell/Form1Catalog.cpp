@@ -166,10 +166,19 @@ void TForm1::AddFlagge(int i, const QString &datei)
                 return beschriftet(bild, text, dpr);
             });
         knopf->resize(katalog::laenderknopfgroesse(flagge.size()));
-        knopf->setToolTip(katalog::knopfhinweis(spiel, i));
-        // A screen reader says the country, not the group around the button.
-        knopf->setAccessibleName(spiel.Laendernamen.value(i));
         s.liste->append(knopf);
+    }
+    benenneLand(i);
+}
+
+void TForm1::benenneLand(int i)
+{
+    for (QList<Bildknopf *> *liste : {&Laenderbuttons, &Laenderbuttons2}) {
+        if (Bildknopf *knopf = liste->value(i)) {
+            knopf->setToolTip(katalog::knopfhinweis(spiel, i));
+            // A screen reader says the country, not the group around the button.
+            knopf->setAccessibleName(katalog::knopfhinweis(spiel, i));
+        }
     }
 }
 

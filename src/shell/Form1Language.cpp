@@ -3,6 +3,7 @@
 // Putting the active language on every caption, hint and heading of the game's windows.
 
 #include "catalog/CoinKindMenu.h"
+#include "catalog/CountryNames.h"
 #include "collection/TForm6.h"
 #include "core/CoinKindTexts.h"
 #include "core/DataFiles.h"
@@ -53,6 +54,24 @@ void TForm1::beschrifteHauptgruppen()
     muenzueberblick->setTitle(text(hauptfenstertext::MuenzenDiesesSpiels));
 }
 
+void TForm1::ordneSprachmenue()
+{
+    QStringList namen;
+    for (const QAction *item : std::as_const(Sprachmenue))
+        namen << OhneKuerzel(item->text());
+    QList<QAction *> ordnung;
+    for (int i : sprachordnung(namen, text(werkzeugsprache::WerkzeugspracheText)))
+        ordnung << Sprachmenue[i];
+    QList<QAction *> jetzt = Sprache1->actions();
+    jetzt.removeIf([this](QAction *a) { return !Sprachmenue.contains(a); });
+    if (jetzt == ordnung)
+        return;
+    for (QAction *item : std::as_const(ordnung)) {
+        Sprache1->removeAction(item);
+        Sprache1->addAction(item);
+    }
+}
+
 void TForm1::Uebersetzen()
 {
     // Every menu caption changes: the bar gives its letters once, at the end.
@@ -86,6 +105,13 @@ void TForm1::Uebersetzen()
     dialogtexte::setzen(dialog);
     werkzeugsprache::setzen(text(werkzeugsprache::WerkzeugspracheText));
     Sprachoffset = Standardsprachoffset;
+    // Countries are named in the language too; what the game stores keeps the flags' names.
+    const QStringList alteLaendernamen = spiel.Laenderanzeigenamen;
+    katalog::anzeigenamenSetzen(spiel, text(werkzeugsprache::WerkzeugspracheText),
+                                sprachtexte.laendernamen());
+    for (int i = 0; i < Laenderanzahl; ++i)
+        benenneLand(i);
+    ordneSprachmenue();
 
     // Window and menu captions.
     setWindowTitle(text(hauptfenstertext::Titel));
@@ -140,7 +166,7 @@ void TForm1::Uebersetzen()
 
     // The pause text, labels and group captions.
     malePausentext();
-    m_quiz->uebersetzt([&vorher](int n) { return vorher.value(n); });
+    m_quiz->uebersetzt([&vorher](int n) { return vorher.value(n); }, alteLaendernamen);
     zeigeQuiz();
     beschrifteHauptgruppen();
     memorygruppe->setTitle(text(quiztext::Memory));

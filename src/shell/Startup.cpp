@@ -203,6 +203,7 @@ bool erzeugeFenster()
                         .datenordner = Form1->Programmordner,
                         .text = textVon(Form1),
                         .laender = Form1->spiel.Laendernamen.mid(0, Form1->Laenderanzahl),
+                        .landname = [](const QString &land) { return Form1->spiel.anzeigename(land); },
                         .muenzenProLand = Form1->MuenzenProLand});
     Form7 = new TForm7({.online = onlinebezug(Form1),
                         .datenordner = Form1->Programmordner,

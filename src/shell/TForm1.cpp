@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -192,6 +194,11 @@ void TForm1::erzeugeSprachmenue()
     // "*.lan" as a name filter would start Qt's pattern engine at start-up for one suffix.
     QStringList dateien = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     dateien.removeIf([](const QString &d) { return !d.endsWith(QLatin1String(".lan"), Qt::CaseInsensitive); });
+    // The required German file comes first, whatever sorts before it ("Català"): its texts speak
+    // until the settings' language is applied, and it stands in for a language that has gone.
+    std::stable_partition(dateien.begin(), dateien.end(), [](const QString &d) {
+        return d.compare(QLatin1String("Deutsch.lan"), Qt::CaseInsensitive) == 0;
+    });
     m_sprachgruppe = new QActionGroup(this);
     m_sprachgruppe->setExclusive(true);
     for (const QString &datei : dateien) {

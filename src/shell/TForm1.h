@@ -164,6 +164,8 @@ public:
 
     // Countries, catalog and the coin-kind menu.
     void AddFlagge(int i, const QString &datei);
+    // The hint and the screen reader's name of both answer buttons of country i, in the active language.
+    void benenneLand(int i);
     // Has the pictures the window shows now made on workers, ready for its next paint (the first
     // screen's, once the window is laid out for good).
     void bereiteBilderVor();
@@ -311,6 +313,8 @@ private:
     void erzeugeMenue();
     void erzeugeGruppen();
     void erzeugeSprachmenue();
+    // The languages in the order a speaker of the active one expects; the list keeps the files' order.
+    void ordneSprachmenue();
     // The fixed captions of the coin row's labels and the main groups, at start-up and on a language switch.
     void beschrifteHauptgruppen();
     void FormClose();

@@ -157,7 +157,7 @@ void TForm1::Statistik1Click()
              .landname =
                  [this](const QString &kuerzel) {
                      const qsizetype i = spiel.Laenderkuerzel.indexOf(kuerzel);
-                     return i >= 0 ? spiel.Laendernamen.value(i, kuerzel) : kuerzel;
+                     return i >= 0 ? spiel.anzeigename(spiel.Laendernamen.value(i, kuerzel)) : kuerzel;
                  }},
             this);
         connect(m_statistikfenster, &TForm9::statistikGeloescht, this, &TForm1::statistikGeloescht);

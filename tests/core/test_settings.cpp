@@ -3,7 +3,11 @@
 // The settings file: unlock lines with their chain repair, and the lines read by their last character;
 // what a finished game unlocks.
 
+#include "core/DataFiles.h"
 #include "core/Settings.h"
+#include "localisation/rules/LanguageTexts.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -20,6 +24,8 @@ private slots:
     void roundTrip();
     void unlocks_data();
     void unlocks();
+    void languageBeyondTheCodePage_data();
+    void languageBeyondTheCodePage();
 };
 
 namespace {
@@ -334,6 +340,53 @@ void SettingsTest::unlocks()
     // Whatever a game unlocks, the file keeps it as an unedited one.
     QCOMPARE(f.einstellungen.sprache, e.sprache);
     QVERIFY(!lesen(schreiben(f.einstellungen)).beschaedigt);
+}
+
+void SettingsTest::languageBeyondTheCodePage_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QByteArray>("gespeichert"); // the language line's bytes in the file
+    QTest::newRow("German") << "Deutsch" << QByteArray("Sprache: Deutsch");
+    QTest::newRow("French, in the code page") << "Fran\u00e7ais" << QByteArray("Sprache: Fran\xE7" "ais");
+    QTest::newRow("Latvian, in the code page") << QString::fromUtf8("Latviešu") << QByteArray("Sprache: Latvie\x9Au");
+    QTest::newRow("Greek") << QString::fromUtf8("Ελληνικά")
+                           << QByteArray("Sprache: UTF-8.%CE%95%CE%BB%CE%BB%CE%B7%CE%BD%CE%B9%CE%BA%CE%AC");
+    QTest::newRow("Lithuanian, one letter beyond") << QString::fromUtf8("Lietuvių")
+                                                   << QByteArray("Sprache: UTF-8.Lietuvi%C5%B3");
+}
+
+// The file stays Windows-1252 and six lines long; a name it cannot hold comes back whole, and the
+// form it is stored in is one that a build reading the line as before finds in no language list.
+void SettingsTest::languageBeyondTheCodePage()
+{
+    QFETCH(QString, sprache);
+    QFETCH(QByteArray, gespeichert);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("Einstellungen.set"));
+    Einstellungen e;
+    e.sprache = sprache;
+    QVERIFY(daten::zeilenSchreiben(datei, schreiben(e)));
+    const auto bytes = daten::bytesLesen(datei);
+    QVERIFY(bytes);
+    QCOMPARE(bytes->split('\n').value(5), gespeichert + '\r');
+    const auto zeilen = daten::zeilenLesen(datei);
+    QVERIFY(zeilen && zeilen->size() == 6);
+    QCOMPARE(lesen(*zeilen).sprache, sprache);
+
+    // The earlier reading: the text after the colon and a blank, compared with the language names,
+    // each its file's name up to the first ".". Nothing but the language itself can match it.
+    const QString alt = zeilen->at(5).mid(zeilen->at(5).indexOf(QLatin1Char(':')) + 2);
+    const QStringList dateien{QStringLiteral("Deutsch.lan"), sprache + QStringLiteral(".lan"),
+                              alt + QStringLiteral(".lan")};
+    QStringList treffer;
+    for (const QString &d : dateien) {
+        if (sprachnameAusDatei(d) == alt)
+            treffer << d;
+    }
+    if (alt == sprache)
+        QVERIFY(treffer.contains(sprache + QStringLiteral(".lan")));
+    else
+        QVERIFY2(treffer.isEmpty() && !alt.contains(QLatin1Char('?')), qPrintable(treffer.join(' ')));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -80,12 +80,15 @@ private slots:
                                                  << QByteArray("a\r\n") << QString();
         QTest::newRow("escapes kept as written")
             << QByteArray("Zeile1#13##10#Zeile2\n") << QByteArray("Zeile1#13##10#Zeile2\r\n") << QString();
+        // A language Windows-1252 cannot write becomes UTF-8 as a whole, behind a byte-order mark.
         QTest::newRow("greek letter")
-            << QByteArray("ok\nΑθήνα\n") << QByteArray() << QStringLiteral("line 2, column 1");
+            << QByteArray("ok\nΑθήνα\n") << QByteArray("\xEF\xBB\xBFok\r\nΑθήνα\r\n") << QString();
         QTest::newRow("cyrillic after text")
-            << QByteArray("Land: България\n") << QByteArray() << QStringLiteral("line 1, column 7");
-        QTest::newRow("emoji") << QByteArray("a\nb\nc \xF0\x9F\x98\x80\n") << QByteArray()
-                               << QStringLiteral("line 3");
+            << QByteArray("Land: България\n") << QByteArray("\xEF\xBB\xBFLand: България\r\n") << QString();
+        QTest::newRow("one letter beyond the code page")
+            << QByteArray("Größe\nLietuvių\n") << QByteArray("\xEF\xBB\xBFGröße\r\nLietuvių\r\n") << QString();
+        QTest::newRow("emoji") << QByteArray("a\nb\nc \xF0\x9F\x98\x80\n")
+                               << QByteArray("\xEF\xBB\xBF" "a\r\nb\r\nc \xF0\x9F\x98\x80\r\n") << QString();
         QTest::newRow("not UTF-8") << QByteArray("Gr\xF6\xDF"
                                                  "e\n")
                                    << QByteArray() << QStringLiteral("UTF-8");

@@ -10,7 +10,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStringEncoder>
+#include <QStringDecoder>
 #include <QtTest>
 
 class LanguageFilesTest : public QObject
@@ -100,7 +100,9 @@ void LanguageFilesTest::sameShapeAsGerman()
     QFETCH(QString, datei);
     const QString ordner = m_quelle + QStringLiteral("/data/lang/");
     const QStringList deutsch = quellzeilen(ordner + QStringLiteral("Deutsch.txt"));
-    const QStringList zeilen = quellzeilen(ordner + datei);
+    const QStringList alle = quellzeilen(ordner + datei);
+    // The "XX=Name" lines of countries come after the texts.
+    const QStringList zeilen = alle.mid(0, textzeilen(alle));
     QCOMPARE(zeilen.size(), deutsch.size());
     for (int i = 0; i < zeilen.size(); ++i) {
         QVERIFY2(gestalt(zeilen[i]) == gestalt(deutsch[i]),
@@ -120,7 +122,11 @@ void LanguageFilesTest::everyUsedTextExists()
     QFETCH(QString, datei);
     QFile f(m_quelle + QStringLiteral("/data/lang/") + datei);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const QString inhalt = QString::fromUtf8(f.readAll());
+    // Windows-1252 where it can hold the language (older games read that), UTF-8 otherwise: either
+    // way the source is clean UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString inhalt = utf8.decode(f.readAll());
+    QVERIFY2(!utf8.hasError(), "the source is not valid UTF-8");
     const QStringList zeilen = daten::zeilenTrennen(inhalt);
     // The game's texts 0 to 153 and the dialog lines are always there, whatever the code asks for.
     QVERIFY(zeilen.size() >= Standardsprachoffset + 154);
@@ -129,10 +135,8 @@ void LanguageFilesTest::everyUsedTextExists()
     for (int i = 0; i < zeilen.size(); ++i)
         QVERIFY2(texte.textEinfuegen(i) != FehlerText, qPrintable(QStringLiteral("line %1 is empty").arg(i)));
     for (int n : std::as_const(m_benutzt))
-        QVERIFY2(Standardsprachoffset + n < zeilen.size(), qPrintable(QStringLiteral("text %1 is missing").arg(n)));
-    QStringEncoder cp1252("windows-1252");
-    (void)cp1252.encode(inhalt);
-    QVERIFY2(!cp1252.hasError(), "a character has no Windows-1252 code");
+        QVERIFY2(Standardsprachoffset + n < textzeilen(zeilen),
+                 qPrintable(QStringLiteral("text %1 is missing").arg(n)));
 }
 
 QTEST_GUILESS_MAIN(LanguageFilesTest)

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "collection/TForm6.h"
 #include "core/DataFiles.h"
+#include "core/PictureControl.h"
 #include "core/Seams.h"
 #include "highscore/TForm4.h"
 #include "highscore/TForm5.h"
@@ -36,6 +37,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -122,16 +124,35 @@ QStringList alleTexte()
     return z;
 }
 
-// The game's own language files, generated beside the build, put into the test's data folder.
+// The game's languages: one per source in data/lang, so a new one is checked as soon as it is there.
+QStringList spielsprachen()
+{
+    QStringList namen;
+    const QDir quellen(qEnvironmentVariable("TJ_SOURCE_DIR") + QStringLiteral("/data/lang"));
+    for (const QString &q : quellen.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        namen << QFileInfo(q).completeBaseName();
+    return namen;
+}
+
+const QString Griechisch = QStringLiteral("Ελληνικά");
+
+// The game's own language files, generated beside the build, and the Greek test language put into
+// the test's data folder.
 void kopiereSprachen(const Datenordner &ordner)
 {
     const QDir quelle(qEnvironmentVariable("TJ_DATA_DIR") + QStringLiteral("/Sprachen"));
-    for (const char *datei : {"Deutsch.lan", "English.lan", "Français.lan"}) {
-        const QString n = QString::fromUtf8(datei);
+    const QStringList sprachen = spielsprachen();
+    QVERIFY(sprachen.contains(QStringLiteral("Deutsch")) && sprachen.contains(QStringLiteral("English")));
+    for (const QString &sprache : sprachen) {
+        const QString n = sprache + QStringLiteral(".lan");
         const QString ziel = ordner.datei(QStringLiteral("Sprachen/") + n);
         QFile::remove(ziel);
         QVERIFY2(QFile::copy(quelle.filePath(n), ziel), qPrintable(quelle.filePath(n)));
     }
+    const QByteArray griechisch = griechischeSprache();
+    QVERIFY(!griechisch.isEmpty());
+    QVERIFY(daten::bytesSchreiben(ordner.datei(QStringLiteral("Sprachen/") + Griechisch + QStringLiteral(".lan")),
+                                  griechisch));
 }
 
 // Each window's caption is its own language text.
@@ -256,6 +277,7 @@ private slots:
     void countsReadInTheirPlural();
     void missingLinesShowTheErrorText();
     void standardDialogsSpeakTheLanguage();
+    void greekNamesTheCountries();
 };
 
 void LanguageSwitchTest::roundTripRestoresEveryWindow()
@@ -298,14 +320,20 @@ void LanguageSwitchTest::roundTripRestoresEveryWindow()
     QVERIFY(meldungen.gezeigt.isEmpty());
     QCOMPARE(Form1->windowTitle(), Form1->text(0));
 
-    waehle(QStringLiteral("Deutsch"));
-    const QStringList zurueck = alleTexte();
-    QStringList anders;
-    for (int i = 0; i < qMax(zurueck.size(), deutsch.size()); ++i) {
-        if (zurueck.value(i) != deutsch.value(i))
-            anders << deutsch.value(i) + QStringLiteral("  ->  ") + zurueck.value(i);
+    // Every language and back: German again, to the letter.
+    const QStringList sprachen = spielsprachen() + QStringList{Griechisch};
+    for (const QString &sprache : sprachen) {
+        waehle(sprache);
+        QVERIFY(meldungen.gezeigt.isEmpty());
+        waehle(QStringLiteral("Deutsch"));
+        const QStringList zurueck = alleTexte();
+        QStringList anders;
+        for (int i = 0; i < qMax(zurueck.size(), deutsch.size()); ++i) {
+            if (zurueck.value(i) != deutsch.value(i))
+                anders << deutsch.value(i) + QStringLiteral("  ->  ") + zurueck.value(i);
+        }
+        QVERIFY2(anders.isEmpty(), qPrintable(sprache + QLatin1Char('\n') + anders.join(QLatin1Char('\n'))));
     }
-    QVERIFY2(anders.isEmpty(), qPrintable(anders.join(QLatin1Char('\n'))));
     // Applying the same language again changes nothing either.
     waehle(QStringLiteral("Deutsch"));
     QCOMPARE(alleTexte(), deutsch);
@@ -394,8 +422,8 @@ void LanguageSwitchTest::actionCommandKeepsItsStateInEveryGameKind()
 void LanguageSwitchTest::noCaptionIsClipped_data()
 {
     QTest::addColumn<QString>("sprache");
-    for (const char *sprache : {"Deutsch", "English", "Français"})
-        QTest::newRow(sprache) << QString::fromUtf8(sprache);
+    for (const QString &sprache : spielsprachen())
+        QTest::newRow(qPrintable(sprache)) << sprache;
 }
 
 // At the default window sizes, in every language, each caption fits its control; the memory column
@@ -691,6 +719,68 @@ void LanguageSwitchTest::standardDialogsSpeakTheLanguage()
         blick.stop();
         QCOMPARE(gesehen, texte);
     }
+    QVERIFY(meldungen.gezeigt.isEmpty());
+}
+
+// In Greek the answer buttons, as a screen reader and the hint say them, and the verdict after a miss
+// name the countries in Greek: the system's names, and the language file's own where it has one. The
+// language menu lists the languages in the speaker's order.
+void LanguageSwitchTest::greekNamesTheCountries()
+{
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    waehle(Griechisch);
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Κυνήγι ταλίρων"));
+    // Deutschland, Malta, San Marino; the test language names San Marino itself.
+    const QStringList namen{QStringLiteral("Γερμανία"), QStringLiteral("Μάλτα"), QStringLiteral("Σαν Μαρίνο")};
+    for (const QList<Bildknopf *> *knoepfe : {&Form1->Laenderbuttons, &Form1->Laenderbuttons2}) {
+        for (int i = 0; i < namen.size(); ++i) {
+            QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(knoepfe->at(i));
+            QVERIFY(zugang);
+            QCOMPARE(zugang->text(QAccessible::Name), namen[i]);
+            QCOMPARE(knoepfe->at(i)->toolTip(), namen[i]);
+        }
+    }
+
+    // A Greek speaker's collation puts the Greek alphabet first, the others' put it after the Latin.
+    const auto menue = [] {
+        QStringList namen;
+        for (const QAction *a : Form1->Sprache1->actions())
+            namen << OhneKuerzel(a->text());
+        return namen;
+    };
+    const auto lateinVorn = [](const QStringList &namen, bool vorn) {
+        const qsizetype griechisch = namen.indexOf(Griechisch);
+        QVERIFY(griechisch >= 0);
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            if (i != griechisch && namen[i][0].script() == QChar::Script_Latin)
+                QVERIFY2((i < griechisch) == vorn, qPrintable(namen.join(QLatin1Char(' '))));
+        }
+        QVERIFY(namen.indexOf(QStringLiteral("Deutsch")) < namen.indexOf(QStringLiteral("English")));
+        QVERIFY(namen.indexOf(QStringLiteral("English")) < namen.indexOf(QStringLiteral("Français")));
+    };
+    lateinVorn(menue(), false);
+
+    QTest::keyClick(Form1, Qt::Key_F2);
+    QVERIFY(Form1->Spiellaeuft);
+    const int land = int(Form1->spiel.Laendernamen.indexOf(Form1->spiel.Loesung));
+    QVERIFY(land >= 0);
+    QTest::mouseClick(Form1->Laenderbuttons[(land + 1) % Form1->Laenderanzahl], Qt::LeftButton);
+    QCOMPARE(Form1->reihenlabels[1]->text(), QStringLiteral("Λάθος! Ήταν: ") + namen[land]);
+    // The fonts the game uses hold Greek and Cyrillic themselves, nothing is drawn as boxes.
+    for (const QWidget *w : std::initializer_list<const QWidget *>{Form1->reihenlabels[1], Form1->menuBar()}) {
+        const QFontMetrics schrift(w->font());
+        for (char32_t zeichen : {U'Λ', U'ή', U'Б', U'ъ'})
+            QVERIFY2(schrift.inFontUcs4(zeichen), qPrintable(QFontInfo(w->font()).family()));
+    }
+    // Back in German the verdict names the country as its flag does.
+    waehle(QStringLiteral("Deutsch"));
+    QCOMPARE(Form1->reihenlabels[1]->text(), Form1->text(72) + QLatin1Char(' ') + Form1->spiel.Laendernamen[land]);
+    lateinVorn(menue(), true);
     QVERIFY(meldungen.gezeigt.isEmpty());
 }
 

@@ -40,6 +40,8 @@ private slots:
     void unreadableLanguageKeepsTheTexts();
     void unwritableFolderReportsAndGoesOn();
     void settingsSurviveARestart();
+    void languageBeyondTheCodePageSurvivesARestart();
+    void germanStandsInForAGoneLanguage();
     void editedUnlockLineWarnsOnceAndFallsBack();
     void oversizedSettingsAreReadOnlyAtTheirStart_data();
     void oversizedSettingsAreReadOnlyAtTheirStart();
@@ -219,6 +221,45 @@ QStringList einstellungenMit(const einstellungen::Flags &level, const QString &t
     return z;
 }
 } // namespace
+
+// A Greek language named in the settings in its stored form is the one ticked and applied at start,
+// and closing the game writes the same line back.
+void StartupTest::languageBeyondTheCodePageSurvivesARestart()
+{
+    Datenordner ordner(true);
+    const QByteArray griechisch = griechischeSprache();
+    QVERIFY(!griechisch.isEmpty());
+    QVERIFY(daten::bytesSchreiben(ordner.datei(QStringLiteral("Sprachen/Ελληνικά.lan")), griechisch));
+    const QString zeile = QStringLiteral("Sprache: UTF-8.%CE%95%CE%BB%CE%BB%CE%B7%CE%BD%CE%B9%CE%BA%CE%AC");
+    QStringList gespeichert = einstellungenMit({true, false, false, false, false}, QStringLiteral("3"), {});
+    gespeichert[5] = zeile;
+    QVERIFY(daten::zeilenSchreiben(ordner.datei(QStringLiteral("Einstellungen.set")), gespeichert));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QCOMPARE(Form1->Sprachmenue.size(), 2);
+    QVERIFY(Form1->Sprachmenue[1]->isChecked());
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Κυνήγι ταλίρων"));
+    Form1->close();
+    zerstoereFenster();
+    QCOMPARE(daten::zeilenLesen(ordner.datei(QStringLiteral("Einstellungen.set")))->at(5), zeile);
+}
+
+// A language that sorts before German ("Català") does not take its place: German speaks at start and
+// stands in for a language whose file has gone.
+void StartupTest::germanStandsInForAGoneLanguage()
+{
+    Datenordner ordner(true);
+    schreibeSprache(ordner.datei(QStringLiteral("Sprachen")), QStringLiteral("Català.lan"), sprachzeilen("Català"));
+    QVERIFY(daten::zeilenSchreiben(ordner.datei(QStringLiteral("Einstellungen.set")),
+                                   einstellungenMit({true, false, false, false, false}, QStringLiteral("3"),
+                                                    QStringLiteral("Suomi"))));
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    QCOMPARE(OhneKuerzel(Form1->Sprachmenue[0]->text()), QStringLiteral("Deutsch"));
+    QVERIFY(Form1->Sprachmenue[0]->isChecked());
+    QCOMPARE(Form1->text(0), QStringLiteral("Text 0"));
+}
 
 void StartupTest::settingsSurviveARestart()
 {

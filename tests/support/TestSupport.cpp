@@ -120,6 +120,25 @@ void schreibeSprache(const QString &ordner, const QString &dateiname, const QStr
     daten::zeilenSchreiben(ordner + QLatin1Char('/') + dateiname, zeilen);
 }
 
+QByteArray griechischeSprache()
+{
+    const QString quelle = qEnvironmentVariable("TJ_SOURCE_DIR");
+    QFile deutsch(quelle + QStringLiteral("/data/lang/Deutsch.txt"));
+    QFile griechisch(quelle + QStringLiteral("/tests/support/fixtures/Ελληνικά.txt"));
+    if (quelle.isEmpty() || !deutsch.open(QIODevice::ReadOnly) || !griechisch.open(QIODevice::ReadOnly))
+        return {};
+    QStringList zeilen = daten::zeilenTrennen(QString::fromUtf8(deutsch.readAll()));
+    QStringList laender;
+    for (const QString &z : daten::zeilenTrennen(QString::fromUtf8(griechisch.readAll()))) {
+        const qsizetype tab = z.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            laender << z;
+        else if (const int n = z.left(tab).toInt(); n >= 0 && n < zeilen.size())
+            zeilen[n] = z.mid(tab + 1);
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + (zeilen + laender).join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
 Datenordner::Datenordner(bool mitDefaults) : m_vorher(QDir::currentPath())
 {
     for (QString datei : installation::pflichtdateien()) {

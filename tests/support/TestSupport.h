@@ -42,6 +42,11 @@ QByteArray kleinerKlang(int ms = 200);
 QStringList sprachzeilen(const QString &praefix = QStringLiteral("Text"));
 void schreibeSprache(const QString &ordner, const QString &dateiname, const QStringList &zeilen);
 
+// A Greek language file as the game's generator writes one (UTF-8 after a byte-order mark): the
+// German source with the lines of tests/support/fixtures/Ελληνικά.txt ("line<TAB>text") put in, and
+// its "XX=Name" lines after the last text. Needs TJ_SOURCE_DIR; empty without it.
+QByteArray griechischeSprache();
+
 // A data folder holding every required file (small valid pictures and sounds), "Sprachen/Deutsch.lan"
 // and three countries (Deutschland DE, Malta MT, San Marino SM) with four coins of every kind.
 // The current directory is set to it for the lifetime of the object and restored afterwards.

@@ -12,6 +12,20 @@
 
 namespace datagen {
 
+namespace {
+
+// A language Windows-1252 cannot write: the game takes a file that starts with a byte-order mark
+// as UTF-8.
+QByteArray utf8LanguageFile(const QStringList &lines)
+{
+    QByteArray result("\xEF\xBB\xBF");
+    for (const QString &line : lines)
+        result += line.toUtf8() + "\r\n";
+    return result;
+}
+
+} // namespace
+
 std::optional<QByteArray> toLanguageFile(const QByteArray &utf8, QString *error)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -26,32 +40,24 @@ std::optional<QByteArray> toLanguageFile(const QByteArray &utf8, QString *error)
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the line break after the last text
-    QByteArray result;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
+    for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        QStringEncoder encoder("windows-1252");
-        if (!encoder.isValid()) {
-            if (error)
-                *error = QStringLiteral("no Windows-1252 encoder available");
-            return std::nullopt;
-        }
+    }
+    QStringEncoder encoder("windows-1252");
+    if (!encoder.isValid()) {
+        if (error)
+            *error = QStringLiteral("no Windows-1252 encoder available");
+        return std::nullopt;
+    }
+    QByteArray result;
+    for (const QString &line : std::as_const(lines)) {
         for (qsizetype k = 0; k < line.size(); ++k) {
             const QChar c = line.at(k);
             QByteArray b = encoder.encode(QStringView(&c, 1));
             // ICU substitutes unmappable characters instead of always flagging them: check both ways.
-            if (encoder.hasError() || b.size() != 1 ||
-                QStringDecoder("windows-1252").decode(b) != QString(c)) {
-                if (error)
-                    *error =
-                        QStringLiteral("line %1, column %2: character U+%3 \"%4\" has no Windows-1252 code")
-                            .arg(i + 1)
-                            .arg(k + 1)
-                            .arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                            .arg(QString(c));
-                return std::nullopt;
-            }
+            if (encoder.hasError() || b.size() != 1 || QStringDecoder("windows-1252").decode(b) != QString(c))
+                return utf8LanguageFile(lines);
             result += b;
         }
         result += "\r\n";

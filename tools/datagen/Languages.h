@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Talerjagd developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Turns the UTF-8 language sources into the game's Windows-1252 language files.
+// Turns the UTF-8 language sources into the game's language files.
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +12,9 @@ namespace datagen {
 
 class Output;
 
-// One source text (UTF-8, one text per line) as a language file: Windows-1252, CR LF after every line.
-// Fails with a message naming the line and the character that Windows-1252 cannot hold.
+// One source text (UTF-8, one text per line) as a language file with CR LF after every line: Windows-1252
+// when every character has a code there (so older games read it), otherwise UTF-8 after a byte-order
+// mark. Fails when the source is no valid UTF-8.
 std::optional<QByteArray> toLanguageFile(const QByteArray &utf8, QString *error);
 
 // Converts every "*.txt" of sourceDir to "Sprachen/<name>.lan". Missing sources give warnings only;

@@ -3,6 +3,7 @@
 #pragma once
 // The active language's text table and the lookup every caption and message goes through.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -30,24 +31,51 @@ class Sprachtexte
 public:
     Sprachtexte();
 
-    // Replaces the table by the lines of a Windows-1252 language file. On failure the table is
-    // unchanged and *grund says why.
+    // Replaces the table by the lines of a language file: Windows-1252, or UTF-8 when it starts with
+    // a byte-order mark (no Windows-1252 text starts with "ï»¿"). On failure the table is unchanged
+    // and *grund says why.
     bool laden(const QString &datei, QString *grund = nullptr);
-    void setzeZeilen(QStringList zeilen) { m_zeilen = std::move(zeilen); }
+    void setzeZeilen(QStringList zeilen, bool unicode = false)
+    {
+        m_zeilen = std::move(zeilen);
+        m_unicode = unicode;
+    }
     const QStringList &zeilen() const { return m_zeilen; }
+    // Whether the file was UTF-8: its escapes then name Unicode characters.
+    bool unicode() const { return m_unicode; }
 
     // Line `zeile` after "#...#" escape processing; never fails.
     QString textEinfuegen(int zeile) const;
 
+    // The country names the file gives itself, by the flags' two-letter code (see laenderzeilen).
+    QHash<QString, QString> laendernamen() const;
+
 private:
     QStringList m_zeilen;
+    bool m_unicode = false;
 };
 
-// Expands the "#code#" escapes of one raw line; an empty result yields the error text.
-QString escapesAufloesen(QString s);
+// The lines of a language file's bytes, and whether they were UTF-8 (the file starts with a byte-order
+// mark); broken UTF-8 reads as U+FFFD where it is broken, the other texts stay readable.
+QStringList sprachzeilen(QByteArrayView inhalt, bool *unicode);
+
+// Expands the "#code#" escapes of one raw line; an empty result yields the error text. The code is a
+// Windows-1252 byte (taken modulo 256) or, in a UTF-8 file, a Unicode character; a number that names
+// no character there gives U+FFFD.
+QString escapesAufloesen(QString s, bool unicode = false);
+
+// A language file may end in lines "XX=Name" after its last text: the name of the country whose flag
+// has code XX, for a country the system's list does not know or names otherwise. They come after
+// every text, so line i stays text i. Returns how many lines of `zeilen` are texts.
+qsizetype textzeilen(const QStringList &zeilen);
 
 // A caption without its single accelerator marks; stops at the first doubled mark.
 QString OhneKuerzel(QString text);
+
+// The order in which a speaker of `sprachcode` (text 223: "de", "el", ...) looks names up, as
+// positions in `namen`: that language's collation, equal names in their given order; an unknown code
+// sorts in the system's neutral order.
+QList<int> sprachordnung(const QStringList &namen, const QString &sprachcode);
 
 // The language name of a file name: everything before its first ".".
 QString sprachnameAusDatei(const QString &dateiname);

@@ -292,8 +292,8 @@ QString Memory::kartenname(int karte) const
         break;
     case Herkunft::Muenze: {
         const int land = s.Muenzlaender[std::size_t(h.muenzart)].value(h.index, -1);
-        zeigt =
-            s.Laendernamen.value(land, quiz::landVon(k.bild)) + QStringLiteral(", ") + artname(h.muenzart);
+        zeigt = s.anzeigename(s.Laendernamen.value(land, quiz::landVon(k.bild))) + QStringLiteral(", ") +
+                artname(h.muenzart);
         // Coins of one country and kind differ by what follows the kind in the file name (the year).
         const QString merkmal = unterscheidung(k.bild, h.muenzart);
         if (!merkmal.isEmpty())
@@ -301,7 +301,7 @@ QString Memory::kartenname(int karte) const
         break;
     }
     case Herkunft::Land:
-        zeigt = s.Laendernamen.value(h.index, quiz::landVon(k.bild));
+        zeigt = s.anzeigename(s.Laendernamen.value(h.index, quiz::landVon(k.bild)));
         break;
     case Herkunft::Keine:
         break;

@@ -285,8 +285,8 @@ void Quiz::richteLand(int index, Befehle &b)
         urteil(richtig ? QStringLiteral("richtig.emf") : QStringLiteral("falsch.emf"));
     }
     const QColor farbe = richtig ? Gruen : Rot;
-    m_anzeige.label4 =
-        text(richtig ? quiztext::RichtigLoesung : quiztext::FalschLoesung) + QLatin1Char(' ') + s.Loesung;
+    m_anzeige.label4 = text(richtig ? quiztext::RichtigLoesung : quiztext::FalschLoesung) + QLatin1Char(' ') +
+                       s.anzeigename(s.Loesung);
     m_anzeige.label4Farbe = farbe;
     m_stift1 = farbe;
     m_anzeige.label8Hintergrund = farbe;
@@ -484,9 +484,15 @@ const QList<int> &Quiz::umformulierbareTexte()
     return nummern;
 }
 
-void Quiz::uebersetzt(const Textquelle &vorher)
+void Quiz::uebersetzt(const Textquelle &vorher, const QStringList &alteLaendernamen)
 {
     Anzeige &a = m_anzeige;
+    // A verdict names its country after the text: in the country's name of the new language.
+    auto landUmbenennen = [&](QString &label, qsizetype ab) {
+        const qsizetype i = alteLaendernamen.indexOf(label.mid(ab));
+        if (i >= 0)
+            label = label.left(ab) + m_spiel.anzeigename(m_spiel.Laendernamen.value(i));
+    };
     // Each label is one of the texts, or a text and a number or country joined by a blank.
     auto umformulieren = [&](QString &label) {
         if (label.isEmpty() || !vorher)
@@ -501,6 +507,7 @@ void Quiz::uebersetzt(const Textquelle &vorher)
             }
             if (label.startsWith(alt + QLatin1Char(' '))) {
                 label = neu + label.mid(alt.size());
+                landUmbenennen(label, neu.size() + 1);
                 return;
             }
             if (label.endsWith(QLatin1Char(' ') + alt)) {

@@ -66,7 +66,7 @@ public:
     void zeitzeileZuruecksetzen();
     // After a language change: every shown text is re-worded from the texts it was made of (vorher:
     // the texts of the language before), the game goes on, the joker hints are recounted.
-    void uebersetzt(const Textquelle &vorher);
+    void uebersetzt(const Textquelle &vorher, const QStringList &alteLaendernamen = {});
     // The texts the shown labels are made of.
     static const QList<int> &umformulierbareTexte();
 
