@@ -54,7 +54,7 @@ Rueckblickfenster::Rueckblickfenster(Rueckblickbezug bezug, QWidget *parent)
     auto *spalte = new QVBoxLayout(this);
     spalte->addWidget(Rueckblickliste);
     spalte->addLayout(knoepfe);
-    resize(720, 560);
+    resize(760, 720);
     Uebersetzen();
 }
 
