@@ -63,7 +63,8 @@ QString TForm1::merkmalzeile(const QString &muenzdatei)
         }
     }
     const auto it = m_merkmale->constFind(QString(muenzdatei).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    return it == m_merkmale->constEnd() ? QString() : quiz::merkmalzeile(*it, [this](int n) { return text(n); });
+    return it == m_merkmale->constEnd() ? QString()
+                                        : quiz::merkmalzeile(*it, [this](int n) { return text(n); });
 }
 
 void TForm1::pruefeRueckblick()
@@ -81,15 +82,15 @@ void TForm1::Rueckblick1Click()
     if (!Rueckblick1->isEnabled())
         return;
     if (!m_rueckblickfenster) {
-        m_rueckblickfenster = new Rueckblickfenster(
-            {.datenordner = Programmordner,
-             .text = [this](int n) { return text(n); },
-             .landname =
-                 [this](const QString &kuerzel) {
-                     const qsizetype i = spiel.Laenderkuerzel.indexOf(kuerzel);
-                     return i >= 0 ? spiel.Laendernamen.value(i, kuerzel) : kuerzel;
-                 }},
-            this);
+        m_rueckblickfenster =
+            new Rueckblickfenster({.datenordner = Programmordner,
+                                   .text = [this](int n) { return text(n); },
+                                   .landname =
+                                       [this](const QString &kuerzel) {
+                                           const qsizetype i = spiel.Laenderkuerzel.indexOf(kuerzel);
+                                           return i >= 0 ? spiel.Laendernamen.value(i, kuerzel) : kuerzel;
+                                       }},
+                                  this);
     }
     m_rueckblickfenster->oeffnen(m_quiz->rueckblick());
 }

@@ -93,16 +93,18 @@ void Rueckblickfenster::fuellen()
     for (const statistik::Antwort &a : std::as_const(m_muenzen)) {
         QString name = a.muenze.section(QLatin1Char('/'), 1);
         name = name.left(name.lastIndexOf(QLatin1Char('.'))).replace(QLatin1Char('_'), QLatin1Char(' '));
-        const QString datei = m_bezug.datenordner.isEmpty()
-                                  ? QString()
-                                  : daten::pfad(m_bezug.datenordner, QStringLiteral("\\Muenzen\\") + a.muenze);
+        const QString datei =
+            m_bezug.datenordner.isEmpty()
+                ? QString()
+                : daten::pfad(m_bezug.datenordner, QStringLiteral("\\Muenzen\\") + a.muenze);
         auto *muenze = new QStandardItem(
             QIcon(Bilddienst::instanz().bild(datei, Muenzbildgroesse, {}, devicePixelRatioF())), name);
         muenze->setData(a.muenze, Qt::UserRole);
         // A symbol and a word, so that neither colour nor sight alone carries the verdict.
-        const QString urteil = a.uebersprungen() ? QStringLiteral("\u2013 ") + text(rueckblicktext::OhneAntwort)
-                               : a.richtig        ? QStringLiteral("\u2713 ") + text(rueckblicktext::Richtig)
-                                                  : QStringLiteral("\u2717 ") + text(rueckblicktext::Falsch);
+        const QString urteil = a.uebersprungen()
+                                   ? QStringLiteral("\u2013 ") + text(rueckblicktext::OhneAntwort)
+                               : a.richtig ? QStringLiteral("\u2713 ") + text(rueckblicktext::Richtig)
+                                           : QStringLiteral("\u2717 ") + text(rueckblicktext::Falsch);
         auto *ergebnis = new QStandardItem(urteil);
         if (!a.uebersprungen())
             ergebnis->setForeground(a.richtig ? QColor(0, 120, 0) : QColor(190, 0, 0));

@@ -60,22 +60,29 @@ void TestDetails::namesWhatIsOnTheCoin_data()
     QTest::newRow("legend") << "Spanien/1e_1999.emf"
                             << Merkmal{QStringLiteral("ESPAÑA"), latein, {QStringLiteral("portrait")}, {}};
     QTest::newRow("Cyrillic legend") << "Bulgarien/1c_2026.emf"
-                                     << Merkmal{QStringLiteral("БЪЛГАРИЯ"), {QStringLiteral("Cyrl")},
-                                                {QStringLiteral("rider")}, {}};
-    QTest::newRow("Greek legend, owl") << "Griechenland/1e_2002.emf"
-                                       << Merkmal{QStringLiteral("ΕΛΛΗΝΙΚΗ ΔΗΜΟΚΡΑΤΙΑ"), {QStringLiteral("Grek")},
-                                                  {QStringLiteral("owl")}, {}};
+                                     << Merkmal{QStringLiteral("БЪЛГАРИЯ"),
+                                                {QStringLiteral("Cyrl")},
+                                                {QStringLiteral("rider")},
+                                                {}};
+    QTest::newRow("Greek legend, owl")
+        << "Griechenland/1e_2002.emf"
+        << Merkmal{
+               QStringLiteral("ΕΛΛΗΝΙΚΗ ΔΗΜΟΚΡΑΤΙΑ"), {QStringLiteral("Grek")}, {QStringLiteral("owl")}, {}};
     QTest::newRow("two scripts") << "Zypern/2e_2008.emf"
                                  << Merkmal{QStringLiteral("ΚΥΠΡΟΣ KIBRIS"),
                                             {QStringLiteral("Grek"), QStringLiteral("Latn")},
-                                            {QStringLiteral("idol")}, {}};
-    QTest::newRow("harp") << "Irland/1c_2002.emf" << Merkmal{QStringLiteral("éire"), latein, {QStringLiteral("harp")}, {}};
+                                            {QStringLiteral("idol")},
+                                            {}};
+    QTest::newRow("harp") << "Irland/1c_2002.emf"
+                          << Merkmal{QStringLiteral("éire"), latein, {QStringLiteral("harp")}, {}};
     QTest::newRow("no legend, a monogram beside the portrait")
         << "Belgien/1c_1999.emf"
         << Merkmal{{}, {}, {QStringLiteral("portrait"), QStringLiteral("monogram")}, {}};
     QTest::newRow("commemorative") << "Deutschland/S_2006_a.emf"
-                                   << Merkmal{QStringLiteral("BUNDESREPUBLIK DEUTSCHLAND"), latein,
-                                              {QStringLiteral("castle")}, {}};
+                                   << Merkmal{QStringLiteral("BUNDESREPUBLIK DEUTSCHLAND"),
+                                              latein,
+                                              {QStringLiteral("castle")},
+                                              {}};
     QTest::newRow("value side told by its unit")
         << "Deutschland/v_1DM.emf" << Merkmal{QStringLiteral("DEUTSCHE MARK"), latein, {}, {}};
 }
@@ -84,7 +91,8 @@ void TestDetails::namesWhatIsOnTheCoin()
 {
     QFETCH(QString, muenze);
     QFETCH(Merkmal, merkmal);
-    const std::optional<quiz::Merkmale> merkmale = quiz::merkmaleLesen(datagen::detailFile(datagen::countries()));
+    const std::optional<quiz::Merkmale> merkmale =
+        quiz::merkmaleLesen(datagen::detailFile(datagen::countries()));
     QVERIFY(merkmale);
     QVERIFY2(merkmale->contains(muenze), qPrintable(muenze));
     QCOMPARE(merkmale->value(muenze), merkmal);

@@ -32,8 +32,9 @@ QString text(int n)
 }
 
 // The fixture's three countries: a long Latin legend, none but a telling motif, a Cyrillic one.
-const QByteArray Merkmalzeilen[] = {"\tBUNDESREPUBLIK DEUTSCHLAND\tLatn\teagle\t", "\t\t\tmaltese-cross\t",
-                                    "\t\xD0\xA1\xD0\x90\xD0\x9D \xD0\x9C\xD0\x90\xD0\xA0\xD0\x98\xD0\x9D\xD0\x9E\tCyrl\ttower\t"};
+const QByteArray Merkmalzeilen[] = {
+    "\tBUNDESREPUBLIK DEUTSCHLAND\tLatn\teagle\t", "\t\t\tmaltese-cross\t",
+    "\t\xD0\xA1\xD0\x90\xD0\x9D \xD0\x9C\xD0\x90\xD0\xA0\xD0\x98\xD0\x9D\xD0\x9E\tCyrl\ttower\t"};
 const char *const Laender[] = {"Deutschland", "Malta", "San Marino"};
 
 } // namespace
@@ -90,8 +91,9 @@ void GameReviewTest::schreibeMerkmale(const QByteArray &zusatz) const
     for (int l = 0; l < 3; ++l) {
         for (const Muenzart &art : Muenzarten_Tabelle) {
             for (int i = 0; i < 4; ++i)
-                inhalt += QByteArray(Laender[l]) + '/' + QByteArray(art.praefix.data(), qsizetype(art.praefix.size())) +
-                          '_' + QByteArray::number(i) + ".emf" + Merkmalzeilen[l] + '\n';
+                inhalt += QByteArray(Laender[l]) + '/' +
+                          QByteArray(art.praefix.data(), qsizetype(art.praefix.size())) + '_' +
+                          QByteArray::number(i) + ".emf" + Merkmalzeilen[l] + '\n';
         }
     }
     QVERIFY(daten::bytesSchreiben(m_ordner->datei(QStringLiteral("Merkmale.txt")), inhalt + zusatz));
@@ -118,7 +120,8 @@ void GameReviewTest::rueckblickImMenue()
     QStringList namen;
     for (int i = 0; menue && i < menue->childCount(); ++i) {
         namen << menue->child(i)->text(QAccessible::Name);
-        if (OhneKuerzel(namen.last()).section(QLatin1Char('\t'), 0, 0) == text(rueckblicktext::Spielrueckblick))
+        if (OhneKuerzel(namen.last()).section(QLatin1Char('\t'), 0, 0) ==
+            text(rueckblicktext::Spielrueckblick))
             item = menue->child(i);
     }
     QVERIFY2(item, qPrintable(QStringLiteral("the game menu does not list the review: ") + namen.join(u'|')));
@@ -205,7 +208,8 @@ void GameReviewTest::detailBesideAMissInTheLanguage()
     // The real German and English texts, as the generator made them.
     for (const char *sprache : {"Deutsch.lan", "English.lan"}) {
         QFile::remove(m_ordner->datei(QStringLiteral("Sprachen/") + QLatin1String(sprache)));
-        QVERIFY(QFile::copy(qEnvironmentVariable("TJ_DATA_DIR") + QStringLiteral("/Sprachen/") + QLatin1String(sprache),
+        QVERIFY(QFile::copy(qEnvironmentVariable("TJ_DATA_DIR") + QStringLiteral("/Sprachen/") +
+                                QLatin1String(sprache),
                             m_ordner->datei(QStringLiteral("Sprachen/") + QLatin1String(sprache))));
     }
     schreibeMerkmale();
@@ -215,7 +219,8 @@ void GameReviewTest::detailBesideAMissInTheLanguage()
          {QStringLiteral("Erkennbar an: Aufschrift BUNDESREPUBLIK DEUTSCHLAND"),
           QStringLiteral("Told by: legend BUNDESREPUBLIK DEUTSCHLAND")}},
         {QStringLiteral("Malta"),
-         {QStringLiteral("Erkennbar an: Motiv Malteserkreuz"), QStringLiteral("Told by: motif Maltese cross")}},
+         {QStringLiteral("Erkennbar an: Motiv Malteserkreuz"),
+          QStringLiteral("Told by: motif Maltese cross")}},
         {QStringLiteral("San Marino"),
          {QStringLiteral("Erkennbar an: Aufschrift САН МАРИНО (kyrillische Schrift)"),
           QStringLiteral("Told by: legend САН МАРИНО (Cyrillic script)")}}};

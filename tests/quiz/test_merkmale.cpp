@@ -43,16 +43,21 @@ void MerkmaleTest::readsTheFile_data()
     QTest::addColumn<bool>("gelesen");
     QTest::addColumn<int>("anzahl");
 
-    const QByteArray spanien = "Spanien/1e_1999.emf\tESPA\xC3\x91" "A\tLatn\tportrait\t\n";
+    const QByteArray spanien = "Spanien/1e_1999.emf\tESPA\xC3\x91"
+                               "A\tLatn\tportrait\t\n";
     QTest::newRow("one coin") << spanien << true << 1;
     QTest::newRow("comments, CR LF and a byte order mark")
         << QByteArray("\xEF\xBB\xBF# what tells a coin\r\n") + QByteArray(spanien).replace("\n", "\r\n") +
-               "\nZypern/2e_2008.emf\t\xCE\x9A\xCE\xA5\xCE\xA0\xCE\xA1\xCE\x9F\xCE\xA3 KIBRIS\tGrek+Latn\tidol\t\n"
+               "\nZypern/2e_2008.emf\t\xCE\x9A\xCE\xA5\xCE\xA0\xCE\xA1\xCE\x9F\xCE\xA3 "
+               "KIBRIS\tGrek+Latn\tidol\t\n"
         << true << 2;
     QTest::newRow("empty file") << QByteArray() << true << 0;
-    QTest::newRow("not UTF-8") << QByteArray("Spanien/1e_1999.emf\tESPA\xD1" "A\tLatn\t\t\n") << false << 0;
+    QTest::newRow("not UTF-8") << QByteArray("Spanien/1e_1999.emf\tESPA\xD1"
+                                             "A\tLatn\t\t\n")
+                               << false << 0;
     QTest::newRow("a field missing") << QByteArray("Spanien/1e_1999.emf\tESPANA\tLatn\t\n") << false << 0;
-    QTest::newRow("a field too many") << spanien + "Irland/1c_2002.emf\t\xC3\xA9ire\tLatn\tharp\t\tx\n" << false << 0;
+    QTest::newRow("a field too many") << spanien + "Irland/1c_2002.emf\t\xC3\xA9ire\tLatn\tharp\t\tx\n"
+                                      << false << 0;
     QTest::newRow("no coin file") << QByteArray("ESPANA\tLatn\tportrait\t\t\n") << false << 0;
     QTest::newRow("binary junk") << QByteArray("\x00\x01\x02\xFF\xFE", 5) << false << 0;
 }
@@ -68,8 +73,9 @@ void MerkmaleTest::readsTheFile()
         return;
     QCOMPARE(m->size(), anzahl);
     if (anzahl > 0)
-        QCOMPARE(m->value(QStringLiteral("Spanien/1e_1999.emf")),
-                 (Merkmal{QStringLiteral("ESPAÑA"), {QStringLiteral("Latn")}, {QStringLiteral("portrait")}, {}}));
+        QCOMPARE(
+            m->value(QStringLiteral("Spanien/1e_1999.emf")),
+            (Merkmal{QStringLiteral("ESPAÑA"), {QStringLiteral("Latn")}, {QStringLiteral("portrait")}, {}}));
 }
 
 void MerkmaleTest::lineAfterAMiss_data()
@@ -81,7 +87,8 @@ void MerkmaleTest::lineAfterAMiss_data()
     QTest::newRow("legend") << Merkmal{QStringLiteral("ESPAÑA"), latein, {QStringLiteral("portrait")}, {}}
                             << QStringLiteral("Erkennbar an: Aufschrift ESPAÑA");
     QTest::newRow("Cyrillic legend") << Merkmal{QStringLiteral("БЪЛГАРИЯ"), {QStringLiteral("Cyrl")}, {}, {}}
-                                     << QStringLiteral("Erkennbar an: Aufschrift БЪЛГАРИЯ (kyrillische Schrift)");
+                                     << QStringLiteral(
+                                            "Erkennbar an: Aufschrift БЪЛГАРИЯ (kyrillische Schrift)");
     QTest::newRow("Greek and Latin legend")
         << Merkmal{QStringLiteral("ΚΥΠΡΟΣ KIBRIS"), {QStringLiteral("Grek"), QStringLiteral("Latn")}, {}, {}}
         << QStringLiteral("Erkennbar an: Aufschrift ΚΥΠΡΟΣ KIBRIS (griechische Schrift)");
@@ -94,8 +101,9 @@ void MerkmaleTest::lineAfterAMiss_data()
     QTest::newRow("no legend, the badge tells")
         << Merkmal{{}, {}, {QStringLiteral("portrait"), QStringLiteral("monogram")}, {}}
         << QStringLiteral("Erkennbar an: Motiv Monogramm");
-    QTest::newRow("mint mark") << Merkmal{QStringLiteral("BUNDESREPUBLIK DEUTSCHLAND"), latein, {}, QStringLiteral("A")}
-                               << QStringLiteral("Erkennbar an: Aufschrift BUNDESREPUBLIK DEUTSCHLAND, Münzzeichen A");
+    QTest::newRow("mint mark")
+        << Merkmal{QStringLiteral("BUNDESREPUBLIK DEUTSCHLAND"), latein, {}, QStringLiteral("A")}
+        << QStringLiteral("Erkennbar an: Aufschrift BUNDESREPUBLIK DEUTSCHLAND, Münzzeichen A");
     QTest::newRow("nothing that tells") << Merkmal{{}, {}, {QStringLiteral("portrait")}, {}} << QString();
 }
 

@@ -23,12 +23,18 @@ void QuizReviewTest::keptForTheGameThatEnded_data()
     QTest::addColumn<int>("spielart");
     QTest::addColumn<QString>("ende");
     QTest::addColumn<QString>("urteile"); // R right, F wrong, - no answer; empty: nothing to look back at
-    QTest::newRow("count game") << 1 << "last coin" << "RFRFRFRFRF";
-    QTest::newRow("coin time game") << 5 << "clock" << "RFR-";
-    QTest::newRow("flag time game") << 6 << "clock" << "RFR-";
-    QTest::newRow("practice game") << 11 << "last coin" << "RFR";
-    QTest::newRow("aborted count game") << 1 << "abort" << "";
-    QTest::newRow("next game started") << 1 << "new game" << "";
+    QTest::newRow("count game") << 1 << "last coin"
+                                << "RFRFRFRFRF";
+    QTest::newRow("coin time game") << 5 << "clock"
+                                    << "RFR-";
+    QTest::newRow("flag time game") << 6 << "clock"
+                                    << "RFR-";
+    QTest::newRow("practice game") << 11 << "last coin"
+                                   << "RFR";
+    QTest::newRow("aborted count game") << 1 << "abort"
+                                        << "";
+    QTest::newRow("next game started") << 1 << "new game"
+                                       << "";
 }
 
 void QuizReviewTest::keptForTheGameThatEnded()
@@ -42,18 +48,22 @@ void QuizReviewTest::keptForTheGameThatEnded()
     setzeSpiel(s, spielart, istZeitspiel(Spielart(spielart)) ? 0 : 10);
     Quiz q(s, textquelle());
     const bool uebung = spielart == 11;
-    QVERIFY(uebung ? q.uebungsspiel({{{5, 0}}, {{5, 4}}, {{5, 8}}}).gestartet : q.neuesSpiel(false).gestartet);
+    QVERIFY(uebung ? q.uebungsspiel({{{5, 0}}, {{5, 4}}, {{5, 8}}}).gestartet
+                   : q.neuesSpiel(false).gestartet);
     QVERIFY(!q.rueckblickBereit());
 
     QStringList muenzen, laender;
-    const int antworten = ende == QLatin1String("clock") ? 3 : ende == QLatin1String("last coin") ? s.Muenzanzahl : 2;
+    const int antworten = ende == QLatin1String("clock")       ? 3
+                          : ende == QLatin1String("last coin") ? s.Muenzanzahl
+                                                               : 2;
     for (int i = 0; i < antworten; ++i) {
         muenzen << quiz::muenzdatei(s, aktuelleMuenze(s)).replace(QLatin1Char('\\'), QLatin1Char('/'));
         laender << s.Laenderkuerzel[richtigesLand(s)];
         const bool richtig = i % 2 == 0;
         if (spielart == 6) {
             int knopf = s.Richtigerknopf;
-            while (!richtig && (knopf == s.Richtigerknopf || !q.anzeige().muenzknopfAktiv[std::size_t(knopf)]))
+            while (!richtig &&
+                   (knopf == s.Richtigerknopf || !q.anzeige().muenzknopfAktiv[std::size_t(knopf)]))
                 knopf = (knopf + 1) % quiz::Muenzknopfanzahl;
             q.antwortMuenze(knopf);
         } else

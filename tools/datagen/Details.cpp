@@ -13,15 +13,15 @@ namespace {
 
 // In the order of the Motif enumeration.
 const char *const kMotifKeys[] = {
-    "",          "portrait",   "two-portraits", "marianne", "sower",    "vitruvian",     "rider",
-    "runner",    "statue",     "idol",          "eagle",    "lion",     "swans",         "owl",
-    "bull",      "marten",     "mouflon",       "chamois",  "stork",    "horses",        "bear",
-    "fish",      "deer",       "wolf",          "oak-twig", "tree",     "berry",         "flower",
-    "gate",      "castle",     "tower",         "three-towers", "arches", "cathedral",   "church",
-    "temple",    "columns",    "harp",          "map",      "shield",   "maltese-cross", "double-cross",
-    "seal",      "monogram",   "sun",           "keys",     "glagolitic", "ship",        "mountain",
-    "stone",     "book",       "hands",         "stars",    "globe",    "braille",       "heart",
-    "cross",     "wreath",
+    "",       "portrait", "two-portraits", "marianne",     "sower",      "vitruvian",     "rider",
+    "runner", "statue",   "idol",          "eagle",        "lion",       "swans",         "owl",
+    "bull",   "marten",   "mouflon",       "chamois",      "stork",      "horses",        "bear",
+    "fish",   "deer",     "wolf",          "oak-twig",     "tree",       "berry",         "flower",
+    "gate",   "castle",   "tower",         "three-towers", "arches",     "cathedral",     "church",
+    "temple", "columns",  "harp",          "map",          "shield",     "maltese-cross", "double-cross",
+    "seal",   "monogram", "sun",           "keys",         "glagolitic", "ship",          "mountain",
+    "stone",  "book",     "hands",         "stars",        "globe",      "braille",       "heart",
+    "cross",  "wreath",
 };
 static_assert(std::size(kMotifKeys) == std::size_t(Motif::Wreath) + 1, "one key per motif");
 
@@ -83,8 +83,9 @@ QList<CoinDetail> coinDetails(const Country &country, int countryIndex)
         for (int k = 0; k < 8; ++k) {
             if (!(s.kinds & (1u << k)))
                 continue;
-            const QString file =
-                QStringLiteral("%1_%2.emf").arg(QLatin1String(euroKinds()[std::size_t(k)].prefix)).arg(s.year);
+            const QString file = QStringLiteral("%1_%2.emf")
+                                     .arg(QLatin1String(euroKinds()[std::size_t(k)].prefix))
+                                     .arg(s.year);
             out.append(detail(dir, file, legendOf(country, s), motifs({s.designs[std::size_t(k)], s.badge})));
         }
     }
@@ -103,15 +104,17 @@ QList<CoinDetail> coinDetails(const Country &country, int countryIndex)
         const bool legendOnValue = countryIndex % 3 == 2;
         out.append(detail(dir, QStringLiteral("v_") + tag + QStringLiteral(".emf"),
                           legendOnValue ? oldLegend : QString::fromUtf8(p.unit), {}));
-        out.append(detail(dir, QStringLiteral("b_") + tag + QStringLiteral(".emf"), oldLegend, motifs({p.picture})));
+        out.append(
+            detail(dir, QStringLiteral("b_") + tag + QStringLiteral(".emf"), oldLegend, motifs({p.picture})));
     }
     return out;
 }
 
 QByteArray detailFile(const QList<Country> &countries)
 {
-    QByteArray out = "# What tells each coin's country. UTF-8, one coin a line, five fields separated by tabs:\n"
-                     "# coin file below Muenzen, legend, its scripts (ISO 15924), motifs, mint mark.\n";
+    QByteArray out =
+        "# What tells each coin's country. UTF-8, one coin a line, five fields separated by tabs:\n"
+        "# coin file below Muenzen, legend, its scripts (ISO 15924), motifs, mint mark.\n";
     for (int i = 0; i < countries.size(); ++i) {
         for (const CoinDetail &d : coinDetails(countries[i], i))
             out += QStringList{field(d.file), field(d.legend), d.script, d.motif, field(d.mintMark)}

@@ -55,7 +55,8 @@ std::optional<Merkmale> merkmaleLesen(QByteArrayView inhalt)
         const QStringList felder = zeile.split(QLatin1Char('\t'));
         if (felder.size() != 5 || felder[0].isEmpty() || !felder[0].contains(QLatin1Char('/')))
             return std::nullopt;
-        merkmale.insert(felder[0], {felder[1].trimmed(), liste(felder[2]), liste(felder[3]), felder[4].trimmed()});
+        merkmale.insert(felder[0],
+                        {felder[1].trimmed(), liste(felder[2]), liste(felder[3]), felder[4].trimmed()});
     }
     return merkmale;
 }
