@@ -4,6 +4,7 @@
 
 #include "core/DataFiles.h"
 #include "core/Pictures.h"
+#include "quiz/rules/Rueckblick.h"
 #include "quiz/rules/RueckblickTexte.h"
 
 #include <QHBoxLayout>
@@ -101,13 +102,27 @@ void Rueckblickfenster::fuellen()
             QIcon(Bilddienst::instanz().bild(datei, Muenzbildgroesse, {}, devicePixelRatioF())), name);
         muenze->setData(a.muenze, Qt::UserRole);
         // A symbol and a word, so that neither colour nor sight alone carries the verdict.
-        const QString urteil = a.uebersprungen()
-                                   ? QStringLiteral("\u2013 ") + text(rueckblicktext::OhneAntwort)
-                               : a.richtig ? QStringLiteral("\u2713 ") + text(rueckblicktext::Richtig)
-                                           : QStringLiteral("\u2717 ") + text(rueckblicktext::Falsch);
+        QString urteil;
+        QColor farbe;
+        switch (quiz::rueckblickurteil(a)) {
+        case quiz::Rueckblickurteil::Richtig:
+            urteil = QStringLiteral("\u2713 ") + text(rueckblicktext::Richtig);
+            farbe = QColor(0, 120, 0);
+            break;
+        case quiz::Rueckblickurteil::Falsch:
+            urteil = QStringLiteral("\u2717 ") + text(rueckblicktext::Falsch);
+            farbe = QColor(190, 0, 0);
+            break;
+        case quiz::Rueckblickurteil::Freischuss:
+            urteil = QStringLiteral("\u2605 ") + text(rueckblicktext::Freischuss);
+            break;
+        case quiz::Rueckblickurteil::OhneAntwort:
+            urteil = QStringLiteral("\u2013 ") + text(rueckblicktext::OhneAntwort);
+            break;
+        }
         auto *ergebnis = new QStandardItem(urteil);
-        if (!a.uebersprungen())
-            ergebnis->setForeground(a.richtig ? QColor(0, 120, 0) : QColor(190, 0, 0));
+        if (farbe.isValid())
+            ergebnis->setForeground(farbe);
         QList<QStandardItem *> zeile{
             muenze, new QStandardItem(land(a.land)),
             new QStandardItem(a.uebersprungen() ? QStringLiteral("\u2013") : land(a.antwort)),

@@ -5,6 +5,8 @@
 
 #include "QuizFixture.h"
 
+#include "quiz/rules/Rueckblick.h"
+
 #include <QtTest>
 
 using namespace quizfix;
@@ -22,7 +24,8 @@ void QuizReviewTest::keptForTheGameThatEnded_data()
 {
     QTest::addColumn<int>("spielart");
     QTest::addColumn<QString>("ende");
-    QTest::addColumn<QString>("urteile"); // R right, F wrong, - no answer; empty: nothing to look back at
+    // R right, F wrong, J the free shot, - no answer; empty: nothing to look back at
+    QTest::addColumn<QString>("urteile");
     QTest::newRow("count game") << 1 << "last coin"
                                 << "RFRFRFRFRF";
     QTest::newRow("coin time game") << 5 << "clock"
@@ -45,7 +48,7 @@ void QuizReviewTest::keptForTheGameThatEnded()
     Umgebung u(5);
     Spielzustand s = katalog(15, [](int art, int) { return art == 5 ? 4 : 0; });
     waehle(s, {5});
-    setzeSpiel(s, spielart, istZeitspiel(Spielart(spielart)) ? 0 : 10);
+    setzeSpiel(s, spielart, istZeitspiel(Spielart(spielart)) ? 0 : spielart == 3 ? 50 : 10);
     Quiz q(s, textquelle());
     const bool uebung = spielart == 11;
     QVERIFY(uebung ? q.uebungsspiel({{{5, 0}}, {{5, 4}}, {{5, 8}}}).gestartet
@@ -53,21 +56,25 @@ void QuizReviewTest::keptForTheGameThatEnded()
     QVERIFY(!q.rueckblickBereit());
 
     QStringList muenzen, laender;
-    const int antworten = ende == QLatin1String("clock")       ? 3
-                          : ende == QLatin1String("last coin") ? s.Muenzanzahl
-                                                               : 2;
-    for (int i = 0; i < antworten; ++i) {
+    // The moves: as the verdicts say, up to the clock's end; a game cut short gets two answers.
+    const QString zuege =
+        urteile.isEmpty() ? QStringLiteral("RF") : QString(urteile).remove(QLatin1Char('-'));
+    for (int i = 0; i < zuege.size(); ++i) {
         muenzen << quiz::muenzdatei(s, aktuelleMuenze(s)).replace(QLatin1Char('\\'), QLatin1Char('/'));
         laender << s.Laenderkuerzel[richtigesLand(s)];
-        const bool richtig = i % 2 == 0;
-        if (spielart == 6) {
+        const bool richtig = zuege[i] == QLatin1Char('R');
+        if (zuege[i] == QLatin1Char('J')) {
+            QVERIFY(q.anzeige().joker.freischuss);
+            q.freischuss();
+        } else if (spielart == 6) {
             int knopf = s.Richtigerknopf;
             while (!richtig &&
                    (knopf == s.Richtigerknopf || !q.anzeige().muenzknopfAktiv[std::size_t(knopf)]))
                 knopf = (knopf + 1) % quiz::Muenzknopfanzahl;
             q.antwortMuenze(knopf);
-        } else
+        } else {
             q.antwortLand(richtig ? richtigesLand(s) : falschesLand(s));
+        }
         QCOMPARE(q.rueckblickBereit(), i + 1 == s.Muenzanzahl);
         u.vergehe(2.0);
     }
@@ -90,10 +97,13 @@ void QuizReviewTest::keptForTheGameThatEnded()
         const statistik::Antwort &a = q.rueckblick()[i];
         QCOMPARE(a.muenze, muenzen[i]);
         QCOMPARE(a.land, laender[i]);
-        const QChar u = urteile[i];
-        QCOMPARE(a.uebersprungen(), u == QLatin1Char('-'));
-        QCOMPARE(a.richtig, u == QLatin1Char('R'));
-        if (u == QLatin1Char('R'))
+        const QChar v = urteile[i];
+        const quiz::Rueckblickurteil erwartet = v == QLatin1Char('R')   ? quiz::Rueckblickurteil::Richtig
+                                                : v == QLatin1Char('F') ? quiz::Rueckblickurteil::Falsch
+                                                : v == QLatin1Char('J') ? quiz::Rueckblickurteil::Freischuss
+                                                                        : quiz::Rueckblickurteil::OhneAntwort;
+        QCOMPARE(quiz::rueckblickurteil(a), erwartet);
+        if (v == QLatin1Char('R') || v == QLatin1Char('J'))
             QCOMPARE(a.antwort, a.land);
         QVERIFY(a.dauerMs >= 0);
     }

@@ -31,5 +31,6 @@ inline constexpr int Richtig = 248; // verdicts in the list, after a symbol
 inline constexpr int Falsch = 249;
 inline constexpr int OhneAntwort = 250; // swapped by a joker or on display when the time ran out
 inline constexpr int Schliessen = 251;  // button
+inline constexpr int Freischuss = 252;  // a coin the free-shot joker answered
 
 } // namespace rueckblicktext
