@@ -154,6 +154,10 @@ void TForm1::zeigeQuiz()
         passeStatuslabelsAn();
     if (uhrlabel)
         passeUhrlabelAn();
+    if (merkmallabel->text() != a.merkmal4) {
+        merkmallabel->setText(a.merkmal4);
+        merkmallabel->setVisible(!a.merkmal4.isEmpty());
+    }
     setzeFarbe(reihenlabels[0], QPalette::WindowText, a.label3Farbe);
     setzeFarbe(reihenlabels[1], QPalette::WindowText, a.label4Farbe);
     zeitzeile[0]->setAutoFillBackground(a.label8Hintergrund.has_value());
@@ -279,6 +283,8 @@ void TForm1::fuehreAus(const quiz::Befehle &b)
         Aktionbutton1->setText(text(*b.aktionText));
     if (b.spielLaeuft)
         Spiellaeuft = *b.spielLaeuft;
+    if (b.gestartet || b.spielEnde)
+        pruefeRueckblick();
     if (b.flaggeLaden)
         zeigeFlagge();
     // With "Animation" unticked these put the new coins in place at once.
@@ -363,6 +369,8 @@ void TForm1::NeuesSpiel1Click()
         return;
     Entfernen();
     if (istMemory(spiel.Spielart)) {
+        m_quiz->rueckblickVerwerfen();
+        pruefeRueckblick();
         memoryAusteilen();
         return;
     }

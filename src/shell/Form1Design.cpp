@@ -62,6 +62,8 @@ void TForm1::erzeugeMenue()
     Pause1 = eintrag(this, Datei1, "Pause1", QStringLiteral("Pause\tF3"), true);
     Pause1->setEnabled(false);
     Highscore1 = eintrag(this, Datei1, "Highscore1", QStringLiteral("Highscore\tF4"));
+    Rueckblick1 = eintrag(this, Datei1, "Rueckblick1", QStringLiteral("Spielr\u00fcckblick\tStrg+R"));
+    Rueckblick1->setEnabled(false);
     Datei1->addSeparator();
     Beenden1 = eintrag(this, Datei1, "Beenden1", QStringLiteral("Beenden\tAlt+F4"));
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);

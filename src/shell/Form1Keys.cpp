@@ -120,6 +120,8 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers mods)
         Sound1Click();
     if (key == 'A' && mods == Qt::ControlModifier)
         Animation1Click();
+    if (key == 'R' && mods == Qt::ControlModifier)
+        Rueckblick1Click();
     if (key == taste::F6)
         Muenzenueberblick1Click();
     if (key == taste::F9)

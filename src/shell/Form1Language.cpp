@@ -204,6 +204,7 @@ void TForm1::Uebersetzen()
     ZweiSpieler1->setText(QStringLiteral("2 ") + (spieler == FehlerText ? text(quiztext::Spieler) : spieler));
 
     statistikUebersetzen();
+    rueckblickUebersetzen();
 
     // Widths depend on the captions just set, so the layout runs after them.
     layoutAnwenden();

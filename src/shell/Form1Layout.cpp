@@ -126,6 +126,7 @@ void TForm1::layoutAnwenden()
         platziere(reihenlabels[i], l.aktuell.labels[i]);
         reihenlabels[i]->setAlignment(Qt::AlignCenter);
     }
+    merkmallabel->setGeometry(l.aktuell.merkmal);
     Blendenbild->setGeometry(l.aktuell.blende);
     Pausentextbild->setGeometry(l.aktuell.blende);
     malePausentext();

@@ -41,6 +41,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     m_quiz = std::make_unique<quiz::Quiz>(spiel, [this](int n) { return text(n); });
     erzeugeMenue();
     erzeugeGruppen();
+    erzeugeRueckblick();
     FormCreate();
 }
 
@@ -144,6 +145,7 @@ void TForm1::FormCreate()
     connect(www1, &QAction::triggered, this, &TForm1::www1Click);
     verbindeSammlung();
     verbindeStatistik();
+    verbindeRueckblick();
     connect(Update1, &QAction::triggered, this, &TForm1::Update1Click);
     qApp->installEventFilter(this);
     // Keyboard reach: accelerator letters in every menu, in every language.

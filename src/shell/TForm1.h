@@ -11,6 +11,7 @@
 #include "localisation/rules/LanguageTexts.h"
 #include "online/rules/OnlinePolicy.h"
 #include "quiz/rules/Animation.h"
+#include "quiz/rules/Merkmale.h"
 #include "quiz/rules/QuizTypes.h"
 #include "shell/rules/Layout.h"
 
@@ -48,6 +49,7 @@ class QComboBox;
 class QPushButton;
 class TForm9;
 class TForm10;
+class Rueckblickfenster;
 namespace statistik {
 struct Antwort;
 struct Log;
@@ -91,6 +93,8 @@ public:
     QMenu *Datei1 = nullptr;
     QAction *NeuesSpiel1 = nullptr, *Spielabbrechen1 = nullptr, *Pause1 = nullptr, *Highscore1 = nullptr,
             *Beenden1 = nullptr;
+    // Opens the look back at the quiz game that ended last, until another game starts.
+    QAction *Rueckblick1 = nullptr;
     QMenu *Anzahl1 = nullptr;
     QAction *Anzahlspiele1 = nullptr, *klein = nullptr, *mittel = nullptr, *ZweiProLand = nullptr,
             *gross = nullptr, *sehrgross = nullptr, *ZweiSpieler1 = nullptr, *Bonusspiele1 = nullptr,
@@ -127,6 +131,8 @@ public:
     std::array<QLabel *, 5> reihenlabels{};
     // The time-game line: right answers, remaining time, coins answered.
     std::array<QLabel *, 3> zeitzeile{};
+    // Beside the coin just missed: what tells its country.
+    QLabel *merkmallabel = nullptr;
 
     void SpracheClick(QAction *item);
 
@@ -298,6 +304,10 @@ public:
     void statistikGeloescht();
     TForm9 *statistikfenster() const { return m_statistikfenster; }
 
+    // ---- Look back at a game and the telling detail of a missed coin (quiz/Form1Rueckblick) ----
+    void Rueckblick1Click();
+    Rueckblickfenster *rueckblickfenster() const { return m_rueckblickfenster; }
+
 signals:
     // The main window has closed: the game ends.
     void geschlossen();
@@ -422,6 +432,14 @@ private:
     void handbuchUebersetzen();
     // The manual F1 shows in the active language; empty when the folder has none.
     QString handbuchdatei() const;
+    void erzeugeRueckblick();
+    void verbindeRueckblick();
+    void pruefeRueckblick();
+    void rueckblickUebersetzen();
+    // The detail line for a coin file, "Merkmale.txt" read at the first call.
+    QString merkmalzeile(const QString &muenzdatei);
+    std::optional<quiz::Merkmale> m_merkmale;
+    Rueckblickfenster *m_rueckblickfenster = nullptr;
 
     EventLog m_log;
     std::unique_ptr<quiz::Quiz> m_quiz;

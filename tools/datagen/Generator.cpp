@@ -4,6 +4,7 @@
 
 #include "CoinArt.h"
 #include "Countries.h"
+#include "Details.h"
 #include "EmfCanvas.h"
 #include "Flags.h"
 #include "Languages.h"
@@ -126,6 +127,7 @@ Report generate(const QString &outDir, const QString &languageDir)
         writeCountry(out, all[i], i, report);
     out.write(QStringLiteral("Flaggen/Extra/Europa.rpb"),
               bmpBytes(flagLooks(europeFlag()).copy(0, 0, kFlagLookWidth, kFlagLookHeight)));
+    out.write(DetailFileName, detailFile(all));
     lap("countries");
 
     for (const NamedPicture &p : fixedPictures())

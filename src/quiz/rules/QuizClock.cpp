@@ -64,6 +64,7 @@ void Quiz::zeitende(Befehle &b)
     m_laeuft = false;
     protokolliere(b, QString(), false);
     m_aktuelleMuenze.clear();
+    m_rueckblickBereit = true;
     const QString t = text(quiztext::RichtigBeantwortet) + QLatin1Char(' ') + QString::number(richtige) +
                       QLatin1Char(' ') + text(quiztext::Von) + QLatin1Char(' ') +
                       QString::number(beantwortet) + QLatin1Char('\n') + text(quiztext::BenutzteJoker) +
@@ -115,6 +116,8 @@ Befehle Quiz::entfernen()
     a.label2.clear();
     a.label3.clear();
     a.label4.clear();
+    a.merkmal4.clear();
+    m_merkmaldatei4.clear();
     a.label8Hintergrund.reset();
     b.aktionText = 1;
     a.flaggenland.clear();

@@ -103,6 +103,7 @@ Befehle Quiz::neuesSpiel(bool zweiSpieler)
         return verweigern(75);
 
     b.sounds.append(SoundStart);
+    rueckblickVerwerfen();
     s.Muenzpool = pool;
     m_zweiSpieler = zweiSpieler && istZweispielerlevel(s.Spielart);
     alleLaenderAktiv();
@@ -230,6 +231,7 @@ void Quiz::protokolliere(Befehle &b, const QString &antwortLand, bool richtig)
     a.richtig = richtig;
     a.dauerMs = std::max<qint64>(0, std::llround((a.zeit - m_vorgelegtUm) * 86400000.0));
     b.antworten.append(a);
+    m_rueckblick.append(a);
 }
 
 Befehle Quiz::antwortLand(int index)
@@ -257,6 +259,22 @@ void Quiz::vorAntwortLand()
     // The last verdict moves under slot 0 before the new one is written.
     m_anzeige.label3 = m_anzeige.label4;
     m_anzeige.label3Farbe = m_anzeige.label4Farbe;
+}
+
+void Quiz::rueckblickVerwerfen()
+{
+    m_rueckblick.clear();
+    m_rueckblickBereit = false;
+}
+
+void Quiz::setzeMerkmalquelle(std::function<QString(const QString &)> quelle)
+{
+    m_merkmalquelle = std::move(quelle);
+}
+
+QString Quiz::merkmal(const QString &muenzdatei) const
+{
+    return muenzdatei.isEmpty() || !m_merkmalquelle ? QString() : m_merkmalquelle(muenzdatei);
 }
 
 void Quiz::richteLand(int index, Befehle &b)
@@ -288,6 +306,8 @@ void Quiz::richteLand(int index, Befehle &b)
     m_anzeige.label4 = text(richtig ? quiztext::RichtigLoesung : quiztext::FalschLoesung) + QLatin1Char(' ') +
                        s.anzeigename(s.Loesung);
     m_anzeige.label4Farbe = farbe;
+    m_merkmaldatei4 = richtig ? QString() : m_aktuelleMuenze;
+    m_anzeige.merkmal4 = merkmal(m_merkmaldatei4);
     m_stift1 = farbe;
     m_anzeige.label8Hintergrund = farbe;
     b.sounds.append(richtig ? SoundRichtig : SoundFalsch);
@@ -367,6 +387,7 @@ void Quiz::spielende(Befehle &b)
     b.spielEnde = true;
     m_laeuft = false;
     m_aktuelleMuenze.clear();
+    m_rueckblickBereit = true;
 
     const qsizetype richtige = s.Trefferkette.size();
     if (m_zweiSpieler) {
@@ -518,6 +539,7 @@ void Quiz::uebersetzt(const Textquelle &vorher, const QStringList &alteLaenderna
     };
     for (QString *label : {&a.label1, &a.label2, &a.label3, &a.label4, &a.label8, &a.label9, &a.label10})
         umformulieren(*label);
+    a.merkmal4 = merkmal(m_merkmaldatei4);
     Jokeranzeige &j = a.joker;
     // A held joker took basis - 2 answers to earn; an empty slot has collected nothing.
     for (int k = 0; k < Jokerslots; ++k)

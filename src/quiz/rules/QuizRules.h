@@ -62,6 +62,16 @@ public:
     // A mouse press on overview picture bild: the left button brings that coin forward.
     Befehle ueberblickGedrueckt(int bild, bool linkeTaste);
 
+    // The coins of the quiz game that ended last, in the order they were shown (swapped and timed-out
+    // ones included, without an answer); empty while a game runs or before the first ends.
+    const QList<statistik::Antwort> &rueckblick() const { return m_rueckblick; }
+    bool rueckblickBereit() const { return m_rueckblickBereit; }
+    // Another kind of game has started: the look back belongs to none any more.
+    void rueckblickVerwerfen();
+    // After a miss the verdict names what tells the right country: the line for a coin file
+    // ("Land\datei.emf") in the current language, empty when nothing is known.
+    void setzeMerkmalquelle(std::function<QString(const QString &muenzdatei)> quelle);
+
     // Texts of the time-game line before a time game starts.
     void zeitzeileZuruecksetzen();
     // After a language change: every shown text is re-worded from the texts it was made of (vorher:
@@ -108,6 +118,12 @@ private:
     // The practice game being started or played.
     QList<Uebungsmuenze> m_uebung;
     int m_ausDerMenge = 0; // coins that left the practice set in this game
+    QList<statistik::Antwort> m_rueckblick;
+    bool m_rueckblickBereit = false;
+    std::function<QString(const QString &)> m_merkmalquelle;
+    // The coin whose detail line is shown, to word it anew.
+    QString m_merkmaldatei4;
+    QString merkmal(const QString &muenzdatei) const;
 };
 
 enum class Aktion

@@ -82,6 +82,8 @@ struct Anzeige
     std::array<QColor, 5> rahmen{Schwarz, Schwarz, Schwarz, Schwarz, Schwarz};
     QString label1, label2, label3, label4, label8, label9, label10;
     QColor label3Farbe = Schwarz, label4Farbe = Schwarz;
+    // Beside the coin just missed: what tells its country; empty after a right answer.
+    QString merkmal4;
     std::optional<QColor> label8Hintergrund; // none: transparent
     QList<Uebersichtsbild> uebersicht;       // one per coin of the game
     QList<bool> laender1, laender2;          // country buttons enabled, per player

@@ -225,6 +225,8 @@ Aktuellreihe aktuellReihe(int gruppenBreite, int fensterBreite, int labelHoehe)
     r.Bildpositionen[0] = -1 - s;
     r.Bildpositionen[6] = w + 1 + s;
     r.blende = r.bilder[2];
+    const int links1 = r.rahmen[1].right() + 1 + 4, rechts1 = r.rahmen[2].left() - 4;
+    r.merkmal = QRect(links1, r.bilder[1].y(), nn(rechts1 - links1), s);
     r.gruppenHoehe = unten(r.labels[0]) + 1;
     return r;
 }

@@ -85,6 +85,7 @@ struct Aktuellreihe
     std::array<QRect, 5> rahmen; // Rahmenimages
     std::array<QRect, 5> labels; // Label3 to Label7
     QRect blende;                // Blendenbild and Pausentextbild, over the middle coin
+    QRect merkmal;               // the detail of a miss, in the gap after the coin answered last
     std::array<int, 7> Bildpositionen{};
     int gruppenHoehe = 0; // GroupBox3
 };
