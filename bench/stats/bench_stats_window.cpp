@@ -8,8 +8,8 @@
 // Usage: bench_stats_window DATA_DIR [RUNS]   (xvfb-run -a -s "-screen 0 1600x1000x24"; offscreen works)
 
 #include "AntwortlogErzeugen.h"
-#include "Speicher.h"
 #include "PaintedProbe.h"
+#include "Speicher.h"
 #include "StilleMeldungen.h"
 #include "catalog/Countries.h"
 #include "shell/Forms.h"
@@ -125,7 +125,8 @@ int einmal(const QString &ordner)
     warten.restart();
     while (!Form1->strichliste() && warten.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    std::printf("tally_ms=%f tally_kb=%ld ", double(warten.nsecsElapsed()) / 1e6, bench::statusKb("VmRSS:") - vorLesen);
+    std::printf("tally_ms=%f tally_kb=%ld ", double(warten.nsecsElapsed()) / 1e6,
+                bench::statusKb("VmRSS:") - vorLesen);
     warte(3000);
 
     // The first look at "Level", opened from the menu bar as a click opens it, until the server drew it.
@@ -240,8 +241,8 @@ int main(int argc, char **argv)
                 runs);
     const auto zeige = [&werte](const char *name, const char *was, const char *einheit, double teiler) {
         const bench::Werte &w = werte[QString::fromLatin1(name)];
-        std::printf("  %-58s %9.1f %9.1f %9.1f %s\n", was, w.min() / teiler, w.median() / teiler, w.max() / teiler,
-                    einheit);
+        std::printf("  %-58s %9.1f %9.1f %9.1f %s\n", was, w.min() / teiler, w.median() / teiler,
+                    w.max() / teiler, einheit);
     };
     zeige("tally_ms", "the log read into the tally, beside the shown window", "ms", 1);
     zeige("tally_kb", "  memory it keeps", "MiB", 1024);

@@ -384,7 +384,8 @@ void Diagramm::paintEvent(QPaintEvent *)
         for (int i = 0; i < zeilen(); ++i) {
             const QRectF b = band(i, zeilen(), f, d);
             const qreal hoehe = b.height() / 4;
-            const QRectF balken(QPointF(f.left(), ganz(b.top() + hoehe, d)), QPointF(f.right(), ganz(b.bottom() - hoehe, d)));
+            const QRectF balken(QPointF(f.left(), ganz(b.top() + hoehe, d)),
+                                QPointF(f.right(), ganz(b.bottom() - hoehe, d)));
             if (m_werte[i].ohneAntworten) {
                 // No bar at all, and the words for it, so it never reads as a measured 0 %.
                 p.save();
@@ -395,7 +396,8 @@ void Diagramm::paintEvent(QPaintEvent *)
                 p.restore();
                 continue;
             }
-            const qreal rechts = ganz(f.left() + f.width() * std::clamp(m_werte[i].prozent, 0.0, 100.0) / 100, d);
+            const qreal rechts =
+                ganz(f.left() + f.width() * std::clamp(m_werte[i].prozent, 0.0, 100.0) / 100, d);
             p.fillRect(QRectF(balken.topLeft(), QPointF(rechts, balken.bottom())), Reihe);
         }
     }

@@ -12,8 +12,8 @@
 #include "stats/TForm9.h"
 #include "stats/rules/AnswerLog.h"
 #include "stats/rules/Statistics.h"
-#include "stats/rules/Tally.h"
 #include "stats/rules/StatisticsTexts.h"
+#include "stats/rules/Tally.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -127,7 +127,8 @@ QHash<QString, Muenzref> TForm1::katalogMuenzen() const
     for (int art = 1; art <= Muenzartanzahl; ++art) {
         const QStringList &dateien = spiel.Muenzdateien[std::size_t(art)];
         for (int i = 0; i < dateien.size(); ++i)
-            katalog.insert(QString(dateien[i]).replace(QLatin1Char('\\'), QLatin1Char('/')), Muenzref{art, i});
+            katalog.insert(QString(dateien[i]).replace(QLatin1Char('\\'), QLatin1Char('/')),
+                           Muenzref{art, i});
     }
     return katalog;
 }
@@ -152,7 +153,8 @@ void TForm1::aktualisiereFehlerUeben()
             hinweis = text(text::NichtsFaelligBis) + QLatin1Char(' ') + datumText(*tag);
         } else {
             // Every missed coin learned, or gone from the catalog: nothing is planned.
-            hinweis = text(m_strichliste->verschiedeneVerfehlte() > 0 ? text::UebungLeer : text::NochNichtsVerfehlt);
+            hinweis = text(m_strichliste->verschiedeneVerfehlte() > 0 ? text::UebungLeer
+                                                                      : text::NochNichtsVerfehlt);
         }
     }
     // The menu gave the item its letter when it opened; a new count keeps it.
@@ -199,10 +201,12 @@ void TForm1::starteUebung()
     QList<quiz::Quiz::Uebungsmuenze> muenzen;
     if (m_strichliste) {
         const QHash<QString, Muenzref> katalog = katalogMuenzen();
-        const QList<statistik::Faellig> faellig = m_strichliste->faellig(
-            statistik::tagVon(seams::uhr().jetzt()), [&katalog](const QString &m) { return katalog.contains(m); });
+        const QList<statistik::Faellig> faellig =
+            m_strichliste->faellig(statistik::tagVon(seams::uhr().jetzt()),
+                                   [&katalog](const QString &m) { return katalog.contains(m); });
         // A coin in its last box that is known once more is learned: it leaves the practice set.
-        for (const statistik::Faellig &f : statistik::uebungsfolge(faellig, *m_strichliste, statistik::Uebungsgroesse))
+        for (const statistik::Faellig &f :
+             statistik::uebungsfolge(faellig, *m_strichliste, statistik::Uebungsgroesse))
             muenzen.append({katalog.value(f.muenze), f.letztesFach});
     }
     const quiz::Befehle b = m_quiz->uebungsspiel(muenzen);

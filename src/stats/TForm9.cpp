@@ -14,17 +14,17 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <utility>
 
@@ -334,9 +334,10 @@ void TForm9::zeige(const statistik::Strichliste &s)
     // The days the figures cover, from the first answer to the last.
     const qint64 erster = s.ersterTag().value_or(0), letzter = s.letzterTag().value_or(0);
     const qint64 tage = letzter - erster + 1;
-    zusammenfassung += QStringLiteral(" \u00b7 %1 %2 (%3 \u2013 %4)")
-                           .arg(tage)
-                           .arg(sprachtext(tage == 1 ? text::Tag : text::Tage), datumText(erster), datumText(letzter));
+    zusammenfassung +=
+        QStringLiteral(" \u00b7 %1 %2 (%3 \u2013 %4)")
+            .arg(tage)
+            .arg(sprachtext(tage == 1 ? text::Tag : text::Tage), datumText(erster), datumText(letzter));
     Zusammenfassung->setText(zusammenfassung);
 
     // Every country top to bottom as the country buttons stand, one without answers said so; a code

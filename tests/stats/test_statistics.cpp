@@ -245,8 +245,8 @@ private slots:
         for (const QString &schritt : verlauf.split(QLatin1Char(' '))) {
             const double zeit = Tag + schritt.chopped(1).toInt() + 0.5;
             const QChar was = schritt.back();
-            log << Antwort{zeit, 1, "Malta/1c.emf", "MT",
-                           was == 'F' ? "SM" : was == 'S' ? "" : "MT", was == 'R', 1000};
+            log << Antwort{zeit,       1,   "Malta/1c.emf", "MT", was == 'F' ? "SM" : was == 'S' ? "" : "MT",
+                           was == 'R', 1000};
         }
         const Strichliste s = strichliste(log);
         const Wiederholung w = s.muenze("Malta/1c.emf")->wiederholung;
@@ -261,7 +261,8 @@ private slots:
         QVERIFY(s.faellig(qint64(Tag) + faellig - 1, {}).isEmpty());
         QCOMPARE(s.faellig(qint64(Tag) + faellig, {}).size(), 1);
         QCOMPARE(s.faellig(qint64(Tag) + faellig + 5, {}).constFirst().ueberfaellig, 5);
-        QCOMPARE(s.naechsterFaelligerTag(qint64(Tag) + faellig - 1, {}), std::optional(qint64(Tag) + faellig));
+        QCOMPARE(s.naechsterFaelligerTag(qint64(Tag) + faellig - 1, {}),
+                 std::optional(qint64(Tag) + faellig));
     }
 
     // Today's review: due coins only, most overdue first, none gone from the catalog; the next due day
@@ -269,22 +270,23 @@ private slots:
     void faelligeMuenzen()
     {
         const QList<Antwort> log{
-            antwort("Malta/1c.emf", "MT", "SM", Tag - 9),     // due 8 days ago
-            antwort("Malta/2c.emf", "MT", "SM", Tag - 3),     // due 2 days ago
-            antwort("Malta/5c.emf", "MT", "SM", Tag - 1),     // due today
-            antwort("Malta/10c.emf", "MT", "SM", Tag),        // due tomorrow
-            antwort("Malta/alt.emf", "MT", "SM", Tag - 20),   // no longer in the catalog
-            antwort("Malta/gut.emf", "MT", "MT", Tag - 20),   // never missed
+            antwort("Malta/1c.emf", "MT", "SM", Tag - 9),   // due 8 days ago
+            antwort("Malta/2c.emf", "MT", "SM", Tag - 3),   // due 2 days ago
+            antwort("Malta/5c.emf", "MT", "SM", Tag - 1),   // due today
+            antwort("Malta/10c.emf", "MT", "SM", Tag),      // due tomorrow
+            antwort("Malta/alt.emf", "MT", "SM", Tag - 20), // no longer in the catalog
+            antwort("Malta/gut.emf", "MT", "MT", Tag - 20), // never missed
         };
         const Strichliste s = strichliste(log);
         const auto imKatalog = [](const QString &m) { return m != QLatin1String("Malta/alt.emf"); };
         const QList<Faellig> heute = s.faellig(qint64(Tag), imKatalog);
         QCOMPARE(heute, (QList<Faellig>{{"Malta/1c.emf", "MT", 8, false},
-                                         {"Malta/2c.emf", "MT", 2, false},
-                                         {"Malta/5c.emf", "MT", 0, false}}));
+                                        {"Malta/2c.emf", "MT", 2, false},
+                                        {"Malta/5c.emf", "MT", 0, false}}));
         QCOMPARE(s.naechsterFaelligerTag(qint64(Tag), imKatalog), std::optional(qint64(Tag) + 1));
         QCOMPARE(s.faellig(qint64(Tag) - 30, imKatalog), QList<Faellig>{});
-        QCOMPARE(s.naechsterFaelligerTag(qint64(Tag) + 1, [](const QString &) { return false; }), std::nullopt);
+        QCOMPARE(s.naechsterFaelligerTag(qint64(Tag) + 1, [](const QString &) { return false; }),
+                 std::nullopt);
     }
 
     // The practice game takes the due coins and sets countries the player confuses side by side.

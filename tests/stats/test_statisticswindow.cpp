@@ -188,7 +188,8 @@ TForm9 *StatisticsWindowTest::oeffne()
     QTest::keyClick(Form1, Qt::Key_F12);
     TForm9 *f = Form1->statistikfenster();
     // The log is read beside the open window; the busy mark goes when its figures are there.
-    if (!f || !f->isVisible() || !QTest::qWaitFor([&] { return Form1->strichliste() && !f->Rechnet->isVisible(); }))
+    if (!f || !f->isVisible() ||
+        !QTest::qWaitFor([&] { return Form1->strichliste() && !f->Rechnet->isVisible(); }))
         return nullptr;
     return f;
 }
@@ -219,7 +220,8 @@ Spaltenmenue *StatisticsWindowTest::oeffneLevel(bool maus)
         QTest::keyClick(Form1, kuerzel::buchstabe(Form1->Anzahl1->title()).toLatin1(), Qt::AltModifier);
     auto *seite = Form1->Anzahl1->findChild<Spaltenmenue *>();
     // The answer log is read once the window stands; the menu follows when it is.
-    return QTest::qWaitFor([&] { return Form1->Anzahl1->isVisible() && seite->hasFocus() && Form1->strichliste(); })
+    return QTest::qWaitFor(
+               [&] { return Form1->Anzahl1->isVisible() && seite->hasFocus() && Form1->strichliste(); })
                ? seite
                : nullptr;
 }
@@ -242,8 +244,8 @@ void StatisticsWindowTest::pruefeUebung(bool offen, int faellig, const QString &
     QAccessibleInterface *item = uebungImMenue();
     QVERIFY2(item, "the level menu does not list the practice game");
     QCOMPARE(item->state().disabled, !offen);
-    const QString titel = text(statistik::text::FehlerUeben) +
-                          (faellig > 0 ? QStringLiteral(" (%1)").arg(faellig) : QString());
+    const QString titel =
+        text(statistik::text::FehlerUeben) + (faellig > 0 ? QStringLiteral(" (%1)").arg(faellig) : QString());
     if (faellig >= 0)
         QCOMPARE(item->text(QAccessible::Name), titel);
     // Greyed, it says why: as its tooltip, and to a screen reader as its description.
@@ -415,7 +417,9 @@ void StatisticsWindowTest::countryWithoutAnswersIsNotZeroPercent()
     for (qsizetype i = 0; i < Form1->spiel.Laenderkuerzel.size(); ++i) {
         const QString &kuerzel = Form1->spiel.Laenderkuerzel[i];
         const QString name = Form1->spiel.Laendernamen[i];
-        const QString wert = kuerzel == "DE" ? QStringLiteral("0 %") : kuerzel == "MT" ? QStringLiteral("100 %") : keine;
+        const QString wert = kuerzel == "DE"   ? QStringLiteral("0 %")
+                             : kuerzel == "MT" ? QStringLiteral("100 %")
+                                               : keine;
         QCOMPARE(tabelle[i + 1], name + QStringLiteral(": ") + wert);
     }
     // On screen: a row without answers carries its words where the bar would be; a 0 % row is empty.
@@ -436,7 +440,8 @@ void StatisticsWindowTest::countryWithoutAnswersIsNotZeroPercent()
             }
         return punkte;
     };
-    const int de = int(Form1->spiel.Laenderkuerzel.indexOf("DE")), sm = int(Form1->spiel.Laenderkuerzel.indexOf("SM"));
+    const int de = int(Form1->spiel.Laenderkuerzel.indexOf("DE")),
+              sm = int(Form1->spiel.Laenderkuerzel.indexOf("SM"));
     QVERIFY(de >= 0 && sm >= 0);
     QCOMPARE(beschriftet(de), 0);
     QVERIFY(beschriftet(sm) > 0);
@@ -664,12 +669,14 @@ void StatisticsWindowTest::practiceOpensWhenACoinIsDue_data()
     QTest::addColumn<int>("heuteVerfehlt"); // coins missed today: due tomorrow
     QTest::addColumn<int>("uebersprungen"); // coins only ever swapped away or timed out
     QTest::addColumn<bool>("ausDemKatalog"); // the due coins are no longer in the catalog
-    QTest::addColumn<int>("hinweis");       // greyed: the reason; 0 when open
+    QTest::addColumn<int>("hinweis");        // greyed: the reason; 0 when open
     QTest::newRow("nothing missed") << 0 << 0 << 1 << false << int(statistik::text::NochNichtsVerfehlt);
     QTest::newRow("one due") << 1 << 0 << 0 << false << 0;
     QTest::newRow("twelve due") << 12 << 3 << 0 << false << 0;
-    QTest::newRow("missed today: due tomorrow") << 0 << 2 << 0 << false << int(statistik::text::NichtsFaelligBis);
-    QTest::newRow("due coins gone from the catalog") << 3 << 0 << 0 << true << int(statistik::text::UebungLeer);
+    QTest::newRow("missed today: due tomorrow")
+        << 0 << 2 << 0 << false << int(statistik::text::NichtsFaelligBis);
+    QTest::newRow("due coins gone from the catalog")
+        << 3 << 0 << 0 << true << int(statistik::text::UebungLeer);
 }
 
 void StatisticsWindowTest::practiceOpensWhenACoinIsDue()

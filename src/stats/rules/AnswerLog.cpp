@@ -520,7 +520,8 @@ std::optional<Log> dateiLesen(const QString &datei, QString *grund)
     return std::move(s.log);
 }
 
-std::optional<int> dateiDurchgehen(const QString &datei, qint64 bis, const std::function<void(const Antwort &)> &je,
+std::optional<int> dateiDurchgehen(const QString &datei, qint64 bis,
+                                   const std::function<void(const Antwort &)> &je,
                                    const std::function<bool()> &weiter, QString *grund)
 {
     QFile f(datei);

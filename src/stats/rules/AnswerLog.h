@@ -49,7 +49,8 @@ std::optional<Log> dateiLesen(const QString &datei, QString *grund = nullptr);
 // needs of years of play is a few kilobytes. Reads the file's first `bis` bytes (-1: all), the file as
 // it was when the game began to read it. Stops, with nothing, when `weiter` says no (asked once a
 // block) or reading fails (*grund set); else the number of damaged lines skipped.
-std::optional<int> dateiDurchgehen(const QString &datei, qint64 bis, const std::function<void(const Antwort &)> &je,
+std::optional<int> dateiDurchgehen(const QString &datei, qint64 bis,
+                                   const std::function<void(const Antwort &)> &je,
                                    const std::function<bool()> &weiter = {}, QString *grund = nullptr);
 
 // Date-time text of a day count ("yyyy-MM-dd HH:mm:ss") and back.

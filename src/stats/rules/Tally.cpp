@@ -180,8 +180,8 @@ QList<Faellig> Strichliste::faellig(qint64 heute, const std::function<bool(const
     return l;
 }
 
-std::optional<qint64> Strichliste::naechsterFaelligerTag(qint64 heute,
-                                                          const std::function<bool(const QString &)> &imKatalog) const
+std::optional<qint64>
+Strichliste::naechsterFaelligerTag(qint64 heute, const std::function<bool(const QString &)> &imKatalog) const
 {
     std::optional<qint64> naechster;
     for (const Muenzstrich &e : m_muenzen) {
@@ -195,7 +195,8 @@ std::optional<qint64> Strichliste::naechsterFaelligerTag(qint64 heute,
 
 int Strichliste::verschiedeneVerfehlte() const
 {
-    return int(std::count_if(m_muenzen.cbegin(), m_muenzen.cend(), [](const Muenzstrich &e) { return e.fehler() > 0; }));
+    return int(std::count_if(m_muenzen.cbegin(), m_muenzen.cend(),
+                             [](const Muenzstrich &e) { return e.fehler() > 0; }));
 }
 
 Strichliste strichliste(const QList<Antwort> &log, const Filter &f)

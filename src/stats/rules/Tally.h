@@ -30,9 +30,9 @@ inline constexpr std::array<int, 5> Abstaende{1, 3, 7, 16, 35};
 
 struct Wiederholung
 {
-    int fach = 0;         // 0: never missed, or learned
-    qint64 seit = 0;      // the day the coin went into its box
-    qint64 faellig = 0;   // the first day it is due again
+    int fach = 0;       // 0: never missed, or learned
+    qint64 seit = 0;    // the day the coin went into its box
+    qint64 faellig = 0; // the first day it is due again
     bool geplant() const { return fach > 0; }
     bool operator==(const Wiederholung &) const = default;
 };
@@ -49,7 +49,7 @@ struct Muenzstrich
     int beantwortet = 0; // answers given (not a coin that went unanswered)
     int richtig = 0;
     int uebersprungen = 0;
-    double zuletzt = 0;  // last on display
+    double zuletzt = 0;                     // last on display
     QList<QPair<QString, int>> verwechselt; // answered country, how often
     Wiederholung wiederholung;
     int fehler() const { return beantwortet - richtig; }
@@ -59,7 +59,7 @@ struct Muenzstrich
 struct Faellig
 {
     QString muenze, land;
-    qint64 ueberfaellig = 0; // days past its due day
+    qint64 ueberfaellig = 0;  // days past its due day
     bool letztesFach = false; // a right answer now makes it learned
     bool operator==(const Faellig &) const = default;
 };
@@ -67,9 +67,8 @@ struct Faellig
 class Strichliste
 {
 public:
+    // One more answer, in the log's order.
     void zaehle(const Antwort &a);
-    // Everything counted so far, and those of another tally (read later, answered after) on top.
-    void nimmDazu(const Strichliste &spaeter);
 
     bool leer() const { return m_muenzen.isEmpty(); }
     const QList<Muenzstrich> &muenzen() const { return m_muenzen; }
@@ -77,8 +76,14 @@ public:
 
     Bilanz bilanz() const { return m_bilanz; }
     // The first and last day with an answer or a skipped coin; nothing when empty.
-    std::optional<qint64> ersterTag() const { return m_tage.isEmpty() ? std::nullopt : std::optional(m_tage.firstKey()); }
-    std::optional<qint64> letzterTag() const { return m_tage.isEmpty() ? std::nullopt : std::optional(m_tage.lastKey()); }
+    std::optional<qint64> ersterTag() const
+    {
+        return m_tage.isEmpty() ? std::nullopt : std::optional(m_tage.firstKey());
+    }
+    std::optional<qint64> letzterTag() const
+    {
+        return m_tage.isEmpty() ? std::nullopt : std::optional(m_tage.lastKey());
+    }
 
     // Figures as the free functions of Statistics.h give them for the answers counted.
     QList<Quote> quoteProLand() const;
