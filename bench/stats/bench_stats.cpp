@@ -7,8 +7,10 @@
 // Also reports how much a load raises the peak memory.
 
 #include "AntwortlogErzeugen.h"
+#include "Speicher.h"
 #include "highscore/rules/HighscoreFile.h"
 #include "stats/rules/Statistics.h"
+#include "stats/rules/Tally.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -61,23 +63,10 @@ template <typename F> double ms(F &&f)
 // Resident memory in kB: the peak since the last reset and now. Resetting the peak (Linux) keeps
 // what the file generation and earlier rounds used out of the figure; elsewhere the peak is the
 // process's and the difference a lower bound.
-long statusKb(const char *feld)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &z : f.readAll().split('\n'))
-        if (z.startsWith(feld))
-            return z.mid(qsizetype(std::strlen(feld))).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 long spitzeZuruecksetzen()
 {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-    const long jetzt = statusKb("VmRSS:");
+    bench::spitzeVergessen();
+    const long jetzt = bench::statusKb("VmRSS:");
     if (jetzt >= 0)
         return jetzt;
     rusage r{};
@@ -87,7 +76,7 @@ long spitzeZuruecksetzen()
 
 long spitzeKb()
 {
-    const long hwm = statusKb("VmHWM:");
+    const long hwm = bench::statusKb("VmHWM:");
     if (hwm >= 0)
         return hwm;
     rusage r{};
@@ -101,8 +90,7 @@ qsizetype allesAuswerten(const Log &log)
     const Filter alle;
     return quoteProLand(log.antworten, alle).size() + quoteProWoche(log.antworten, alle).size() +
            verwechslungen(log.antworten, alle, 10).size() + meistVerfehlt(log.antworten, alle, 20).size() +
-           uebungsmenge(log.antworten, 46000, [](const QString &) { return true; }).size() +
-           verschiedeneVerfehlte(log.antworten);
+           strichliste(log.antworten).faellig(46000, {}).size() + verschiedeneVerfehlte(log.antworten);
 }
 
 // One load and its figures in this process, as the game does it: "ganz" reads the whole file and

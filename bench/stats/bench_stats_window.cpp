@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Talerjagd developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Opening the statistics window on years of play: an answer log of 1 000 000 lines in a copy of the
-// data folder, the game's windows up, then F12 until the window stands on screen painted with both
-// charts. The game reads the log when the window opens, and the first open of a run is the one a
-// player waits for, so each timing is a fresh process (a child of this one); a second open in the
-// same process follows. Against reading a highscore file of 100 000 entries in the same run.
+// Years of play in the running game: an answer log of 1 000 000 lines in a copy of the data folder,
+// the game's windows up, a few seconds at the board, then the first "Level" menu, then F12 until the
+// window stands on screen painted with both charts, with the memory each adds, peaks at and keeps.
+// The first look is the one a player waits for, so each run is a fresh process (a child of this
+// one); a second F12 in the same process follows.
 // Usage: bench_stats_window DATA_DIR [RUNS]   (xvfb-run -a -s "-screen 0 1600x1000x24"; offscreen works)
 
 #include "AntwortlogErzeugen.h"
 #include "PaintedProbe.h"
+#include "Speicher.h"
 #include "StilleMeldungen.h"
 #include "catalog/Countries.h"
 #include "shell/Forms.h"
@@ -20,9 +21,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "BenchSupport.h"
 
@@ -55,6 +60,8 @@ bool exponiert(QWidget *w)
 // painted ms.
 bool oeffnen(Diagrammzaehler &z)
 {
+    static int mal = 0;
+    const char *welche = mal++ == 0 ? "f12" : "f12again";
     QElapsedTimer t;
     t.start();
     Form1->Statistik1->trigger();
@@ -82,12 +89,21 @@ bool oeffnen(Diagrammzaehler &z)
     }
     serverAbgleich();
     const double gemalt = double(t.nsecsElapsed()) / 1e6;
-    std::printf("%f %f %f ", handler, offen, gemalt);
+    std::printf("%s_handler_ms=%f %s_exposed_ms=%f %s_painted_ms=%f ", welche, handler, welche, offen, welche,
+                gemalt);
     return offen >= 0 && z.landGemalt > 0 && z.wocheGemalt > 0;
 }
 
-// One run of the game on the prepared folder: F12 twice (the second after closing the window), then
-// the log read and the window's filling on their own. One line of seven figures, ms.
+void warte(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// One run of the game on the prepared folder: the player looks at the board for a few seconds, opens
+// "Level", then F12 twice (the second after closing the window). One line of name=value figures.
 int einmal(const QString &ordner)
 {
     QDir::setCurrent(ordner);
@@ -104,24 +120,50 @@ int einmal(const QString &ordner)
     warten.start();
     while (!exponiert(Form1) && warten.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
+    // The log is read beside the shown window; how long that takes, and the memory it leaves.
+    const long vorLesen = bench::statusKb("VmRSS:");
+    warten.restart();
+    while (!Form1->strichliste() && warten.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    std::printf("tally_ms=%f tally_kb=%ld ", double(warten.nsecsElapsed()) / 1e6,
+                bench::statusKb("VmRSS:") - vorLesen);
+    warte(3000);
+
+    // The first look at "Level", opened from the menu bar as a click opens it, until the server drew it.
+    const long vorLevel = bench::statusKb("VmRSS:");
+    bench::spitzeVergessen();
+    QElapsedTimer t;
+    t.start();
+    Form1->menuBar()->setActiveAction(Form1->Anzahl1->menuAction());
+    while (!exponiert(Form1->Anzahl1) && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    serverAbgleich();
+    const double level = double(t.nsecsElapsed()) / 1e6;
+    const long nachLevel = bench::statusKb("VmRSS:"), levelSpitze = bench::statusKb("VmHWM:");
+    Form1->Anzahl1->close();
+    warte(200);
 
     Diagrammzaehler z;
     qApp->installEventFilter(&z);
+    const long vorF12 = bench::statusKb("VmRSS:");
+    bench::spitzeVergessen();
+    std::printf("level_ms=%f level_kb=%ld level_peak_kb=%ld fehler_ueben=%s ", level, nachLevel - vorLevel,
+                levelSpitze - vorLevel,
+                qPrintable(QString(Form1->FehlerUeben1->text()).replace(QLatin1Char(' '), QLatin1Char('_'))));
     if (!oeffnen(z))
         return 1;
     TForm9 *f = Form1->statistikfenster();
+    // Whatever the window still computes in the background is part of opening it.
+    warte(1500);
+    const long spitze = bench::statusKb("VmHWM:");
     const QString zusammenfassung = f->Zusammenfassung->text();
-    f->hide();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
+    f->close();
+    warte(500);
+    const long danach = bench::statusKb("VmRSS:");
+    std::printf("f12_peak_kb=%ld f12_kept_kb=%ld ", spitze - vorF12, danach - vorF12);
     if (!oeffnen(z))
         return 1;
-    QList<statistik::Antwort> antworten;
-    const double lesen = ms([&] { antworten = Form1->leseStatistik().antworten; });
-    const double fuellen = ms([&] { f->zeigeAntworten(std::move(antworten)); });
-    std::printf("%f %f %s\n", lesen, fuellen, qPrintable(zusammenfassung.section(QLatin1Char(' '), 0, 0)));
+    std::printf("answers=%s\n", qPrintable(zusammenfassung.section(QLatin1Char(' '), 0, 0)));
     std::fflush(stdout);
     // Teardown is not part of what is measured.
     std::_Exit(0);
@@ -145,7 +187,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const int runs = args.size() > 2 ? std::max(7, args[2].toInt()) : 7;
-    QTemporaryDir dir, hsDir;
+    QTemporaryDir dir;
     bench::spielordnerAnlegen(args[1], dir);
 
     // The folder's own countries and coins, so the most-missed list shows real pictures.
@@ -170,10 +212,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "could not write %s\n", qPrintable(logDatei));
         return 1;
     }
-    const QString hsDatei = hsDir.filePath(QStringLiteral("euro.hgs"));
-    bench::highscoreDatei(hsDatei, 100000);
-
-    bench::Werte handler, offen, gemalt, handler2, gemalt2, lesen, fuellen, hs;
+    QMap<QString, bench::Werte> werte;
     for (int lauf = 0; lauf < runs; ++lauf) {
         QProcess kind;
         kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -182,39 +221,39 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "run %d did not end\n", lauf);
             return 1;
         }
-        const QList<QByteArray> w = kind.readAllStandardOutput().trimmed().split(' ');
-        if (w.size() != 9 || w[8] != "1000000") {
-            std::fprintf(stderr, "run %d failed (exit %d)\n", lauf, kind.exitCode());
+        const QString zeile = QString::fromUtf8(kind.readAllStandardOutput().trimmed());
+        // The summary's first figure: the answers given, the lines without the coins left unanswered.
+        if (!zeile.contains(QLatin1String("answers=923076"))) {
+            std::fprintf(stderr, "run %d failed (exit %d): %s\n", lauf, kind.exitCode(), qPrintable(zeile));
             return 1;
         }
-        handler << w[0].toDouble();
-        offen << w[1].toDouble();
-        gemalt << w[2].toDouble();
-        handler2 << w[3].toDouble();
-        gemalt2 << w[5].toDouble();
-        lesen << w[6].toDouble();
-        fuellen << w[7].toDouble();
+        if (lauf == 0)
+            std::printf("first run: %s\n", qPrintable(zeile));
+        for (const QString &paar : zeile.split(QLatin1Char(' '))) {
+            const QString name = paar.section(QLatin1Char('='), 0, 0);
+            bool zahl = false;
+            const double w = paar.section(QLatin1Char('='), 1).toDouble(&zahl);
+            if (zahl)
+                werte[name] << w;
+        }
     }
-    const auto text = [](int n) { return QStringLiteral("T%1").arg(n); };
-    for (int i = 0; i < 9; ++i)
-        hs << ms([&] { (void)highscore::HSeinlesen(hsDatei, text); });
-
-    const auto zeige = [](const char *was, const bench::Werte &w) {
-        std::printf("%-56s min %8.1f  median %8.1f  max %8.1f ms\n", was, w.min(), w.median(), w.max());
-    };
-    std::printf("statistics window on an answer log of 1 000 000 lines, first open in a fresh process "
-                "(%d runs):\n",
+    std::printf("answer log of 1 000 000 lines, every figure a fresh process (%d runs): min / median / max\n",
                 runs);
-    zeige("  F12 until shown and painted with its charts", gemalt);
-    zeige("    of which the command (build, read, figures, charts)", handler);
-    zeige("    until the window is exposed", offen);
-    std::printf("the same process afterwards:\n");
-    zeige("  F12 again, after closing it, until painted", gemalt2);
-    zeige("    of which the command", handler2);
-    zeige("  reading the log alone", lesen);
-    zeige("  filling the window from the answers read", fuellen);
-    zeige("highscore file, 100 000 entries: read", hs);
-    std::printf("ratio of the first open to the highscore read: %.2f (median; goal: under 500 ms)\n",
-                gemalt.median() / hs.median());
+    const auto zeige = [&werte](const char *name, const char *was, const char *einheit, double teiler) {
+        const bench::Werte &w = werte[QString::fromLatin1(name)];
+        std::printf("  %-58s %9.1f %9.1f %9.1f %s\n", was, w.min() / teiler, w.median() / teiler,
+                    w.max() / teiler, einheit);
+    };
+    zeige("tally_ms", "the log read into the tally, beside the shown window", "ms", 1);
+    zeige("tally_kb", "  memory it keeps", "MiB", 1024);
+    zeige("level_ms", "first \"Level\" until drawn (goal <= 10 ms)", "ms", 1);
+    zeige("level_peak_kb", "  memory it added at its peak (goal <= 2 MiB)", "MiB", 1024);
+    zeige("level_kb", "  and kept", "MiB", 1024);
+    zeige("f12_painted_ms", "F12 until shown and both charts painted (goal <= 300 ms)", "ms", 1);
+    zeige("f12_handler_ms", "  of which the command", "ms", 1);
+    zeige("f12_exposed_ms", "  until the window is exposed", "ms", 1);
+    zeige("f12_peak_kb", "  peak while open (goal <= +40 MiB)", "MiB", 1024);
+    zeige("f12_kept_kb", "memory kept after closing it (goal <= 5 MiB)", "MiB", 1024);
+    zeige("f12again_painted_ms", "F12 again, until painted", "ms", 1);
     return 0;
 }

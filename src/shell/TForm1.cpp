@@ -239,13 +239,14 @@ void TForm1::SpracheClick(QAction *item)
 void TForm1::paintEvent(QPaintEvent *e)
 {
     QMainWindow::paintEvent(e);
-    // The window stands: now the sound device may open, on its thread.
+    // The window stands: now the sound device may open and the answer log be read, on their threads.
     if (!m_erstesBild) {
         m_erstesBild = true;
         m_ersteAufdeckungGemalt = true;
         QTimer::singleShot(0, this, [this] {
             m_ersteAufdeckungGemalt = false;
             ton::oeffneGeraetImVoraus();
+            leseStrichlisteImHintergrund();
         });
     }
 }

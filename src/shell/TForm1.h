@@ -14,6 +14,7 @@
 #include "quiz/rules/Merkmale.h"
 #include "quiz/rules/QuizTypes.h"
 #include "shell/rules/Layout.h"
+#include "stats/rules/Tally.h"
 
 #include <QHash>
 #include <QList>
@@ -294,12 +295,16 @@ public:
     // ---- Answer log, statistics window and practice game (stats/) ----
     QAction *Statistik1 = nullptr, *FehlerUeben1 = nullptr;
     QString statistikdatei() const;
-    // The whole log; a missing file is an empty log, an unreadable one is reported.
-    statistik::Log leseStatistik();
     void Statistik1Click();
     void FehlerUeben1Click(int ausloesertag);
-    // "Fehler üben" opens once enough distinct coins were missed; the log is read the first time only.
-    void pruefeFehlerUeben();
+    // The log is read once, in the background, after the window is first painted (or when the Level
+    // menu or the statistics window needs it before that); then the tally follows every answer.
+    void leseStrichlisteImHintergrund();
+    // The tally of the whole log; nothing while it is still being read.
+    const statistik::Strichliste *strichliste() const { return m_strichliste ? &*m_strichliste : nullptr; }
+    // "Fehler üben" shows how many coins are due today and is open when one is; greyed, its hint
+    // says why.
+    void aktualisiereFehlerUeben();
     // After the log was deleted: nothing is missed any more.
     void statistikGeloescht();
     TForm9 *statistikfenster() const { return m_statistikfenster; }
@@ -419,7 +424,14 @@ private:
     void statistikAnhaengen(const QList<statistik::Antwort> &antworten);
     void starteUebung();
     void statistikUebersetzen();
-    std::optional<QSet<QString>> m_verfehlt; // coin files ever answered wrongly, once read
+    // Coin files of the catalog as the log names them ("Malta/1c_0.emf").
+    QHash<QString, Muenzref> katalogMuenzen() const;
+    std::optional<statistik::Strichliste> m_strichliste;
+    // While the log is read: the answers given meanwhile (they lie beyond the part being read), and
+    // which reading counts (a deletion makes the one running void).
+    bool m_strichlisteLiest = false;
+    QList<statistik::Antwort> m_nachzutragen;
+    int m_strichlistenlesung = 0;
     bool m_statistikFehlerGemeldet = false;
     // Failed writes of the logs met during a game wait for its end, so no message box covers a
     // running clock (shell/Form1Files.cpp).

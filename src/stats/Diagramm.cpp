@@ -219,7 +219,7 @@ void Diagramm::zeigeBalken(const QString &titel, const QList<diagramm::Balken> &
     m_titel = titel;
     m_werte.clear();
     for (const diagramm::Balken &b : balken)
-        m_werte.append({b.name, b.prozent, 0});
+        m_werte.append({b.name, b.prozent, 0, b.ohneAntworten});
     geaendert();
 }
 
@@ -237,6 +237,14 @@ void Diagramm::zeigeLinie(const QString &titel, const QList<diagramm::Punkt> &pu
     geaendert();
 }
 
+void Diagramm::setzeLeertext(const QString &text)
+{
+    if (text == m_leertext)
+        return;
+    m_leertext = text;
+    geaendert();
+}
+
 void Diagramm::geaendert()
 {
     update();
@@ -250,7 +258,10 @@ QString Diagramm::zelle(int zeile, int spalte) const
 {
     if (zeile < 0 || zeile >= zeilen())
         return {};
-    return spalte == 0 ? m_werte[zeile].name : spalte == 1 ? prozenttext(m_werte[zeile].prozent) : QString();
+    const Wert &w = m_werte[zeile];
+    if (spalte == 1)
+        return w.ohneAntworten ? m_leertext : prozenttext(w.prozent);
+    return spalte == 0 ? w.name : QString();
 }
 
 QRectF Diagramm::flaeche(qreal d) const
@@ -368,14 +379,26 @@ void Diagramm::paintEvent(QPaintEvent *)
     p.drawLines(gitter);
 
     if (!m_linie) {
+        QFont leise = font();
+        leise.setItalic(true);
         for (int i = 0; i < zeilen(); ++i) {
             const QRectF b = band(i, zeilen(), f, d);
             const qreal hoehe = b.height() / 4;
+            const QRectF balken(QPointF(f.left(), ganz(b.top() + hoehe, d)),
+                                QPointF(f.right(), ganz(b.bottom() - hoehe, d)));
+            if (m_werte[i].ohneAntworten) {
+                // No bar at all, and the words for it, so it never reads as a measured 0 %.
+                p.save();
+                p.setFont(leise);
+                p.setPen(Schrift.lighter(170));
+                p.drawText(balken.adjusted(Abstand + 1, -hoehe, 0, hoehe), Qt::AlignLeft | Qt::AlignVCenter,
+                           QFontMetricsF(leise).elidedText(m_leertext, Qt::ElideRight, balken.width()));
+                p.restore();
+                continue;
+            }
             const qreal rechts =
                 ganz(f.left() + f.width() * std::clamp(m_werte[i].prozent, 0.0, 100.0) / 100, d);
-            p.fillRect(QRectF(QPointF(f.left(), ganz(b.top() + hoehe, d)),
-                              QPointF(rechts, ganz(b.bottom() - hoehe, d))),
-                       Reihe);
+            p.fillRect(QRectF(balken.topLeft(), QPointF(rechts, balken.bottom())), Reihe);
         }
     }
 

@@ -17,6 +17,7 @@ struct Balken
 {
     QString name;
     double prozent = 0;
+    bool ohneAntworten = false; // nothing answered: no bar, and said so, unlike 0 %
 };
 
 struct Punkt
@@ -40,8 +41,10 @@ public:
                     const QDateTime &bis, int striche);
 
     QString titel() const { return m_titel; }
+    // What a bar without answers says, drawn and read ("keine Antworten").
+    void setzeLeertext(const QString &text);
     // The figures as a screen reader gets them: a row per bar or point, in column 0 its name (the
-    // country, the week's date), in column 1 its value ("67 %").
+    // country, the week's date), in column 1 its value ("67 %", or the text for no answers).
     int zeilen() const { return int(m_werte.size()); }
     static constexpr int Spalten = 2;
     QString zelle(int zeile, int spalte) const;
@@ -57,6 +60,7 @@ private:
         QString name;
         double prozent = 0;
         qint64 zeit = 0; // ms since the epoch, on the line
+        bool ohneAntworten = false;
     };
     // The plot area, on whole device pixels at scale d.
     QRectF flaeche(qreal d) const;
@@ -65,7 +69,7 @@ private:
     void geaendert();
 
     bool m_linie = false;
-    QString m_titel;
+    QString m_titel, m_leertext;
     QList<Wert> m_werte;
     qint64 m_von = 0, m_bis = 1;
     int m_striche = 2;

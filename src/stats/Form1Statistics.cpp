@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Talerjagd developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The main window's side of the answer log: every judged answer is appended, "Fehler üben" opens once
-// enough coins were missed and starts practice games, "?" > "Statistik" opens the window.
+// The main window's side of the answer log: every judged answer is appended and counted in the tally,
+// "Fehler üben" opens when a missed coin is due for review and starts practice games, "?" >
+// "Statistik" opens the window.
 
 #include "core/DataFiles.h"
 #include "core/Seams.h"
@@ -12,41 +13,87 @@
 #include "stats/rules/AnswerLog.h"
 #include "stats/rules/Statistics.h"
 #include "stats/rules/StatisticsTexts.h"
+#include "stats/rules/Tally.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
+#include <QtConcurrent/QtConcurrentRun>
+#include <utility>
 
 QString TForm1::statistikdatei() const
 {
     return datenpfad(statistik::Dateiname);
 }
 
-statistik::Log TForm1::leseStatistik()
+namespace {
+
+struct Gelesen
 {
-    const QString datei = statistikdatei();
-    if (!QFileInfo::exists(datei))
-        return {};
+    statistik::Strichliste liste;
+    int verworfen = 0;
+    bool gelesen = false;
     QString grund;
-    auto gelesen = statistik::dateiLesen(datei, &grund);
-    if (!gelesen) {
-        daten::meldeDateifehler(datei, grund);
-        return {};
+};
+
+} // namespace
+
+void TForm1::leseStrichlisteImHintergrund()
+{
+    if (m_strichliste || m_strichlisteLiest)
+        return;
+    const QString datei = statistikdatei();
+    const QFileInfo info(datei);
+    if (!info.exists()) {
+        m_strichliste.emplace();
+        aktualisiereFehlerUeben();
+        return;
     }
-    statistik::Log log = std::move(*gelesen);
-    if (log.verworfen > 0)
-        Logeintrag(QStringLiteral("%1: %2 besch\u00e4digte Zeilen \u00fcbersprungen")
-                       .arg(statistik::Dateiname)
-                       .arg(log.verworfen));
-    return log;
+    // Only what is in the file now: an answer given while it is read is appended after this part and
+    // waits in m_nachzutragen, so it counts once.
+    const qint64 bis = info.size();
+    m_strichlisteLiest = true;
+    const int lesung = ++m_strichlistenlesung;
+    QtConcurrent::run([datei, bis] {
+        Gelesen g;
+        const auto verworfen = statistik::dateiDurchgehen(
+            datei, bis, [&g](const statistik::Antwort &a) { g.liste.zaehle(a); }, {}, &g.grund);
+        g.gelesen = verworfen.has_value();
+        g.verworfen = verworfen.value_or(0);
+        return g;
+    }).then(this, [this, datei, lesung](Gelesen g) {
+        if (lesung != m_strichlistenlesung)
+            return;
+        m_strichlisteLiest = false;
+        if (!g.gelesen) {
+            // Nothing is lost: the file stays as it is, and new answers are appended to it.
+            if (Spiellaeuft)
+                dateifehlerNachDemSpiel(datei, g.grund);
+            else
+                daten::meldeDateifehler(datei, g.grund);
+        } else if (g.verworfen > 0) {
+            Logeintrag(QStringLiteral("%1: %2 besch\u00e4digte Zeilen \u00fcbersprungen")
+                           .arg(statistik::Dateiname)
+                           .arg(g.verworfen));
+        }
+        m_strichliste = std::move(g.liste);
+        for (const statistik::Antwort &a : std::exchange(m_nachzutragen, {}))
+            m_strichliste->zaehle(a);
+        aktualisiereFehlerUeben();
+        if (m_statistikfenster)
+            m_statistikfenster->strichlisteGeaendert();
+    });
 }
 
 void TForm1::verbindeStatistik()
 {
     connect(Statistik1, &QAction::triggered, this, &TForm1::Statistik1Click);
-    // Read on the first look at the menu, not at start-up: the log may be years long.
-    connect(Anzahl1, &QMenu::aboutToShow, this, &TForm1::pruefeFehlerUeben);
+    // The day may have turned since the last answer.
+    connect(Anzahl1, &QMenu::aboutToShow, this, [this] {
+        leseStrichlisteImHintergrund();
+        aktualisiereFehlerUeben();
+    });
 }
 
 void TForm1::statistikAnhaengen(const QList<statistik::Antwort> &antworten)
@@ -56,8 +103,10 @@ void TForm1::statistikAnhaengen(const QList<statistik::Antwort> &antworten)
     QList<QByteArray> zeilen;
     for (const statistik::Antwort &a : antworten) {
         zeilen.append(statistik::zeile(a));
-        if (a.verfehlt() && m_verfehlt)
-            m_verfehlt->insert(a.muenze);
+        if (m_strichliste)
+            m_strichliste->zaehle(a);
+        else if (m_strichlisteLiest)
+            m_nachzutragen.append(a);
     }
     // Open, append, close: a few microseconds per answer, nothing held open that a deletion or
     // another running copy of the game would trip over.
@@ -67,32 +116,73 @@ void TForm1::statistikAnhaengen(const QList<statistik::Antwort> &antworten)
         m_statistikFehlerGemeldet = true;
         dateifehlerNachDemSpiel(statistikdatei(), grund);
     }
-    if (m_verfehlt)
-        FehlerUeben1->setEnabled(m_verfehlt->size() >= statistik::Freigabe);
+    aktualisiereFehlerUeben();
+    if (m_statistikfenster && m_statistikfenster->isVisible())
+        m_statistikfenster->strichlisteGeaendert();
 }
 
-void TForm1::pruefeFehlerUeben()
+QHash<QString, Muenzref> TForm1::katalogMuenzen() const
 {
-    if (!m_verfehlt) {
-        QSet<QString> verfehlt;
-        for (const statistik::Antwort &a : leseStatistik().antworten) {
-            if (a.verfehlt())
-                verfehlt.insert(a.muenze);
-        }
-        m_verfehlt = std::move(verfehlt);
+    QHash<QString, Muenzref> katalog;
+    for (int art = 1; art <= Muenzartanzahl; ++art) {
+        const QStringList &dateien = spiel.Muenzdateien[std::size_t(art)];
+        for (int i = 0; i < dateien.size(); ++i)
+            katalog.insert(QString(dateien[i]).replace(QLatin1Char('\\'), QLatin1Char('/')),
+                           Muenzref{art, i});
     }
-    FehlerUeben1->setEnabled(m_verfehlt->size() >= statistik::Freigabe);
+    return katalog;
+}
+
+void TForm1::aktualisiereFehlerUeben()
+{
+    using namespace statistik;
+    QString titel = text(text::FehlerUeben);
+    QString hinweis;
+    qsizetype faellig = 0;
+    if (!m_strichliste) {
+        hinweis = text(text::WirdGelesen);
+    } else {
+        // The log names coins by file; a coin no longer in the catalog cannot be asked.
+        const QHash<QString, Muenzref> katalog = katalogMuenzen();
+        const auto imKatalog = [&katalog](const QString &m) { return katalog.contains(m); };
+        const qint64 heute = tagVon(seams::uhr().jetzt());
+        faellig = m_strichliste->faellig(heute, imKatalog).size();
+        if (faellig > 0) {
+            titel += QStringLiteral(" (%1)").arg(faellig);
+        } else if (const auto tag = m_strichliste->naechsterFaelligerTag(heute, imKatalog)) {
+            hinweis = text(text::NichtsFaelligBis) + QLatin1Char(' ') + datumText(*tag);
+        } else {
+            // Every missed coin learned, or gone from the catalog: nothing is planned.
+            hinweis = text(m_strichliste->verschiedeneVerfehlte() > 0 ? text::UebungLeer
+                                                                      : text::NochNichtsVerfehlt);
+        }
+    }
+    // The menu gave the item its letter when it opened; a new count keeps it.
+    const QString alt = FehlerUeben1->text();
+    if (OhneKuerzel(alt) != titel) {
+        const qsizetype stelle = alt.indexOf(QLatin1Char('&'));
+        if (stelle >= 0 && titel.startsWith(OhneKuerzel(alt.left(stelle + 2))))
+            titel.insert(stelle, QLatin1Char('&'));
+        FehlerUeben1->setText(titel);
+    }
+    FehlerUeben1->setToolTip(hinweis);
+    FehlerUeben1->setStatusTip(hinweis);
+    FehlerUeben1->setEnabled(faellig > 0);
 }
 
 void TForm1::statistikGeloescht()
 {
-    m_verfehlt = QSet<QString>();
-    pruefeFehlerUeben();
+    // A reading still running counts no more: the file it reads is gone.
+    ++m_strichlistenlesung;
+    m_strichlisteLiest = false;
+    m_nachzutragen.clear();
+    m_strichliste.emplace();
+    aktualisiereFehlerUeben();
 }
 
 void TForm1::FehlerUeben1Click(int ausloesertag)
 {
-    pruefeFehlerUeben();
+    aktualisiereFehlerUeben();
     if (!FehlerUeben1->isEnabled())
         return;
     // Like the pre-euro game: the coins are given, so the coin-value menu has nothing to say.
@@ -108,35 +198,17 @@ void TForm1::FehlerUeben1Click(int ausloesertag)
 
 void TForm1::starteUebung()
 {
-    const QList<statistik::Antwort> log = leseStatistik().antworten;
-    // The log names coins by file; a coin no longer in the catalog cannot be asked.
-    QHash<QString, Muenzref> katalog;
-    for (int art = 1; art <= Muenzartanzahl; ++art) {
-        const QStringList &dateien = spiel.Muenzdateien[std::size_t(art)];
-        for (int i = 0; i < dateien.size(); ++i)
-            katalog.insert(QString(dateien[i]).replace(QLatin1Char('\\'), QLatin1Char('/')),
-                           Muenzref{art, i});
-    }
-    const QList<statistik::Uebungsmuenze> menge = statistik::uebungsmenge(
-        log, seams::uhr().jetzt(), [&katalog](const QString &m) { return katalog.contains(m); });
-    const QStringList gezogen = statistik::uebungZiehen(menge, statistik::Uebungsgroesse,
-                                                        [](int n) { return seams::zufall().random(n); });
-    // Whose latest answer was right: one more right answer takes the coin out of the set.
-    QHash<QString, bool> zuletztRichtig;
-    for (const QString &m : gezogen)
-        zuletztRichtig.insert(m, false);
-    qsizetype offen = zuletztRichtig.size();
-    QSet<QString> gesehen;
-    for (auto it = log.crbegin(); it != log.crend() && offen > 0; ++it) {
-        if (it->uebersprungen() || !zuletztRichtig.contains(it->muenze) || gesehen.contains(it->muenze))
-            continue;
-        gesehen.insert(it->muenze);
-        zuletztRichtig[it->muenze] = it->richtig;
-        --offen;
-    }
     QList<quiz::Quiz::Uebungsmuenze> muenzen;
-    for (const QString &m : gezogen)
-        muenzen.append({katalog.value(m), zuletztRichtig.value(m)});
+    if (m_strichliste) {
+        const QHash<QString, Muenzref> katalog = katalogMuenzen();
+        const QList<statistik::Faellig> faellig =
+            m_strichliste->faellig(statistik::tagVon(seams::uhr().jetzt()),
+                                   [&katalog](const QString &m) { return katalog.contains(m); });
+        // A coin in its last box that is known once more is learned: it leaves the practice set.
+        for (const statistik::Faellig &f :
+             statistik::uebungsfolge(faellig, *m_strichliste, statistik::Uebungsgroesse))
+            muenzen.append({katalog.value(f.muenze), f.letztesFach});
+    }
     const quiz::Befehle b = m_quiz->uebungsspiel(muenzen);
     if (b.gestartet)
         layoutUeberblick();
@@ -152,7 +224,7 @@ void TForm1::Statistik1Click()
         m_statistikfenster = new TForm9(
             {.datenordner = Programmordner,
              .text = [this](int n) { return text(n); },
-             .leseAntworten = [this] { return leseStatistik().antworten; },
+             .strichliste = [this] { return strichliste(); },
              .laenderkuerzel = [this] { return spiel.Laenderkuerzel; },
              .landname =
                  [this](const QString &kuerzel) {
@@ -162,13 +234,14 @@ void TForm1::Statistik1Click()
             this);
         connect(m_statistikfenster, &TForm9::statistikGeloescht, this, &TForm1::statistikGeloescht);
     }
+    leseStrichlisteImHintergrund();
     m_statistikfenster->oeffnen();
 }
 
 void TForm1::statistikUebersetzen()
 {
     Statistik1->setText(text(statistik::text::Statistik) + QStringLiteral("\tF12"));
-    FehlerUeben1->setText(text(statistik::text::FehlerUeben));
+    aktualisiereFehlerUeben();
     if (m_statistikfenster)
         m_statistikfenster->Uebersetzen();
 }

@@ -15,13 +15,16 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <utility>
 
@@ -80,6 +83,13 @@ TForm9::TForm9(Statistikbezug bezug, QWidget *parent)
     filterzeile->addWidget(Zeitraumfilter);
     filterzeile->addSpacing(16);
     filterzeile->addWidget(Zusammenfassung, 1);
+    Rechnet = new QProgressBar(this);
+    Rechnet->setObjectName(QStringLiteral("Rechnet"));
+    Rechnet->setRange(0, 0); // no end known: the reading goes by blocks of a file of any length
+    Rechnet->setTextVisible(false);
+    Rechnet->setMaximumWidth(120);
+    Rechnet->hide();
+    filterzeile->addWidget(Rechnet);
     spalten->addLayout(filterzeile);
 
     Seiten = new QStackedWidget(this);
@@ -165,17 +175,29 @@ QString TForm9::sprachtext(int n) const
 
 void TForm9::oeffnen()
 {
-    if (m_bezug.leseAntworten)
-        zeigeAntworten(m_bezug.leseAntworten());
+    // Filled before it is shown, so that its first picture has the figures.
+    aktualisieren();
     show();
     raise();
     activateWindow();
 }
 
-void TForm9::zeigeAntworten(QList<statistik::Antwort> antworten)
+void TForm9::strichlisteGeaendert()
 {
-    m_antworten = std::move(antworten);
-    aktualisieren();
+    const statistik::Filter f = filter();
+    if (isVisible() && f.spielarten.isEmpty() && f.ab == 0)
+        aktualisieren();
+}
+
+QString TForm9::logdatei() const
+{
+    return m_bezug.datenordner.isEmpty() ? QString() : daten::pfad(m_bezug.datenordner, statistik::Dateiname);
+}
+
+bool TForm9::logLeer() const
+{
+    const statistik::Strichliste *s = m_bezug.strichliste ? m_bezug.strichliste() : nullptr;
+    return !s || s->leer();
 }
 
 statistik::Filter TForm9::filter() const
@@ -243,17 +265,59 @@ QString TForm9::landname(const QString &kuerzel) const
     return m_bezug.landname ? m_bezug.landname(kuerzel) : kuerzel;
 }
 
+void TForm9::beschaeftigt(int textnummer)
+{
+    const QString t = sprachtext(textnummer);
+    Rechnet->setAccessibleName(t);
+    Rechnet->show();
+    Zusammenfassung->setText(t);
+    Exportieren1->setEnabled(false);
+    if (!m_gezeigt) {
+        Leerhinweis->setText(t);
+        Seiten->setCurrentIndex(0);
+    }
+}
+
 void TForm9::aktualisieren()
 {
     using namespace statistik;
     const Filter f = filter();
-    const QList<Quote> laender = quoteProLand(m_antworten, f);
-    const Bilanz summe = bilanz(m_antworten, f);
+    const int auswertung = ++m_auswertung;
+    if (f.spielarten.isEmpty() && f.ab == 0) {
+        const Strichliste *s = m_bezug.strichliste ? m_bezug.strichliste() : nullptr;
+        if (s)
+            zeige(*s);
+        else
+            beschaeftigt(text::WirdGelesen); // the main window says when its tally is there
+        return;
+    }
+    // A filter needs the answers themselves: read block by block beside the open window.
+    beschaeftigt(text::Rechnet);
+    QtConcurrent::run([datei = logdatei(), f] {
+        Strichliste s;
+        if (!datei.isEmpty())
+            (void)dateiDurchgehen(datei, -1, [&](const Antwort &a) {
+                if (f.passt(a))
+                    s.zaehle(a);
+            });
+        return s;
+    }).then(this, [this, auswertung](const Strichliste &s) {
+        if (auswertung == m_auswertung)
+            zeige(s);
+    });
+}
+
+void TForm9::zeige(const statistik::Strichliste &s)
+{
+    using namespace statistik;
+    Rechnet->hide();
+    const Bilanz summe = s.bilanz();
     const int gesamt = summe.beantwortet;
     Exportieren1->setEnabled(gesamt > 0);
-    Loeschen1->setEnabled(!m_antworten.isEmpty());
+    Loeschen1->setEnabled(!logLeer());
+    m_gezeigt = gesamt > 0;
     if (gesamt == 0) {
-        Leerhinweis->setText(sprachtext(m_antworten.isEmpty() ? text::Leer : text::AuswahlLeer));
+        Leerhinweis->setText(sprachtext(logLeer() ? text::Leer : text::AuswahlLeer));
         Zusammenfassung->clear();
         Seiten->setCurrentIndex(0);
         return;
@@ -267,42 +331,51 @@ void TForm9::aktualisieren()
     if (summe.uebersprungen > 0)
         zusammenfassung +=
             QStringLiteral(" \u00b7 %1 %2").arg(summe.uebersprungen).arg(sprachtext(text::Uebersprungen));
+    // The days the figures cover, from the first answer to the last.
+    const qint64 erster = s.ersterTag().value_or(0), letzter = s.letzterTag().value_or(0);
+    const qint64 tage = letzter - erster + 1;
+    zusammenfassung +=
+        QStringLiteral(" \u00b7 %1 %2 (%3 \u2013 %4)")
+            .arg(tage)
+            .arg(sprachtext(tage == 1 ? text::Tag : text::Tage), datumText(erster), datumText(letzter));
     Zusammenfassung->setText(zusammenfassung);
 
-    // Countries top to bottom as the country buttons stand.
-    QList<Quote> geordnet = laender;
-    const QStringList kuerzel = m_bezug.laenderkuerzel ? m_bezug.laenderkuerzel() : QStringList();
-    // A code the catalog no longer knows goes last.
-    auto platz = [&kuerzel](const Quote &q) {
-        const qsizetype i = kuerzel.indexOf(q.schluessel);
-        return i < 0 ? kuerzel.size() : i;
-    };
-    std::stable_sort(geordnet.begin(), geordnet.end(),
-                     [&platz](const Quote &x, const Quote &y) { return platz(x) < platz(y); });
+    // Every country top to bottom as the country buttons stand, one without answers said so; a code
+    // the catalog no longer knows goes last.
+    QStringList kuerzel = m_bezug.laenderkuerzel ? m_bezug.laenderkuerzel() : QStringList();
+    QHash<QString, Quote> nachLand;
+    for (const Quote &q : s.quoteProLand()) {
+        nachLand.insert(q.schluessel, q);
+        if (!kuerzel.contains(q.schluessel))
+            kuerzel.append(q.schluessel);
+    }
     QList<diagramm::Balken> balken;
-    for (const Quote &q : std::as_const(geordnet))
-        balken.append({landname(q.schluessel), q.prozent()});
+    for (const QString &k : std::as_const(kuerzel)) {
+        const auto q = nachLand.constFind(k);
+        balken.append({landname(k), q == nachLand.cend() ? 0.0 : q->prozent(), q == nachLand.cend()});
+    }
 
-    const QList<Quote> wochen = quoteProWoche(m_antworten, f);
+    const QList<Quote> wochen = s.quoteProWoche();
     QList<diagramm::Punkt> punkte;
     for (const Quote &q : wochen)
         punkte.append({alsDatum(q.schluessel), q.prozent()});
     const QDateTime erste = alsDatum(wochen.constFirst().schluessel),
                     letzte = alsDatum(wochen.constLast().schluessel);
 
+    Laenderdiagramm->setzeLeertext(sprachtext(text::KeineAntworten));
     Laenderdiagramm->zeigeBalken(sprachtext(text::QuoteJeLand), balken);
     // A single week still gets a span to stand in.
     Wochendiagramm->zeigeLinie(sprachtext(text::QuoteJeWoche), punkte, erste.addDays(-3),
                                std::max(letzte, erste).addDays(3), std::clamp(int(wochen.size()) + 1, 2, 8));
 
     Verwechslungsliste->clear();
-    for (const Verwechslung &v : verwechslungen(m_antworten, f, Verwechslungsanzahl))
+    for (const Verwechslung &v : s.verwechslungen(Verwechslungsanzahl))
         Verwechslungsliste->addItem(QStringLiteral("%1 \u2192 %2: %3 \u00d7")
                                         .arg(landname(v.land), landname(v.antwort))
                                         .arg(v.anzahl));
 
     Muenzliste->clear();
-    for (const Quote &q : meistVerfehlt(m_antworten, f, Muenzenanzahl)) {
+    for (const Quote &q : s.meistVerfehlt(Muenzenanzahl)) {
         const QString land = q.schluessel.section(QLatin1Char('/'), 0, 0);
         QString name = q.schluessel.section(QLatin1Char('/'), 1);
         name = name.left(name.lastIndexOf(QLatin1Char('.'))).replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -331,9 +404,17 @@ void TForm9::Exportieren1Click()
     // What the window shows: the answers under the current filter, in the log's own format.
     const statistik::Filter f = filter();
     QByteArray inhalt = statistik::Kopfzeile + '\n';
-    for (const statistik::Antwort &a : std::as_const(m_antworten)) {
-        if (f.passt(a))
-            inhalt += statistik::zeile(a) + '\n';
+    QString grund;
+    if (!logdatei().isEmpty() && QFileInfo::exists(logdatei()) &&
+        !statistik::dateiDurchgehen(
+            logdatei(), -1,
+            [&](const statistik::Antwort &a) {
+                if (f.passt(a))
+                    inhalt += statistik::zeile(a) + '\n';
+            },
+            {}, &grund)) {
+        daten::meldeDateifehler(logdatei(), grund);
+        return;
     }
     daten::bytesSchreibenOderMelden(ziel, inhalt);
 }
@@ -353,5 +434,6 @@ void TForm9::Loeschen1Click()
         return;
     }
     emit statistikGeloescht();
-    zeigeAntworten({});
+    m_gezeigt = false;
+    aktualisieren();
 }

@@ -5,6 +5,7 @@
 // up, the coins missed most, a filter by game kind and period, deleting and exporting the log.
 
 #include "stats/rules/Statistics.h"
+#include "stats/rules/Tally.h"
 #include "windows/Nebenfenster.h"
 
 #include <QHash>
@@ -15,6 +16,7 @@ class Diagramm;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QAction;
 class QStackedWidget;
@@ -26,8 +28,8 @@ struct Statistikbezug
     QString datenordner;
     // Text N of the main window's language.
     std::function<QString(int)> text;
-    // The answer log as the main window reads it (a damaged file is reported there).
-    std::function<QList<statistik::Antwort>()> leseAntworten;
+    // The main window's tally of the whole log; nothing while it is still being read.
+    std::function<const statistik::Strichliste *()> strichliste;
     // The country codes in the order of the country buttons, and a code's name in the language.
     std::function<QStringList()> laenderkuerzel;
     std::function<QString(const QString &)> landname;
@@ -39,10 +41,10 @@ class TForm9 : public Nebenfenster
 public:
     explicit TForm9(Statistikbezug bezug, QWidget *parent = nullptr);
 
-    // Reads the log again and shows the window.
+    // Shows the window with the figures of the log under the current filter.
     void oeffnen();
-    // Shows these answers (the log as read) under the current filter.
-    void zeigeAntworten(QList<statistik::Antwort> antworten);
+    // The main window's tally has been read or has counted an answer.
+    void strichlisteGeaendert();
     void Uebersetzen();
     // The filter the two combo boxes describe, at the game clock's now.
     statistik::Filter filter() const;
@@ -57,6 +59,8 @@ public:
     QComboBox *Spielartfilter = nullptr, *Zeitraumfilter = nullptr;
     QLabel *Spielartlabel = nullptr, *Zeitraumlabel = nullptr, *Zusammenfassung = nullptr,
            *Leerhinweis = nullptr;
+    // Busy while figures are still coming: the first reading of the log, or a filter's.
+    QProgressBar *Rechnet = nullptr;
     QStackedWidget *Seiten = nullptr;
     Diagramm *Laenderdiagramm = nullptr, *Wochendiagramm = nullptr;
     QLabel *Verwechslungstitel = nullptr, *Muenzentitel = nullptr;
@@ -70,9 +74,15 @@ signals:
 private:
     QString sprachtext(int n) const;
     void aktualisieren();
+    void zeige(const statistik::Strichliste &s);
+    void beschaeftigt(int textnummer);
     void fuelleSpielarten();
     QString landname(const QString &kuerzel) const;
+    QString logdatei() const;
+    bool logLeer() const;
 
     Statistikbezug m_bezug;
-    QList<statistik::Antwort> m_antworten;
+    // Which filter's figures are awaited; an answer for an earlier one is dropped.
+    int m_auswertung = 0;
+    bool m_gezeigt = false; // figures on the page (else its hint)
 };

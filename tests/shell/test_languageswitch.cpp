@@ -385,6 +385,8 @@ void LanguageSwitchTest::actionCommandKeepsItsStateInEveryGameKind()
     SkriptMeldungen meldungen;
     QVERIFY(erzeugeFenster());
     Form1->show();
+    // The answer log is read once the window stands; the practice game opens when it has been.
+    QTRY_VERIFY(Form1->strichliste());
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     for (QAction *a : Form1->levelItems())

@@ -3,6 +3,7 @@
 // The answer log's lines and what the statistics and the practice game read from it.
 
 #include "stats/rules/Statistics.h"
+#include "stats/rules/Tally.h"
 
 #include <QtTest>
 
@@ -206,59 +207,117 @@ private slots:
         QCOMPARE(verwechslungen(log, {}, 10), (QList<Verwechslung>{{"MT", "SM", 1}}));
         QCOMPARE(meistVerfehlt(log, {}, 10), (QList<Quote>{{"Malta/10c.emf", 0, 1}, {"Malta/2c.emf", 2, 3}}));
         QCOMPARE(verschiedeneVerfehlte(log), 2);
-        const QList<Uebungsmuenze> menge = uebungsmenge(log, Tag, [](const QString &) { return true; });
-        QCOMPARE(menge.size(), 1);
-        QCOMPARE(menge[0].muenze, QStringLiteral("Malta/10c.emf"));
+        // Both misses are due tomorrow; the coins only skipped or always known are not planned.
+        const QList<Faellig> morgen = strichliste(log).faellig(qint64(Tag) + 1, {});
+        QCOMPARE(morgen.size(), 2);
+        QCOMPARE(morgen[0].muenze, QStringLiteral("Malta/10c.emf"));
+        QCOMPARE(morgen[1].muenze, QStringLiteral("Malta/2c.emf"));
         QVERIFY(uebersprungen.uebersprungen() && !uebersprungen.verfehlt());
         QVERIFY(!freischuss.uebersprungen() && freischuss.verfehlt());
     }
 
-    void uebungsmengeUndZiehung()
+    void wiederholungNachTagen_data()
+    {
+        // Answers to one coin as "day letter": F missed, R right, S left unanswered, J the free shot.
+        QTest::addColumn<QString>("verlauf");
+        QTest::addColumn<int>("fach");
+        QTest::addColumn<int>("faellig"); // day; -1: not planned
+        QTest::newRow("never missed") << "0R 3R" << 0 << -1;
+        QTest::newRow("a miss is due the next day") << "0F" << 1 << 1;
+        QTest::newRow("the free shot is a miss") << "0J" << 1 << 1;
+        QTest::newRow("right the same day changes nothing") << "0F 0R 0R" << 1 << 1;
+        QTest::newRow("skipped changes nothing") << "0F 1S" << 1 << 1;
+        QTest::newRow("right when due: 3 days") << "0F 1R" << 2 << 4;
+        QTest::newRow("right before it is due changes nothing") << "0F 1R 2R 3R" << 2 << 4;
+        QTest::newRow("the boxes grow 1, 3, 7, 16, 35") << "0F 1R 4R 11R 27R" << 5 << 62;
+        QTest::newRow("late, one box on all the same") << "0F 30R" << 2 << 33;
+        QTest::newRow("known after the last box: learned") << "0F 1R 4R 11R 27R 62R" << 0 << -1;
+        QTest::newRow("a miss starts again") << "0F 1R 4R 11R 12F" << 1 << 13;
+        QTest::newRow("a miss after being learned") << "0F 1R 4R 11R 27R 62R 70F" << 1 << 71;
+    }
+
+    void wiederholungNachTagen()
+    {
+        QFETCH(QString, verlauf);
+        QFETCH(int, fach);
+        QFETCH(int, faellig);
+        QList<Antwort> log;
+        for (const QString &schritt : verlauf.split(QLatin1Char(' '))) {
+            const double zeit = Tag + schritt.chopped(1).toInt() + 0.5;
+            const QChar was = schritt.back();
+            log << Antwort{zeit,       1,   "Malta/1c.emf", "MT", was == 'F' ? "SM" : was == 'S' ? "" : "MT",
+                           was == 'R', 1000};
+        }
+        const Strichliste s = strichliste(log);
+        const Wiederholung w = s.muenze("Malta/1c.emf")->wiederholung;
+        QCOMPARE(w.fach, fach);
+        if (faellig < 0) {
+            QVERIFY(!w.geplant());
+            QVERIFY(s.faellig(qint64(Tag) + 400, {}).isEmpty());
+            return;
+        }
+        QCOMPARE(w.faellig, qint64(Tag) + faellig);
+        // Due from that day on, not the day before.
+        QVERIFY(s.faellig(qint64(Tag) + faellig - 1, {}).isEmpty());
+        QCOMPARE(s.faellig(qint64(Tag) + faellig, {}).size(), 1);
+        QCOMPARE(s.faellig(qint64(Tag) + faellig + 5, {}).constFirst().ueberfaellig, 5);
+        QCOMPARE(s.naechsterFaelligerTag(qint64(Tag) + faellig - 1, {}),
+                 std::optional(qint64(Tag) + faellig));
+    }
+
+    // Today's review: due coins only, most overdue first, none gone from the catalog; the next due day
+    // when none is due.
+    void faelligeMuenzen()
+    {
+        const QList<Antwort> log{
+            antwort("Malta/1c.emf", "MT", "SM", Tag - 9),   // due 8 days ago
+            antwort("Malta/2c.emf", "MT", "SM", Tag - 3),   // due 2 days ago
+            antwort("Malta/5c.emf", "MT", "SM", Tag - 1),   // due today
+            antwort("Malta/10c.emf", "MT", "SM", Tag),      // due tomorrow
+            antwort("Malta/alt.emf", "MT", "SM", Tag - 20), // no longer in the catalog
+            antwort("Malta/gut.emf", "MT", "MT", Tag - 20), // never missed
+        };
+        const Strichliste s = strichliste(log);
+        const auto imKatalog = [](const QString &m) { return m != QLatin1String("Malta/alt.emf"); };
+        const QList<Faellig> heute = s.faellig(qint64(Tag), imKatalog);
+        QCOMPARE(heute, (QList<Faellig>{{"Malta/1c.emf", "MT", 8, false},
+                                        {"Malta/2c.emf", "MT", 2, false},
+                                        {"Malta/5c.emf", "MT", 0, false}}));
+        QCOMPARE(s.naechsterFaelligerTag(qint64(Tag), imKatalog), std::optional(qint64(Tag) + 1));
+        QCOMPARE(s.faellig(qint64(Tag) - 30, imKatalog), QList<Faellig>{});
+        QCOMPARE(s.naechsterFaelligerTag(qint64(Tag) + 1, [](const QString &) { return false; }),
+                 std::nullopt);
+    }
+
+    // The practice game takes the due coins and sets countries the player confuses side by side.
+    void uebungMischtVerwechselteLaender()
     {
         QList<Antwort> log;
-        for (int i = 0; i < 30; ++i)
-            log << antwort(QStringLiteral("Land/%1.emf").arg(i, 2, 10, QLatin1Char('0')), "DE", "AT",
-                           Tag - i);
-        // Two right answers in a row after the miss: learned.
-        log << antwort("Land/00.emf", "DE", "DE") << antwort("Land/00.emf", "DE", "DE");
-        // Right, wrong, right: still to practise.
-        log << antwort("Land/01.emf", "DE", "DE") << antwort("Land/01.emf", "DE", "AT")
-            << antwort("Land/01.emf", "DE", "DE");
-        // Never missed: not in the set.
-        log << antwort("Land/gut.emf", "DE", "DE");
-        const auto imKatalog = [](const QString &m) { return m != QLatin1String("Land/29.emf"); };
-
-        const QList<Uebungsmuenze> menge = uebungsmenge(log, Tag, imKatalog);
+        // Slovak coins taken for Slovenian ones and back, a few Maltese coins missed on their own, an
+        // Austrian coin missed today.
+        for (int i = 0; i < 3; ++i) {
+            log << antwort(QStringLiteral("Slowakei/%1.emf").arg(i), "SK", "SI", Tag - 10 + i);
+            log << antwort(QStringLiteral("Slowenien/%1.emf").arg(i), "SI", "SK", Tag - 5 + i);
+            log << antwort(QStringLiteral("Malta/%1.emf").arg(i), "MT", "CY", Tag - 12 + i);
+        }
+        log << antwort("Oesterreich/neu.emf", "AT", "DE", Tag);
+        const Strichliste s = strichliste(log);
+        const QList<Faellig> faellig = s.faellig(qint64(Tag), {});
+        QCOMPARE(faellig.size(), 9); // the Austrian coin waits for tomorrow
+        const QList<Faellig> folge = uebungsfolge(faellig, s, Uebungsgroesse);
         QStringList muenzen;
-        for (const auto &m : menge)
-            muenzen << m.muenze;
-        QCOMPARE(menge.size(), 28);
-        QVERIFY(!muenzen.contains("Land/00.emf"));
-        QVERIFY(!muenzen.contains("Land/29.emf")); // gone from the catalog
-        QVERIFY(!muenzen.contains("Land/gut.emf"));
-        QCOMPARE(menge[0].muenze, QStringLiteral("Land/01.emf"));
-        QCOMPARE(menge[0].fehler, 2);
-        // Two misses weigh more than one; a recent miss more than an old one.
-        QVERIFY(menge[0].gewicht > menge[1].gewicht);
-        QVERIFY(menge[1].gewicht > menge[27].gewicht);
-        QCOMPARE(verschiedeneVerfehlte(log), 30);
-
-        int aufrufe = 0;
-        const QStringList gezogen = uebungZiehen(menge, Uebungsgroesse, [&](int n) {
-            ++aufrufe;
-            return (aufrufe * 7919) % n;
-        });
-        QCOMPARE(gezogen.size(), Uebungsgroesse);
-        QCOMPARE(QSet<QString>(gezogen.cbegin(), gezogen.cend()).size(), Uebungsgroesse);
-        for (const QString &g : gezogen)
-            QVERIFY(muenzen.contains(g));
-        QCOMPARE(uebungZiehen(menge.mid(0, 3), Uebungsgroesse, [](int) { return 0; }).size(), 3);
-
-        // The draw follows the weights: with r at the top of the range, the last coin is picked.
-        const QList<Uebungsmuenze> zwei{{"a", 1, 0, 1.0}, {"b", 3, 0, 3.0}};
-        QCOMPARE(uebungZiehen(zwei, 1, [](int n) { return n - 1; }), QStringList{"b"});
-        QCOMPARE(uebungZiehen(zwei, 1, [](int) { return 999; }), QStringList{"a"});
-        QCOMPARE(uebungZiehen(zwei, 1, [](int) { return 1000; }), QStringList{"b"});
+        for (const Faellig &f : folge)
+            muenzen << f.muenze;
+        // The most overdue first; each Slovak coin beside a Slovenian one; Malta's coins apart while
+        // another country can stand between them.
+        QCOMPARE(muenzen, (QStringList{"Malta/0.emf", "Slowakei/0.emf", "Slowenien/0.emf", "Slowakei/1.emf",
+                                       "Slowenien/1.emf", "Slowakei/2.emf", "Slowenien/2.emf", "Malta/1.emf",
+                                       "Malta/2.emf"}));
+        // At most as many as asked: the most overdue ones.
+        QStringList vier;
+        for (const Faellig &f : uebungsfolge(faellig, s, 4))
+            vier << f.muenze;
+        QCOMPARE(vier, (QStringList{"Malta/0.emf", "Slowakei/0.emf", "Malta/1.emf", "Malta/2.emf"}));
     }
 };
 

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -56,8 +57,10 @@ QString text(int n)
     return QStringLiteral("Text %1").arg(n);
 }
 
-// "8 answers · 38 % right" in the test language, with " · 1 skipped" when a coin went unanswered.
-QString zusammenfassung(int antworten, int prozent, int uebersprungen = 0)
+// "8 answers · 38 % right" in the test language, with " · 1 skipped" when a coin went unanswered,
+// then the days covered: " · 8 days (14.12.2026 – 21.12.2026)".
+QString zusammenfassung(int antworten, int prozent, int uebersprungen, int tage, const char *von,
+                        const char *bis = "21.12.2026")
 {
     QString t = QStringLiteral("%1 %2 \u00b7 %3 % %4")
                     .arg(antworten)
@@ -66,7 +69,10 @@ QString zusammenfassung(int antworten, int prozent, int uebersprungen = 0)
                     .arg(text(statistik::text::Richtig));
     if (uebersprungen > 0)
         t += QStringLiteral(" \u00b7 %1 %2").arg(uebersprungen).arg(text(statistik::text::Uebersprungen));
-    return t;
+    return t + QStringLiteral(" \u00b7 %1 %2 (%3 \u2013 %4)")
+                   .arg(tage)
+                   .arg(text(tage == 1 ? statistik::text::Tag : statistik::text::Tage), QLatin1String(von),
+                        QLatin1String(bis));
 }
 
 // The chart's accessible name, then its table's rows as "name: value".
@@ -100,6 +106,9 @@ private slots:
     void cleanup();
     void showsTheFiguresOfTheLog();
     void emptyLogShowsAHintInsteadOfCharts();
+    void filterLeavingNothingSaysSo();
+    void countryWithoutAnswersIsNotZeroPercent();
+    void answersDuringTheFirstReadingCountOnce();
     void gameKindFilterSaysWhatTheLevelMenuSays_data();
     void gameKindFilterSaysWhatTheLevelMenuSays();
     void deleteOnlyAfterConfirmation_data();
@@ -108,8 +117,8 @@ private slots:
     void swappedCoinIsSkippedNotMissed();
     void failedAppendIsReportedOnceAndTheGameGoesOn_data();
     void failedAppendIsReportedOnceAndTheGameGoesOn();
-    void practiceOpensAtTenMissedCoins_data();
-    void practiceOpensAtTenMissedCoins();
+    void practiceOpensWhenACoinIsDue_data();
+    void practiceOpensWhenACoinIsDue();
     void practiceChosenFromTheLevelMenu_data();
     void practiceChosenFromTheLevelMenu();
     void practiceGameMakesNoHighscoreEntryAndNoUnlock();
@@ -124,8 +133,8 @@ private:
     Spaltenmenue *oeffneLevel(bool maus = false);
     // "Fehler üben" as a screen reader finds it in the open menu.
     QAccessibleInterface *uebungImMenue() const;
-    // Drawn and read as open or locked.
-    void pruefeUebung(bool offen);
+    // Drawn and read as open or locked, with the number due in its caption and, greyed, the reason.
+    void pruefeUebung(bool offen, int faellig = -1, const QString &hinweis = {});
     // Opens "Level" and chooses "Fehler üben" by mouse, letter or the screen reader's press.
     void waehleUebung(const QString &weg);
 
@@ -178,7 +187,11 @@ TForm9 *StatisticsWindowTest::oeffne()
 {
     QTest::keyClick(Form1, Qt::Key_F12);
     TForm9 *f = Form1->statistikfenster();
-    return f && f->isVisible() ? f : nullptr;
+    // The log is read beside the open window; the busy mark goes when its figures are there.
+    if (!f || !f->isVisible() ||
+        !QTest::qWaitFor([&] { return Form1->strichliste() && !f->Rechnet->isVisible(); }))
+        return nullptr;
+    return f;
 }
 
 void StatisticsWindowTest::antworte(bool richtig)
@@ -206,7 +219,11 @@ Spaltenmenue *StatisticsWindowTest::oeffneLevel(bool maus)
     else
         QTest::keyClick(Form1, kuerzel::buchstabe(Form1->Anzahl1->title()).toLatin1(), Qt::AltModifier);
     auto *seite = Form1->Anzahl1->findChild<Spaltenmenue *>();
-    return QTest::qWaitFor([&] { return Form1->Anzahl1->isVisible() && seite->hasFocus(); }) ? seite : nullptr;
+    // The answer log is read once the window stands; the menu follows when it is.
+    return QTest::qWaitFor(
+               [&] { return Form1->Anzahl1->isVisible() && seite->hasFocus() && Form1->strichliste(); })
+               ? seite
+               : nullptr;
 }
 
 QAccessibleInterface *StatisticsWindowTest::uebungImMenue() const
@@ -214,19 +231,28 @@ QAccessibleInterface *StatisticsWindowTest::uebungImMenue() const
     QAccessibleInterface *menue = QAccessible::queryAccessibleInterface(Form1->Anzahl1);
     for (int i = 0; menue && i < menue->childCount(); ++i) {
         QAccessibleInterface *c = menue->child(i);
-        if (c && c->text(QAccessible::Name) == text(statistik::text::FehlerUeben))
+        if (c && c->text(QAccessible::Name).startsWith(text(statistik::text::FehlerUeben)))
             return c;
     }
     return nullptr;
 }
 
-void StatisticsWindowTest::pruefeUebung(bool offen)
+void StatisticsWindowTest::pruefeUebung(bool offen, int faellig, const QString &hinweis)
 {
     Spaltenmenue *level = oeffneLevel();
     QVERIFY(level);
     QAccessibleInterface *item = uebungImMenue();
     QVERIFY2(item, "the level menu does not list the practice game");
     QCOMPARE(item->state().disabled, !offen);
+    const QString titel =
+        text(statistik::text::FehlerUeben) + (faellig > 0 ? QStringLiteral(" (%1)").arg(faellig) : QString());
+    if (faellig >= 0)
+        QCOMPARE(item->text(QAccessible::Name), titel);
+    // Greyed, it says why: as its tooltip, and to a screen reader as its description.
+    if (!hinweis.isEmpty()) {
+        QCOMPARE(item->text(QAccessible::Description), hinweis);
+        QCOMPARE(Form1->FehlerUeben1->toolTip(), hinweis);
+    }
     QCOMPARE(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), offen);
     const QRect platz(level->mapFromGlobal(item->rect().topLeft()), item->rect().size());
     int gezeichnet = -1;
@@ -236,7 +262,9 @@ void StatisticsWindowTest::pruefeUebung(bool offen)
     }
     QVERIFY(gezeichnet >= 0);
     const QStyleOptionMenuItem o = level->stiloption(gezeichnet);
-    QCOMPARE(OhneKuerzel(o.text), text(statistik::text::FehlerUeben));
+    QVERIFY(OhneKuerzel(o.text).startsWith(text(statistik::text::FehlerUeben)));
+    if (faellig >= 0)
+        QCOMPARE(OhneKuerzel(o.text), titel);
     QCOMPARE(bool(o.state & QStyle::State_Enabled), offen);
     // Its letter is its own in the menu.
     const QChar buchstabe = kuerzel::buchstabe(level->action(gezeichnet)->text());
@@ -284,13 +312,13 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
     TForm9 *f = oeffne();
     QVERIFY(f);
     QCOMPARE(f->Seiten->currentIndex(), 1);
-    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(8, 38));
+    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(8, 38, 0, 8, "14.12.2026"));
     // The damaged line is skipped and named once in the game's log.
     QCOMPARE(Form1->LogMemo().filter(QStringLiteral("Statistik.csv: 1 ")).size(), 1);
 
     // The charts as a screen reader reads them: countries top to bottom as the country buttons
     // stand, then the weeks in order.
-    QCOMPARE(diagrammtabelle(f->Laenderdiagramm),
+    QCOMPARE(diagrammtabelle(f->Laenderdiagramm).mid(0, 4),
              (QStringList{"Text 198", "Deutschland: 25 %", "Malta: 67 %", "San Marino: 0 %"}));
     QCOMPARE(diagrammtabelle(f->Wochendiagramm), (QStringList{"Text 199", "14.12.26: 0 %", "21.12.26: 50 %"}));
 
@@ -306,13 +334,18 @@ void StatisticsWindowTest::showsTheFiguresOfTheLog()
         QVERIFY(!f->Muenzliste->item(i)->icon().isNull());
 
     // The filters: only the coin time game, then only the last seven days.
+    // A filter's figures come from the log, read beside the window, which says so meanwhile.
     f->Spielartfilter->setCurrentIndex(FilterZeitspiel);
+    // (The mark may be gone already when the log is short.)
+    QCOMPARE(f->Rechnet->accessibleName(), text(statistik::text::Rechnet));
+    QTRY_VERIFY(!f->Rechnet->isVisible());
     QCOMPARE(f->Spielartfilter->currentText(), Form1->Zeitspiel->text());
-    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(3, 67));
+    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(3, 67, 0, 1, "21.12.2026"));
     QCOMPARE(f->Verwechslungsliste->count(), 0);
     f->Spielartfilter->setCurrentIndex(0);
     f->Zeitraumfilter->setCurrentIndex(FilterLetzte7Tage);
-    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(6, 50));
+    QTRY_VERIFY(!f->Rechnet->isVisible());
+    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(6, 50, 0, 1, "21.12.2026"));
 
     QTest::keyClick(f, Qt::Key_Escape);
     QVERIFY(!f->isVisible());
@@ -351,13 +384,97 @@ void StatisticsWindowTest::emptyLogShowsAHintInsteadOfCharts()
     QCOMPARE(f->Leerhinweis->text(), text(statistik::text::Leer));
     QVERIFY(!f->Exportieren1->isEnabled());
     QVERIFY(!f->Loeschen1->isEnabled());
-    // A filter that leaves nothing says so.
-    f->zeigeAntworten({{Heute - 30, 1, "Malta/1c_0.emf", "MT", "MT", true, 1}});
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
+}
+
+void StatisticsWindowTest::filterLeavingNothingSaysSo()
+{
+    schreibeLog({{Heute - 30, 1, "Malta/1c_0.emf", "MT", "MT", true, 1}});
+    QVERIFY(erzeugeFenster());
+    TForm9 *f = oeffne();
+    QVERIFY(f);
     QCOMPARE(f->Seiten->currentIndex(), 1);
     f->Zeitraumfilter->setCurrentIndex(FilterLetzte7Tage);
-    QCOMPARE(f->Seiten->currentIndex(), 0);
+    QTRY_COMPARE(f->Seiten->currentIndex(), 0);
     QCOMPARE(f->Leerhinweis->text(), text(statistik::text::AuswahlLeer));
+    QVERIFY(!f->Exportieren1->isEnabled());
+    QVERIFY(f->Loeschen1->isEnabled());
     QVERIFY(m_meldungen->gezeigt.isEmpty());
+}
+
+// A country nobody was asked about says so, in the picture and to a screen reader; a country always
+// missed shows 0 % with a sliver of bar.
+void StatisticsWindowTest::countryWithoutAnswersIsNotZeroPercent()
+{
+    schreibeLog({{Heute - 1, 1, "Deutschland/1c_0.emf", "DE", "MT", false, 1},
+                 {Heute - 1, 1, "Malta/1c_0.emf", "MT", "MT", true, 1}});
+    QVERIFY(erzeugeFenster());
+    TForm9 *f = oeffne();
+    QVERIFY(f);
+    const QStringList tabelle = diagrammtabelle(f->Laenderdiagramm);
+    QCOMPARE(tabelle.size(), 1 + Form1->spiel.Laenderkuerzel.size());
+    const QString keine = text(statistik::text::KeineAntworten);
+    for (qsizetype i = 0; i < Form1->spiel.Laenderkuerzel.size(); ++i) {
+        const QString &kuerzel = Form1->spiel.Laenderkuerzel[i];
+        const QString name = Form1->spiel.Laendernamen[i];
+        const QString wert = kuerzel == "DE"   ? QStringLiteral("0 %")
+                             : kuerzel == "MT" ? QStringLiteral("100 %")
+                                               : keine;
+        QCOMPARE(tabelle[i + 1], name + QStringLiteral(": ") + wert);
+    }
+    // On screen: a row without answers carries its words where the bar would be; a 0 % row is empty.
+    f->resize(1180, 780);
+    QApplication::processEvents();
+    const QImage bild = f->Laenderdiagramm->grab().toImage();
+    const auto beschriftet = [&](int zeile) {
+        const QRect r = f->Laenderdiagramm->zeilenfeld(zeile);
+        // Right of the value axis, the chart's one line in its axis grey.
+        int achse = r.left();
+        while (achse < r.right() && bild.pixelColor(achse, r.center().y()) != QColor(0xd6, 0xd6, 0xd6))
+            ++achse;
+        int punkte = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = achse + 1; x <= r.right(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                punkte += c.red() < 0xc0 && c != QColor(0x20, 0x9f, 0xdf);
+            }
+        return punkte;
+    };
+    const int de = int(Form1->spiel.Laenderkuerzel.indexOf("DE")),
+              sm = int(Form1->spiel.Laenderkuerzel.indexOf("SM"));
+    QVERIFY(de >= 0 && sm >= 0);
+    QCOMPARE(beschriftet(de), 0);
+    QVERIFY(beschriftet(sm) > 0);
+}
+
+// Answers given while the log is first read are counted once: neither lost nor twice.
+void StatisticsWindowTest::answersDuringTheFirstReadingCountOnce()
+{
+    QList<Antwort> log;
+    for (int i = 0; i < 12; ++i)
+        log.append({Heute - 2, 1, muenze("Malta", i), "MT", i % 2 ? "SM" : "MT", i % 2 == 0, 1});
+    schreibeLog(log);
+    QVERIFY(erzeugeFenster());
+    if (Form1->strichliste())
+        QSKIP("the window was painted and its log read before the game began");
+    Form1->NeuesSpiel1->trigger();
+    QVERIFY(Form1->Spiellaeuft);
+    // The reading starts; the game's answers come before its result can arrive.
+    Form1->leseStrichlisteImHintergrund();
+    spieleZehnMuenzen(false);
+    QVERIFY(!Form1->Spiellaeuft);
+    QTRY_VERIFY(Form1->strichliste());
+    const statistik::Log datei = statistik::lesen(*daten::bytesLesen(logdatei()));
+    QCOMPARE(datei.antworten.size(), log.size() + 10);
+    const statistik::Strichliste neu = statistik::strichliste(datei.antworten);
+    QCOMPARE(Form1->strichliste()->bilanz(), neu.bilanz());
+    QCOMPARE(Form1->strichliste()->bilanz().beantwortet, int(log.size()) + 10);
+    for (const statistik::Muenzstrich &m : neu.muenzen()) {
+        const statistik::Muenzstrich *gezaehlt = Form1->strichliste()->muenze(m.muenze);
+        QVERIFY(gezaehlt);
+        QCOMPARE(gezaehlt->beantwortet, m.beantwortet);
+        QCOMPARE(gezaehlt->wiederholung, m.wiederholung);
+    }
 }
 
 void StatisticsWindowTest::deleteOnlyAfterConfirmation_data()
@@ -419,6 +536,8 @@ void StatisticsWindowTest::exportWritesTheShownAnswers()
 
     antwort = ziel.filePath(QStringLiteral("export.csv"));
     f->Spielartfilter->setCurrentIndex(FilterZeitspiel);
+    // Offered again once the filter's figures are there.
+    QTRY_VERIFY(f->Exportieren1->isEnabled());
     f->Exportieren1->click();
     const auto inhalt = daten::bytesLesen(antwort);
     QVERIFY(inhalt);
@@ -456,14 +575,14 @@ void StatisticsWindowTest::swappedCoinIsSkippedNotMissed()
     // Nine of ten answers right, the swapped coin counted apart and nowhere a miss.
     TForm9 *f = oeffne();
     QVERIFY(f);
-    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(10, 90, 1));
+    QCOMPARE(f->Zusammenfassung->text(), zusammenfassung(10, 90, 1, 1, "21.12.2026"));
     QCOMPARE(f->Muenzliste->count(), 1);
     QCOMPARE(f->Muenzliste->item(0)->data(Qt::UserRole).toString(), verfehlt);
     QCOMPARE(f->Verwechslungsliste->count(), 1);
-    const QList<statistik::Uebungsmuenze> uebung =
-        statistik::uebungsmenge(log.antworten, Heute, [](const QString &) { return true; });
-    QCOMPARE(uebung.size(), 1);
-    QCOMPARE(uebung[0].muenze, verfehlt);
+    // Only the missed coin is up for review, from tomorrow.
+    const QList<statistik::Faellig> morgen = Form1->strichliste()->faellig(qint64(Heute) + 1, {});
+    QCOMPARE(morgen.size(), 1);
+    QCOMPARE(morgen[0].muenze, verfehlt);
 }
 
 void StatisticsWindowTest::failedAppendIsReportedOnceAndTheGameGoesOn_data()
@@ -544,49 +663,62 @@ void StatisticsWindowTest::failedAppendIsReportedOnceAndTheGameGoesOn()
         QCOMPARE(*daten::bytesLesen(pfad), vorher);
 }
 
-void StatisticsWindowTest::practiceOpensAtTenMissedCoins_data()
+void StatisticsWindowTest::practiceOpensWhenACoinIsDue_data()
 {
-    QTest::addColumn<int>("verfehlt");
+    QTest::addColumn<int>("verfehlt");      // coins missed two days ago: due today
+    QTest::addColumn<int>("heuteVerfehlt"); // coins missed today: due tomorrow
     QTest::addColumn<int>("uebersprungen"); // coins only ever swapped away or timed out
-    QTest::addColumn<bool>("offen");
-    QTest::newRow("9 coins") << 9 << 0 << false;
-    QTest::newRow("10 coins") << 10 << 0 << true;
-    QTest::newRow("9 coins and one skipped") << 9 << 1 << false;
+    QTest::addColumn<bool>("ausDemKatalog"); // the due coins are no longer in the catalog
+    QTest::addColumn<int>("hinweis");        // greyed: the reason; 0 when open
+    QTest::newRow("nothing missed") << 0 << 0 << 1 << false << int(statistik::text::NochNichtsVerfehlt);
+    QTest::newRow("one due") << 1 << 0 << 0 << false << 0;
+    QTest::newRow("twelve due") << 12 << 3 << 0 << false << 0;
+    QTest::newRow("missed today: due tomorrow")
+        << 0 << 2 << 0 << false << int(statistik::text::NichtsFaelligBis);
+    QTest::newRow("due coins gone from the catalog")
+        << 3 << 0 << 0 << true << int(statistik::text::UebungLeer);
 }
 
-void StatisticsWindowTest::practiceOpensAtTenMissedCoins()
+void StatisticsWindowTest::practiceOpensWhenACoinIsDue()
 {
     QFETCH(int, verfehlt);
+    QFETCH(int, heuteVerfehlt);
     QFETCH(int, uebersprungen);
-    QFETCH(bool, offen);
+    QFETCH(bool, ausDemKatalog);
+    QFETCH(int, hinweis);
     QList<Antwort> log;
     for (int i = 0; i < verfehlt; ++i) {
-        // The same coin missed twice counts once; being learned since does not close the game again.
-        const QString m = muenze("Deutschland", i);
+        // Known again the same day: not yet proof, the coin stays due.
+        const QString m = ausDemKatalog ? QStringLiteral("Atlantis/%1.emf").arg(i) : muenze("Deutschland", i);
         log.append({Heute - 2, 1, m, "DE", "MT", false, 1});
-        log.append({Heute - 2, 1, m, "DE", "MT", false, 1});
-        log.append({Heute - 1, 1, m, "DE", "DE", true, 1});
+        log.append({Heute - 2, 1, m, "DE", "DE", true, 1});
     }
+    for (int i = 0; i < heuteVerfehlt; ++i)
+        log.append({Heute - 0.1, 1, muenze("Malta", i), "MT", "SM", false, 1});
     for (int i = 0; i < uebersprungen; ++i)
         log.append({Heute - 1, 5, muenze("Malta", i), "MT", "", false, 1});
     schreibeLog(log);
     QVERIFY(erzeugeFenster());
-    pruefeUebung(offen);
-    if (offen)
+    QString grund;
+    if (hinweis == statistik::text::NichtsFaelligBis)
+        grund = text(hinweis) + QStringLiteral(" 22.12.2026");
+    else if (hinweis != 0)
+        grund = text(hinweis);
+    pruefeUebung(hinweis == 0, ausDemKatalog ? 0 : verfehlt, grund);
+    if (hinweis != statistik::text::NichtsFaelligBis)
         return;
-    // One more coin missed in a game opens it at once.
-    Form1->NeuesSpiel1->trigger();
-    spieleZehnMuenzen(false);
-    pruefeUebung(true);
+    // The next day the coins missed today are due, and the menu says so when opened.
+    m_uhr->zeit = Heute + 1;
+    pruefeUebung(true, heuteVerfehlt, {});
 }
 
 void StatisticsWindowTest::practiceChosenFromTheLevelMenu_data()
 {
     QTest::addColumn<QString>("weg");
-    QTest::addColumn<int>("verfehlt");
+    QTest::addColumn<double>("verfehlt"); // when the coins were missed
     for (const char *weg : {"mouse", "letter", "screen reader"}) {
-        QTest::addRow("%s, open", weg) << QString::fromLatin1(weg) << 10;
-        QTest::addRow("%s, locked", weg) << QString::fromLatin1(weg) << 9;
+        QTest::addRow("%s, open", weg) << QString::fromLatin1(weg) << Heute - 1;
+        QTest::addRow("%s, locked", weg) << QString::fromLatin1(weg) << Heute;
     }
 }
 
@@ -594,11 +726,11 @@ void StatisticsWindowTest::practiceChosenFromTheLevelMenu_data()
 void StatisticsWindowTest::practiceChosenFromTheLevelMenu()
 {
     QFETCH(QString, weg);
-    QFETCH(int, verfehlt);
-    const bool offen = verfehlt >= 10;
+    QFETCH(double, verfehlt);
+    const bool offen = verfehlt < Heute;
     QList<Antwort> log;
-    for (int i = 0; i < verfehlt; ++i)
-        log.append({Heute - 1, 1, muenze("Malta", i), "MT", "SM", false, 1});
+    for (int i = 0; i < 10; ++i)
+        log.append({verfehlt - 0.1, 1, muenze("Malta", i), "MT", "SM", false, 1});
     schreibeLog(log);
     QVERIFY(erzeugeFenster());
     waehleUebung(weg);
@@ -615,11 +747,17 @@ void StatisticsWindowTest::practiceChosenFromTheLevelMenu()
 
 void StatisticsWindowTest::practiceGameMakesNoHighscoreEntryAndNoUnlock()
 {
-    // Ten missed coins; the first was right once since, so one more right answer takes it out.
+    // Ten coins due; the first has been known each time it was due since its miss and stands in the
+    // last box, so one more right answer makes it learned.
     QList<Antwort> log;
-    for (int i = 0; i < 10; ++i)
+    double tag = Heute - 63;
+    log.append({tag, 1, muenze("Malta", 0), "MT", "SM", false, 1});
+    for (int abstand : {1, 3, 7, 16}) {
+        tag += abstand;
+        log.append({tag, 2, muenze("Malta", 0), "MT", "MT", true, 1});
+    }
+    for (int i = 1; i < 10; ++i)
         log.append({Heute - 3, 1, muenze("Malta", i), "MT", "SM", false, 1});
-    log.append({Heute - 2, 2, "Malta/1c_0.emf", "MT", "MT", true, 1});
     schreibeLog(log);
     QVERIFY(erzeugeFenster());
     const highscore::Tabellen vorher = Form4->tabellen();

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 #ifdef Q_OS_LINUX
@@ -389,7 +391,8 @@ std::optional<Antwort> zeileLesen(QByteArrayView z)
 
 namespace {
 
-// Takes a file's lines in order, from one buffer or block by block.
+// Takes a file's lines in order, from one buffer or block by block, into a list or, one at a time,
+// to a receiver that keeps what it needs of them.
 class Sammler
 {
 public:
@@ -398,6 +401,7 @@ public:
         // The shortest line the game can write has 35 bytes; the room never touched costs no memory.
         log.antworten.reserve(qsizetype(bytes / 35 + 2));
     }
+    explicit Sammler(const std::function<void(const Antwort &)> &je) : m_je(&je) {}
     // Reads every line in [p, ende) that ends in a line break, and with `bisZumEnde` the rest too;
     // returns where the unread rest starts.
     const char *zeilen(const char *p, const char *ende, bool bisZumEnde)
@@ -420,6 +424,13 @@ private:
             return;
         if (z.isEmpty() || z == "\r")
             return;
+        if (m_je) {
+            if (m_leser.lies(z, m_eine))
+                (*m_je)(m_eine);
+            else
+                ++log.verworfen;
+            return;
+        }
         vorbereiten();
         if (!m_leser.lies(z, log.antworten.emplaceBack())) {
             log.antworten.removeLast();
@@ -450,9 +461,41 @@ private:
     }
 
     Leser m_leser;
+    const std::function<void(const Antwort &)> *m_je = nullptr;
+    Antwort m_eine;
     bool m_erste = true;
     std::uintptr_t m_anfang = 0, m_bereit = 0; // the list's memory mapped up to m_bereit
 };
+
+// The file's first `bis` bytes (all with -1) through the collector, a block at a time; false with
+// *grund set when reading fails, or when `weiter` says stop.
+bool bloeckeLesen(QFile &f, qint64 bis, Sammler &s, const std::function<bool()> &weiter, QString *grund)
+{
+    std::vector<char> block(std::size_t(1) << 20);
+    std::size_t belegt = 0;
+    qint64 offen = bis < 0 ? std::numeric_limits<qint64>::max() : bis;
+    while (offen > 0) {
+        if (weiter && !weiter())
+            return false;
+        if (belegt == block.size()) // a line longer than a block
+            block.resize(block.size() * 2);
+        const qint64 n = f.read(block.data() + belegt, std::min(offen, qint64(block.size() - belegt)));
+        if (n < 0) {
+            if (grund)
+                *grund = f.errorString();
+            return false;
+        }
+        if (n == 0)
+            break;
+        offen -= n;
+        belegt += std::size_t(n);
+        const char *rest = s.zeilen(block.data(), block.data() + belegt, false);
+        belegt -= std::size_t(rest - block.data());
+        std::memmove(block.data(), rest, belegt);
+    }
+    s.zeilen(block.data(), block.data() + belegt, true);
+    return true;
+}
 
 } // namespace
 
@@ -472,26 +515,25 @@ std::optional<Log> dateiLesen(const QString &datei, QString *grund)
         return std::nullopt;
     }
     Sammler s(f.size());
-    std::vector<char> block(std::size_t(1) << 20);
-    std::size_t belegt = 0;
-    while (true) {
-        if (belegt == block.size()) // a line longer than a block
-            block.resize(block.size() * 2);
-        const qint64 n = f.read(block.data() + belegt, qint64(block.size() - belegt));
-        if (n < 0) {
-            if (grund)
-                *grund = f.errorString();
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        belegt += std::size_t(n);
-        const char *rest = s.zeilen(block.data(), block.data() + belegt, false);
-        belegt -= std::size_t(rest - block.data());
-        std::memmove(block.data(), rest, belegt);
-    }
-    s.zeilen(block.data(), block.data() + belegt, true);
+    if (!bloeckeLesen(f, -1, s, {}, grund))
+        return std::nullopt;
     return std::move(s.log);
+}
+
+std::optional<int> dateiDurchgehen(const QString &datei, qint64 bis,
+                                   const std::function<void(const Antwort &)> &je,
+                                   const std::function<bool()> &weiter, QString *grund)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (grund)
+            *grund = f.errorString();
+        return std::nullopt;
+    }
+    Sammler s(je);
+    if (!bloeckeLesen(f, bis, s, weiter, grund))
+        return std::nullopt;
+    return s.log.verworfen;
 }
 
 } // namespace statistik

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace statistik {
@@ -44,6 +45,13 @@ Log lesen(QByteArrayView inhalt);
 // without a size limit: years of play are a hundred megabytes. Nothing, with *grund set, when the
 // file cannot be opened or read.
 std::optional<Log> dateiLesen(const QString &datei, QString *grund = nullptr);
+// The same, handing each answer to `je` instead of keeping them all: what a tally or a filtered figure
+// needs of years of play is a few kilobytes. Reads the file's first `bis` bytes (-1: all), the file as
+// it was when the game began to read it. Stops, with nothing, when `weiter` says no (asked once a
+// block) or reading fails (*grund set); else the number of damaged lines skipped.
+std::optional<int> dateiDurchgehen(const QString &datei, qint64 bis,
+                                   const std::function<void(const Antwort &)> &je,
+                                   const std::function<bool()> &weiter = {}, QString *grund = nullptr);
 
 // Date-time text of a day count ("yyyy-MM-dd HH:mm:ss") and back.
 QByteArray zeitText(double tage);

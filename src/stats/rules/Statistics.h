@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the answer log tells the player: hit rates per country and per week, the countries they mix
-// up, the coins they miss most, and the practice set of coins still to be learned.
+// up and the coins they miss most, over a list of answers (the game itself keeps a tally: Tally.h).
 
 #include "stats/rules/AnswerLog.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
-#include <functional>
 
 namespace statistik {
 
@@ -60,24 +59,10 @@ QList<Verwechslung> verwechslungen(const QList<Antwort> &log, const Filter &f, i
 // Coins by wrong answers (the free shot counts as wrong), most missed first; ties by file.
 QList<Quote> meistVerfehlt(const QList<Antwort> &log, const Filter &f, int hoechstens);
 
-// The practice set: every coin answered wrongly at least once whose latest answers are not two right
-// ones in a row, and that is still in the catalog.
-struct Uebungsmuenze
-{
-    QString muenze;
-    int fehler = 0;          // wrong answers in all
-    double letzterFehler = 0; // day count
-    double gewicht = 0;
-};
-QList<Uebungsmuenze> uebungsmenge(const QList<Antwort> &log, double jetzt,
-                                  const std::function<bool(const QString &muenze)> &imKatalog);
-// Coins ever answered wrongly (the practice game opens at ten).
+// Coins ever answered wrongly.
 int verschiedeneVerfehlte(const QList<Antwort> &log);
 
+// Coins in one practice game at most.
 inline constexpr int Uebungsgroesse = 20;
-inline constexpr int Freigabe = 10;
-// Draws up to `anzahl` distinct coins, each step with probability proportional to its weight;
-// zufall(n) gives a uniform integer in 0 .. n-1.
-QStringList uebungZiehen(const QList<Uebungsmuenze> &menge, int anzahl, const std::function<int(int)> &zufall);
 
 } // namespace statistik

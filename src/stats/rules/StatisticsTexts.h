@@ -31,5 +31,12 @@ inline constexpr int UebungErgebnis = 211; // before the number of coins that le
 inline constexpr int LoeschenFehler = 212; // start of the reason when the log cannot be deleted
 inline constexpr int Verfehlt = 213;       // after "N ×" in the missed-coin list
 inline constexpr int Uebersprungen = 215;  // after the number of coins left without an answer
+inline constexpr int NichtsFaelligBis = 253;   // greyed "Fehler üben": before the day the next coin is due
+inline constexpr int NochNichtsVerfehlt = 254; // greyed "Fehler üben": no coin missed yet
+inline constexpr int WirdGelesen = 255;        // the answer log is still being read
+inline constexpr int KeineAntworten = 256;     // a country's bar without any answer
+inline constexpr int Tag = 257;                // after "1": the days the figures cover
+inline constexpr int Tage = 258;               // after a number other than 1
+inline constexpr int Rechnet = 259;            // figures for the filter are still coming
 
 } // namespace statistik::text
