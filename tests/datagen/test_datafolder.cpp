@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "collection/rules/CollectionFile.h"
+
 #ifdef TJ_HAVE_EMF_PLAYER
 #include "emf/EmfPlayer.h"
 #endif
@@ -228,6 +230,56 @@ private slots:
             preEuro += count[11] + count[12];
         }
         QVERIFY2(preEuro >= 50, qPrintable(QString::number(preEuro)));
+    }
+
+    // A player's marks from the previous data set, lined up with the folder as generated now, stay on
+    // the coins they were on, and no new coin gets one. (The collection lines marks up by position:
+    // a coin taken away would move the marks of every coin after it, so none is.)
+    void oldMarksStayOnTheirCoins_data()
+    {
+        QTest::addColumn<QString>("land");
+        QTest::addColumn<QStringList>("before"); // the folder's coin names as the previous data set had them
+        QTest::addColumn<QStringList>("owned");
+        QTest::addColumn<QStringList>("ownedAfter");
+        const QStringList euro = {"1c_2002.emf",  "2c_2002.emf",  "5c_2002.emf", "10c_2002.emf",
+                                  "20c_2002.emf", "50c_2002.emf", "1e_2002.emf", "2e_2002.emf"};
+        const QStringList de =
+            euro + QStringList{"S_2006_a.emf", "S_2015_a.emf", "S_2019_a.emf", "G_2007.emf",
+                               "G_2009.emf",   "G_2012.emf",   "G_2015.emf",   "G_2022.emf",
+                               "v_10Pf.emf",   "v_1DM.emf",    "v_2DM.emf",    "v_5DM.emf",
+                               "b_10Pf.emf",   "b_1DM.emf",    "b_2DM.emf",    "b_5DM.emf"};
+        const QStringList deOwned = {"2e_2002.emf",  "S_2006_a.emf", "S_2015_a.emf",
+                                     "S_2019_a.emf", "G_2015.emf",   "b_2DM.emf"};
+        QTest::newRow("Deutschland") << QStringLiteral("Deutschland") << de << deOwned << deOwned;
+        QStringList bg;
+        for (const char *k : {"1c", "2c", "5c", "10c", "20c", "50c", "1e", "2e"})
+            bg.append(QString::fromLatin1(k) + QStringLiteral("_2026.emf"));
+        bg += QStringList{"S_2026_a.emf", "S_2026_b.emf", "G_2022.emf", "v_1Lw.emf", "v_2Lw.emf",
+                          "v_50St.emf",   "b_1Lw.emf",    "b_2Lw.emf",  "b_50St.emf"};
+        const QStringList bgOwned = {"S_2026_a.emf", "S_2026_b.emf", "G_2022.emf", "b_50St.emf"};
+        QTest::newRow("Bulgarien") << QStringLiteral("Bulgarien") << bg << bgOwned << bgOwned;
+    }
+
+    void oldMarksStayOnTheirCoins()
+    {
+        QFETCH(QString, land);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, owned);
+        QFETCH(QStringList, ownedAfter);
+        QStringList lines;
+        for (const QString &coin : before)
+            lines.append(coin + (owned.contains(coin) ? QStringLiteral(" J") : QStringLiteral(" N")));
+        const QStringList now = sammlung::reihenfolge(
+            sammlung::muenzenImOrdner(dataDir() + QStringLiteral("/Muenzen/") + land, land));
+        const sammlung::Abgleich a = sammlung::SammlungAbgleichen(lines, now);
+        QStringList markedNow;
+        for (int k = 0; k < now.size(); ++k) {
+            if (a.besessen[k])
+                markedNow.append(now[k]);
+        }
+        std::sort(markedNow.begin(), markedNow.end());
+        std::sort(ownedAfter.begin(), ownedAfter.end());
+        QCOMPARE(markedNow, ownedAfter);
     }
 
 #ifdef TJ_HAVE_EMF_PLAYER

@@ -24,49 +24,49 @@ struct MotifName
     int maxVariant;
 };
 const MotifName kMotifs[] = {
-    {"None", 0},      {"Portrait", (1 << 15) - 1},
+    {"None", 0},         {"Portrait", (1 << 15) - 1},
     {"TwoPortraits", 2}, {"Marianne", 1},
-    {"Sower", 1},     {"Vitruvian", 0},
-    {"Rider", 3},     {"Runner", 2},
-    {"Statue", 3},    {"Idol", 0},
-    {"Eagle", 0},     {"Lion", 0},
-    {"Swans", 0},     {"Owl", 0},
-    {"Bull", 1},      {"Marten", 0},
-    {"Mouflon", 0},   {"Chamois", 0},
-    {"Stork", 1},     {"Horses", 0},
-    {"Bear", 0},      {"Fish", 0},
-    {"Deer", 0},      {"Wolf", 0},
-    {"OakTwig", 1},   {"Tree", 3},
-    {"Berry", 0},     {"Flower", 5},
-    {"Gate", 0},      {"Castle", 3},
-    {"Tower", 3},     {"ThreeTowers", 0},
-    {"Arches", 2},    {"Cathedral", 1},
-    {"Church", 1},    {"Temple", 2},
-    {"Columns", 12},  {"Harp", 0},
-    {"Map", 5},       {"Shield", 15},
+    {"Sower", 1},        {"Vitruvian", 0},
+    {"Rider", 3},        {"Runner", 2},
+    {"Statue", 3},       {"Idol", 0},
+    {"Eagle", 0},        {"Lion", 0},
+    {"Swans", 0},        {"Owl", 0},
+    {"Bull", 1},         {"Marten", 0},
+    {"Mouflon", 0},      {"Chamois", 0},
+    {"Stork", 1},        {"Horses", 0},
+    {"Bear", 0},         {"Fish", 0},
+    {"Deer", 0},         {"Wolf", 0},
+    {"OakTwig", 1},      {"Tree", 3},
+    {"Berry", 0},        {"Flower", 5},
+    {"Gate", 0},         {"Castle", 3},
+    {"Tower", 3},        {"ThreeTowers", 0},
+    {"Arches", 2},       {"Cathedral", 1},
+    {"Church", 1},       {"Temple", 2},
+    {"Columns", 12},     {"Harp", 0},
+    {"Map", 5},          {"Shield", 15},
     {"MalteseCross", 0}, {"DoubleCross", 1},
-    {"Seal", 3},      {"Monogram", 5},
-    {"Sun", 0},       {"Keys", 1},
-    {"Glagolitic", 0}, {"Ship", 4},
-    {"Mountain", 1},  {"Stone", 0},
-    {"Book", 0},      {"Hands", 0},
-    {"Stars", 1},     {"Globe", 1},
-    {"Braille", 0},   {"Heart", 1},
-    {"Cross", 0},     {"Wreath", 0},
+    {"Seal", 3},         {"Monogram", 5},
+    {"Sun", 0},          {"Keys", 1},
+    {"Glagolitic", 0},   {"Ship", 4},
+    {"Mountain", 1},     {"Stone", 0},
+    {"Book", 0},         {"Hands", 0},
+    {"Stars", 1},        {"Globe", 1},
+    {"Braille", 0},      {"Heart", 1},
+    {"Cross", 0},        {"Wreath", 0},
 };
 static_assert(std::size(kMotifs) == int(Motif::Wreath) + 1, "one name per motif");
 
-const char *const kPortraitLooks[] = {"Right", "Crown",  "Laurel", "Skullcap", "Halo",
-                                      "Beard", "LongHair", "Bald", "Ruff",     "Hood",
-                                      "Glasses", "Hat",  "Bun",    "Moustache", "Collar"};
+const char *const kPortraitLooks[] = {"Right",   "Crown",    "Laurel", "Skullcap",  "Halo",
+                                      "Beard",   "LongHair", "Bald",   "Ruff",      "Hood",
+                                      "Glasses", "Hat",      "Bun",    "Moustache", "Collar"};
 const char *const kMapShapes[] = {"Europe", "Estonia", "Croatia", "Cyprus", "Visegrad", "Latvia"};
-const char *const kArms[] = {"Latvia",   "Malta",     "Andorra",   "Monaco",    "SanMarino", "Vatican",
-                             "Slovakia", "Slovenia",  "Croatia",   "Portugal",  "Spain",     "Lithuania",
+const char *const kArms[] = {"Latvia",   "Malta",      "Andorra",  "Monaco",   "SanMarino", "Vatican",
+                             "Slovakia", "Slovenia",   "Croatia",  "Portugal", "Spain",     "Lithuania",
                              "Estonia",  "Luxembourg", "Bulgaria", "Austria"};
 const char *const kMonograms[] = {"Beatrix", "Albert", "Philippe", "Henri", "RI", "Monaco"};
-const char *const kMetals[] = {"Copper", "NordicGold", "Silver", "Brass", "Aluminium", "BimetalSilverRing",
-                               "BimetalGoldRing"};
-const char *const kLayouts[] = {"Vertical", "Horizontal", "Latvia", "Spain",  "NordicCross",
+const char *const kMetals[] = {"Copper",    "NordicGold",        "Silver",         "Brass",
+                               "Aluminium", "BimetalSilverRing", "BimetalGoldRing"};
+const char *const kLayouts[] = {"Vertical", "Horizontal", "Latvia", "Spain", "NordicCross",
                                 "Greece",   "Vatican",    "Cyprus", "Malta", "Europe"};
 
 template <size_t N> int indexOf(const char *const (&names)[N], const QString &name)
@@ -174,9 +174,9 @@ struct LineKind
     void (Reader::*read)(const QStringList &);
 };
 const LineKind kLineKinds[] = {
-    {"country", 8, &Reader::countryLine},     {"flag", 6, &Reader::flagLine},
-    {"series", 8, &Reader::seriesLine},       {"commemorative", 8, &Reader::commemorativeLine},
-    {"common", 7, &Reader::commonLine},       {"issue", 6, &Reader::issueLine},
+    {"country", 8, &Reader::countryLine}, {"flag", 6, &Reader::flagLine},
+    {"series", 8, &Reader::seriesLine},   {"commemorative", 8, &Reader::commemorativeLine},
+    {"common", 7, &Reader::commonLine},   {"issue", 6, &Reader::issueLine},
     {"preeuro", 9, &Reader::preEuroLine},
 };
 
@@ -188,8 +188,8 @@ void Reader::line(const QStringList &f)
         if (f.size() != k.fields) {
             fail(QStringLiteral("a \"%1\" line has %2 fields, not %3")
                      .arg(QLatin1String(k.kind))
-                     .arg(k.fields)
-                     .arg(f.size()));
+                     .arg(f.size())
+                     .arg(k.fields));
             return;
         }
         (this->*k.read)(f);
@@ -417,8 +417,12 @@ void Reader::preEuroLine(const QStringList &f)
         fail(QStringLiteral("tag \"%1\" is not letters and digits").arg(f[6]));
         return;
     }
-    PreEuroCoin p{strings->keepAlways(f[6]), strings->keepAlways(f[7]), strings->keepAlways(f[3]),
-                  Metal(metal), *m, *year};
+    PreEuroCoin p{strings->keepAlways(f[6]),
+                  strings->keepAlways(f[7]),
+                  strings->keepAlways(f[3]),
+                  Metal(metal),
+                  *m,
+                  *year};
     p.source = strings->keep(f[5]);
     c->preEuro.append(p);
 }
@@ -535,10 +539,10 @@ struct BuiltIn
         catalogue = parseCatalogue(files, &errors);
         // In the order of their names, as the flag buttons and the coin folders stand.
         QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
-        std::stable_sort(catalogue.countries.begin(), catalogue.countries.end(),
-                         [&](const Country &a, const Country &b) {
-                             return collator.compare(QString::fromUtf8(a.name), QString::fromUtf8(b.name)) < 0;
-                         });
+        std::stable_sort(
+            catalogue.countries.begin(), catalogue.countries.end(), [&](const Country &a, const Country &b) {
+                return collator.compare(QString::fromUtf8(a.name), QString::fromUtf8(b.name)) < 0;
+            });
         if (catalogue.countries.isEmpty())
             errors.append(QStringLiteral("data/catalogue: no country"));
     }
