@@ -147,10 +147,8 @@ private slots:
         for (const Country &country : c.countries) {
             for (const Commemorative &s : country.commemoratives) {
                 ++commemoratives;
-                // A public list, or the word that the coin only stands in for an older catalogue's.
-                QVERIFY2(QByteArray(s.source).startsWith("https://") ||
-                             QByteArray(s.source).startsWith("stand-in: "),
-                         s.file);
+                // Every coin from a public list: a coin nobody can confirm has no place in a checklist.
+                QVERIFY2(QByteArray(s.source).startsWith("https://"), s.file);
                 QVERIFY2(s.topic, s.file);
             }
         }
@@ -184,7 +182,7 @@ private slots:
 
     // Every commemorative the game shipped before keeps its file name, so the player's marks stay
     // on it. Where the older table held a coin no public list knows for that year, the name went to
-    // the first coin of the year (third column names it).
+    // the first coin of the year (third column names it), or, with no words, to no coin at all.
     void oldNamesKeepTheirCoins_data()
     {
         QTest::addColumn<QString>("code");
@@ -197,7 +195,6 @@ private slots:
             {"BE", "S_2009_a", "BRAILLE"},
             {"BE", "S_2014_a", "RODE KRUIS"},
             {"BE", "S_2016_a", "MISSING"},
-            {"BG", "S_2026_a", "РИЛСКИ"},
             {"BG", "S_2026_b", "АЗБУКА"},
             {"DE", "S_2006_a", "SCHLESWIG-HOLSTEIN"},
             {"DE", "S_2015_a", "DEUTSCHE EINHEIT"},
@@ -263,6 +260,7 @@ private slots:
             {"VA", "S_2019_a", "CAPPELLA SISTINA"},
             {"CY", "S_2017_a", "ΠΑΦΟΣ 2017"},
             {"CY", "S_2020_a", "ΝΕΥΡΟΛΟΓΙΑΣ"},
+            {"BG", "S_2026_a", ""},
         };
         for (const auto &r : rows)
             QTest::addRow("%s %s", r[0], r[1])
@@ -277,6 +275,10 @@ private slots:
         const Country *c = countryCoded(code.toLatin1().constData());
         QVERIFY(c);
         const Commemorative *coin = coinNamed(*c, file);
+        if (words.isEmpty()) {
+            QVERIFY2(!coin, qPrintable(file + QStringLiteral(" went to another coin")));
+            return;
+        }
         QVERIFY2(coin, qPrintable(file + QStringLiteral(" is gone")));
         const QString text =
             QString::fromUtf8(coin->caption) + QLatin1Char(' ') + QString::fromUtf8(coin->topic);
