@@ -236,7 +236,8 @@ private slots:
             preEuro += count[11] + count[12];
         }
         QVERIFY2(preEuro >= 50, qPrintable(QString::number(preEuro)));
-        QCOMPARE(commonIssues, (QSet<QString>{"G_2007.emf", "G_2009.emf", "G_2012.emf", "G_2015.emf", "G_2022.emf"}));
+        QCOMPARE(commonIssues,
+                 (QSet<QString>{"G_2007.emf", "G_2009.emf", "G_2012.emf", "G_2015.emf", "G_2022.emf"}));
     }
 
     // A player's marks from the previous data set, lined up with the folder as generated now, stay on
@@ -265,8 +266,8 @@ private slots:
             return names;
         };
         const QStringList de = euro({"2002"}) +
-                               QStringList{"S_2006_a.emf", "S_2015_a.emf", "S_2019_a.emf", "G_2007.emf", "G_2009.emf",
-                                           "G_2012.emf", "G_2015.emf", "G_2022.emf"} +
+                               QStringList{"S_2006_a.emf", "S_2015_a.emf", "S_2019_a.emf", "G_2007.emf",
+                                           "G_2009.emf",   "G_2012.emf",   "G_2015.emf",   "G_2022.emf"} +
                                preEuro({"10Pf", "1DM", "2DM", "5DM"});
         const QStringList deOwned = {"2e_2002.emf",  "S_2006_a.emf", "S_2015_a.emf",
                                      "S_2019_a.emf", "G_2015.emf",   "b_2DM.emf"};
@@ -278,28 +279,32 @@ private slots:
                                    << QStringList{"S_2026_b.emf", "b_50St.emf"};
         QTest::newRow("Kroatien") << QStringLiteral("Kroatien")
                                   << euro({"2023"}) +
-                                         QStringList{"S_2023_a.emf", "S_2024_a.emf", "S_2025_a.emf", "G_2022.emf"} +
+                                         QStringList{"S_2023_a.emf", "S_2024_a.emf", "S_2025_a.emf",
+                                                     "G_2022.emf"} +
                                          preEuro({"1kn", "20lp", "5kn"})
                                   << QStringList{"S_2025_a.emf", "G_2022.emf", "v_1kn.emf", "b_5kn.emf"}
                                   << QStringList{"S_2025_a.emf", "v_1kn.emf", "b_5kn.emf"};
         QTest::newRow("Andorra") << QStringLiteral("Andorra")
                                  << euro({"2014"}) +
-                                        QStringList{"S_2014_a.emf", "S_2017_a.emf", "S_2019_a.emf", "G_2022.emf"} +
+                                        QStringList{"S_2014_a.emf", "S_2017_a.emf", "S_2019_a.emf",
+                                                    "G_2022.emf"} +
                                         preEuro({"1Di", "25Di"})
                                  << QStringList{"G_2022.emf", "b_25Di.emf"} << QStringList{"b_25Di.emf"};
         QTest::newRow("Monaco") << QStringLiteral("Monaco")
                                 << euro({"2001", "2006"}) +
-                                       QStringList{"S_2011_a.emf", "S_2015_a.emf", "S_2019_a.emf", "G_2022.emf"} +
+                                       QStringList{"S_2011_a.emf", "S_2015_a.emf", "S_2019_a.emf",
+                                                   "G_2022.emf"} +
                                        preEuro({"10F", "1F"})
                                 << QStringList{"G_2022.emf", "v_1F.emf", "b_10F.emf"}
                                 << QStringList{"v_1F.emf", "b_10F.emf"};
         for (const char *land : {"San Marino", "Vatikanstadt"}) {
             const QStringList years = qstrcmp(land, "San Marino") == 0 ? QStringList{"2002", "2017"}
-                                                                      : QStringList{"2002", "2006", "2017"};
+                                                                       : QStringList{"2002", "2006", "2017"};
             const QString first = qstrcmp(land, "San Marino") == 0 ? QStringLiteral("S_2005_a.emf")
-                                                                  : QStringLiteral("S_2004_a.emf");
+                                                                   : QStringLiteral("S_2004_a.emf");
             QTest::newRow(land) << QString::fromUtf8(land)
-                                << euro(years) + QStringList{first, "S_2015_a.emf", "S_2019_a.emf", "G_2022.emf"} +
+                                << euro(years) +
+                                       QStringList{first, "S_2015_a.emf", "S_2019_a.emf", "G_2022.emf"} +
                                        preEuro({"100L", "500L"})
                                 << QStringList{"G_2022.emf", "v_100L.emf", "b_500L.emf"}
                                 << QStringList{"v_100L.emf", "b_500L.emf"};
