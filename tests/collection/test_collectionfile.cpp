@@ -78,16 +78,33 @@ void CollectionFileTest::aligningLinesUp_data()
         << QStringList{"1c_a.emf j", "2e_b.emf J"} << zwei << QStringList{"1c_a.emf j", "2e_b.emf J"}
         << QList<bool>{false, true};
     QTest::newRow("line shorter than two characters")
-        << QStringList{"J", "2e_b.emf J"} << zwei << QStringList{"1c_a.emf N", "2e_b.emf N", "J", "2e_b.emf J"}
-        << QList<bool>{false, false};
+        << QStringList{"J", "2e_b.emf J"} << zwei << QStringList{"1c_a.emf N", "2e_b.emf J", "J"}
+        << QList<bool>{false, true};
+    QTest::newRow("line shorter than two characters, no line for the coin")
+        << QStringList{"J"} << QStringList{"1c_a.emf"} << QStringList{"1c_a.emf N", "J"}
+        << QList<bool>{false};
     QTest::newRow("coin added between two owned coins")
         << QStringList{"1c_a.emf J", "2e_b.emf J"} << QStringList{"1c_a.emf", "1e_neu.emf", "2e_b.emf"}
         << QStringList{"1c_a.emf J", "1e_neu.emf N", "2e_b.emf J"} << QList<bool>{true, false, true};
-    QTest::newRow("vanished coin drifts behind the last")
-        << QStringList{"1c_a.emf J", "1e_weg.emf J", "2e_b.emf J", "S_c.emf J"}
-        << QStringList{"1c_a.emf", "2e_b.emf", "S_c.emf"}
-        << QStringList{"1c_a.emf J", "2e_b.emf N", "S_c.emf N", "1e_weg.emf J", "2e_b.emf J", "S_c.emf J"}
-        << QList<bool>{true, false, false};
+    QTest::newRow("vanished coin drifts behind the last, later coins keep their marks")
+        << QStringList{"1c_a.emf J", "1e_weg.emf J", "2e_b.emf N", "S_c.emf J", "G_d.emf J"}
+        << QStringList{"1c_a.emf", "2e_b.emf", "S_c.emf", "G_d.emf"}
+        << QStringList{"1c_a.emf J", "2e_b.emf N", "S_c.emf J", "G_d.emf J", "1e_weg.emf J"}
+        << QList<bool>{true, false, true, true};
+    QTest::newRow("two coins gone, one new")
+        << QStringList{"1c_a.emf J", "1e_weg.emf J", "2e_b.emf J", "S_weg.emf N", "G_d.emf J"}
+        << QStringList{"1c_a.emf", "2e_b.emf", "S_neu.emf", "G_d.emf"}
+        << QStringList{"1c_a.emf J", "2e_b.emf J", "S_neu.emf N", "G_d.emf J", "1e_weg.emf J", "S_weg.emf N"}
+        << QList<bool>{true, true, false, true};
+    QTest::newRow("coin back in the folder finds its mark")
+        << QStringList{"1c_a.emf J", "2e_b.emf N", "1e_weg.emf J"}
+        << QStringList{"1c_a.emf", "1e_weg.emf", "2e_b.emf"}
+        << QStringList{"1c_a.emf J", "1e_weg.emf J", "2e_b.emf N"} << QList<bool>{true, true, false};
+    QTest::newRow("folder in another order")
+        << QStringList{"S_2006_a.emf J", "S_2006_b.emf N", "S_2007_a.emf J"}
+        << QStringList{"S_2007_a.emf", "S_2006_b.emf", "S_2006_a.emf"}
+        << QStringList{"S_2007_a.emf J", "S_2006_b.emf N", "S_2006_a.emf J"}
+        << QList<bool>{true, false, true};
     QTest::newRow("names compare with case")
         << QStringList{"1C_A.emf J"} << QStringList{"1c_a.emf"} << QStringList{"1c_a.emf N", "1C_A.emf J"}
         << QList<bool>{false};

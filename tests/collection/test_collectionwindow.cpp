@@ -76,6 +76,7 @@ private slots:
     void everyWayOfMarkingIsStored();
     void aMarkWithoutAFileBuildsTheCountryAnew();
     void tabChangeShowsThatCountryInFileOrder();
+    void aCoinTakenAwayKeepsTheLaterMarks();
     void keysSwitchCountriesAndScroll();
     void everyCoinOfALargeCountryIsReached();
     void countTableSums();
@@ -284,6 +285,31 @@ void CollectionWindowTest::tabChangeShowsThatCountryInFileOrder()
         QVERIFY(Form6->Sammlungsbilder[k]->geometry().right() < client);
     // The last kind's row stays whole (four pictures here).
     QCOMPARE(Form6->Sammlungsbilder[Form6->angezeigteMuenzen() - 1]->geometry().left(), 3 + 3 * 171);
+}
+
+// A data folder that loses a coin (a new version of the game without it): the coins after it keep
+// the marks the player gave them, and the lost coin's line stays in the file.
+void CollectionWindowTest::aCoinTakenAwayKeepsTheLaterMarks()
+{
+    Form1->Muenzenueberblick1Click();
+    QStringList markiert;
+    for (const int k : {4, 40, 47}) {
+        QTest::mouseClick(Form6->Sammlungsboxen[k], Qt::LeftButton);
+        markiert.append(Form6->Sammlungsbilder[k]->toolTip());
+    }
+    Form6->close();
+    QCOMPARE(markiert.first(), QStringLiteral("2c_0.emf"));
+    m_ordner->entferne(QStringLiteral("Muenzen/Deutschland/2c_0.emf"));
+
+    Form1->Muenzenueberblick1Click();
+    QCOMPARE(Form6->angezeigteMuenzen(), 47);
+    QStringList jetzt;
+    for (int k = 0; k < Form6->angezeigteMuenzen(); ++k) {
+        if (Form6->Sammlungsboxen[k]->isChecked())
+            jetzt.append(Form6->Sammlungsbilder[k]->toolTip());
+    }
+    QCOMPARE(jetzt, markiert.mid(1));
+    QCOMPARE(zeilenVon(datei("Deutschland")).last(), QStringLiteral("2c_0.emf J"));
 }
 
 void CollectionWindowTest::keysSwitchCountriesAndScroll()

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Talerjagd developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Checks the generated default data folder: every file the game needs, in its real format, and a
-// coin catalogue that fills every coin kind for every country.
+// coin catalogue that fills every coin kind for every country, save the common issues a country
+// never took part in.
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,9 +11,12 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 #include <algorithm>
+
+#include "collection/rules/CollectionFile.h"
 
 #ifdef TJ_HAVE_EMF_PLAYER
 #include "emf/EmfPlayer.h"
@@ -242,6 +246,7 @@ private slots:
     void coinsOfEveryKind()
     {
         int preEuro = 0;
+        QSet<QString> commonIssues;
         for (const Flag &f : flags()) {
             const QDir dir(dataDir() + QStringLiteral("/Muenzen/") + f.name);
             QVERIFY2(isEmf(readAll(dir.filePath(f.name + QStringLiteral(".emf")))), qPrintable(f.name));
@@ -255,13 +260,125 @@ private slots:
                          qPrintable(file));
                 QVERIFY2(isEmf(readAll(dir.filePath(file))), qPrintable(file));
                 ++count[kind];
+                if (kind == 10)
+                    commonIssues.insert(file);
             }
-            for (int k = 1; k <= 10; ++k)
+            // A country that joined after the last common issue, or never took part, has none.
+            for (int k = 1; k <= 9; ++k)
                 QVERIFY2(count[k] > 0,
                          qPrintable(QStringLiteral("%1 has no coin of kind %2").arg(f.name).arg(k)));
             preEuro += count[11] + count[12];
         }
         QVERIFY2(preEuro >= 50, qPrintable(QString::number(preEuro)));
+        QCOMPARE(commonIssues,
+                 (QSet<QString>{"G_2007.emf", "G_2009.emf", "G_2012.emf", "G_2015.emf", "G_2022.emf"}));
+    }
+
+    // A player's marks from the previous data set, lined up with the folder as generated now, stay on
+    // the coins they were on, and no new coin gets one. The coins taken out (stand-ins no public list
+    // knows) keep their lines, behind the last coin's.
+    void oldMarksStayOnTheirCoins_data()
+    {
+        QTest::addColumn<QString>("land");
+        QTest::addColumn<QStringList>("before"); // the folder's coin names as the previous data set had them
+        QTest::addColumn<QStringList>("owned");
+        QTest::addColumn<QStringList>("ownedAfter");
+        const auto euro = [](const QStringList &years) {
+            QStringList names;
+            for (const char *k : {"1c", "2c", "5c", "10c", "20c", "50c", "1e", "2e"}) {
+                for (const QString &y : years)
+                    names.append(QString::fromLatin1(k) + QLatin1Char('_') + y + QStringLiteral(".emf"));
+            }
+            return names;
+        };
+        const auto preEuro = [](const QStringList &tags) {
+            QStringList names;
+            for (const char *side : {"v_", "b_"}) {
+                for (const QString &t : tags)
+                    names.append(QLatin1String(side) + t + QStringLiteral(".emf"));
+            }
+            return names;
+        };
+        const QStringList de = euro({"2002"}) +
+                               QStringList{"S_2006_a.emf", "S_2015_a.emf", "S_2019_a.emf", "G_2007.emf",
+                                           "G_2009.emf",   "G_2012.emf",   "G_2015.emf",   "G_2022.emf"} +
+                               preEuro({"10Pf", "1DM", "2DM", "5DM"});
+        const QStringList deOwned = {"2e_2002.emf",  "S_2006_a.emf", "S_2015_a.emf",
+                                     "S_2019_a.emf", "G_2015.emf",   "b_2DM.emf"};
+        QTest::newRow("Deutschland") << QStringLiteral("Deutschland") << de << deOwned << deOwned;
+        const QStringList bg = euro({"2026"}) + QStringList{"S_2026_a.emf", "S_2026_b.emf", "G_2022.emf"} +
+                               preEuro({"1Lw", "2Lw", "50St"});
+        QTest::newRow("Bulgarien") << QStringLiteral("Bulgarien") << bg
+                                   << QStringList{"S_2026_a.emf", "S_2026_b.emf", "G_2022.emf", "b_50St.emf"}
+                                   << QStringList{"S_2026_b.emf", "b_50St.emf"};
+        QTest::newRow("Kroatien") << QStringLiteral("Kroatien")
+                                  << euro({"2023"}) +
+                                         QStringList{"S_2023_a.emf", "S_2024_a.emf", "S_2025_a.emf",
+                                                     "G_2022.emf"} +
+                                         preEuro({"1kn", "20lp", "5kn"})
+                                  << QStringList{"S_2025_a.emf", "G_2022.emf", "v_1kn.emf", "b_5kn.emf"}
+                                  << QStringList{"S_2025_a.emf", "v_1kn.emf", "b_5kn.emf"};
+        QTest::newRow("Andorra") << QStringLiteral("Andorra")
+                                 << euro({"2014"}) +
+                                        QStringList{"S_2014_a.emf", "S_2017_a.emf", "S_2019_a.emf",
+                                                    "G_2022.emf"} +
+                                        preEuro({"1Di", "25Di"})
+                                 << QStringList{"G_2022.emf", "b_25Di.emf"} << QStringList{"b_25Di.emf"};
+        QTest::newRow("Monaco") << QStringLiteral("Monaco")
+                                << euro({"2001", "2006"}) +
+                                       QStringList{"S_2011_a.emf", "S_2015_a.emf", "S_2019_a.emf",
+                                                   "G_2022.emf"} +
+                                       preEuro({"10F", "1F"})
+                                << QStringList{"G_2022.emf", "v_1F.emf", "b_10F.emf"}
+                                << QStringList{"v_1F.emf", "b_10F.emf"};
+        for (const char *land : {"San Marino", "Vatikanstadt"}) {
+            const QStringList years = qstrcmp(land, "San Marino") == 0 ? QStringList{"2002", "2017"}
+                                                                       : QStringList{"2002", "2006", "2017"};
+            const QString first = qstrcmp(land, "San Marino") == 0 ? QStringLiteral("S_2005_a.emf")
+                                                                   : QStringLiteral("S_2004_a.emf");
+            QTest::newRow(land) << QString::fromUtf8(land)
+                                << euro(years) +
+                                       QStringList{first, "S_2015_a.emf", "S_2019_a.emf", "G_2022.emf"} +
+                                       preEuro({"100L", "500L"})
+                                << QStringList{"G_2022.emf", "v_100L.emf", "b_500L.emf"}
+                                << QStringList{"v_100L.emf", "b_500L.emf"};
+        }
+    }
+
+    void oldMarksStayOnTheirCoins()
+    {
+        QFETCH(QString, land);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, owned);
+        QFETCH(QStringList, ownedAfter);
+        // The old file as the game wrote it: one line per coin of the old folder, in the game's order.
+        QTemporaryDir old;
+        QDir().mkpath(old.filePath(land));
+        for (const QString &coin : before) {
+            QFile f(old.filePath(land + QLatin1Char('/') + coin));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QStringList lines;
+        for (const QString &coin : sammlung::reihenfolge(sammlung::muenzenImOrdner(old.filePath(land), land)))
+            lines.append(coin + (owned.contains(coin) ? QStringLiteral(" J") : QStringLiteral(" N")));
+        QCOMPARE(lines.size(), before.size());
+
+        const QStringList now = sammlung::reihenfolge(
+            sammlung::muenzenImOrdner(dataDir() + QStringLiteral("/Muenzen/") + land, land));
+        const sammlung::Abgleich a = sammlung::SammlungAbgleichen(lines, now);
+        QStringList markedNow;
+        for (int k = 0; k < now.size(); ++k) {
+            if (a.besessen[k])
+                markedNow.append(now[k]);
+        }
+        std::sort(markedNow.begin(), markedNow.end());
+        std::sort(ownedAfter.begin(), ownedAfter.end());
+        QCOMPARE(markedNow, ownedAfter);
+        // A coin taken out keeps its mark in the file, behind the coins there are.
+        for (const QString &coin : owned) {
+            if (!now.contains(coin))
+                QVERIFY2(a.zeilen.indexOf(coin + QStringLiteral(" J")) >= now.size(), qPrintable(coin));
+        }
     }
 
 #ifdef TJ_HAVE_EMF_PLAYER

@@ -5,6 +5,7 @@
 
 #include "QuizFixture.h"
 #include "TestSupport.h"
+#include "collection/TForm6.h"
 #include "core/DataFiles.h"
 #include "core/PictureControl.h"
 #include "core/Pictures.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace testsupport;
@@ -62,6 +64,7 @@ private slots:
     void noSoundWhenSoundIsOff();
     void timeGameTimesOut();
     void levelNeedsEnoughCoins();
+    void commonIssuesWithACountryThatHasNone();
     void modifierKeys();
 
 private:
@@ -295,6 +298,53 @@ void QuizWindowTest::levelNeedsEnoughCoins()
     QCOMPARE(Form1->spiel.Muenzanzahl, 10);
 }
 
+// A country that took part in no common issue has no G coin: the menu counts the others' coins, a game
+// of common issues is dealt from them alone, "2 pro Land" says it cannot be filled, and the count table
+// shows the gap.
+void QuizWindowTest::commonIssuesWithACountryThatHasNone()
+{
+    zerstoereFenster();
+    m_ordner->landHinzufuegen(QStringLiteral("Zypern"), QStringLiteral("CY"), 4);
+    for (int i = 0; i < 4; ++i)
+        m_ordner->entferne(QStringLiteral("Muenzen/San Marino/G_%1.emf").arg(i));
+    QVERIFY(erzeugeFenster());
+    Form1->keine1->trigger();
+    Form1->Muenzartmenue[9]->trigger();
+    QVERIFY2(Form1->Muenzartmenue[9]->text().endsWith(QStringLiteral("(12)")),
+             qPrintable(Form1->Muenzartmenue[9]->text()));
+    QCOMPARE(Form1->Auswahlanzahl(), 12);
+
+    m_meldungen->gezeigt.clear();
+    Form1->NeuesSpiel1->trigger();
+    QVERIFY(Form1->Spiellaeuft);
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(Form1->spiel.Loesung != QStringLiteral("San Marino"));
+        m_umgebung->vergehe(3.0);
+        antworte(true);
+    }
+    QVERIFY(!Form1->Spiellaeuft);
+    QCOMPARE(Form1->spiel.Trefferkette, QStringLiteral("RRRRRRRRRR"));
+    QCOMPARE(Form4->tabellen()[0][0].richtige, QStringLiteral("10"));
+
+    Form1->ZweiProLand->setEnabled(true);
+    m_meldungen->gezeigt.clear();
+    Form1->ZweiProLand->trigger();
+    QCOMPARE(m_meldungen->gezeigt.size(), 1);
+    QCOMPARE(m_meldungen->gezeigt[0].text, QStringLiteral("Text 75"));
+    QVERIFY(!Form1->NeuesSpiel1->isEnabled());
+
+    Form1->Muenzenueberblick1Click();
+    Form6->Anzahltabelle1->trigger();
+    const QTableWidget *grid = Form6->StringGrid1;
+    int sm = 0;
+    while (sm < grid->columnCount() && grid->item(0, sm)->text() != QStringLiteral("San Marino"))
+        ++sm;
+    QVERIFY(sm < grid->columnCount() - 1);
+    QCOMPARE(grid->item(10, sm)->text(), QStringLiteral("% 0 %"));
+    QCOMPARE(grid->item(9, sm)->text(), QStringLiteral("4"));
+    QCOMPARE(grid->item(10, grid->columnCount() - 1)->text(), QStringLiteral("12"));
+    QCOMPARE(grid->item(13, sm)->text(), QStringLiteral("44"));
+}
 
 void QuizWindowTest::modifierKeys()
 {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Talerjagd developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The coin countries with everything the generator draws for them: one row per country.
+// The coin countries with everything the generator draws for them, as read from data/catalogue.
 
 #include <QList>
 #include <QString>
@@ -187,13 +187,17 @@ struct Series
     const char *legend = nullptr; // replaces the country's inscription on this series
     quint8 kinds = 0xFF;          // bit k-1 set: this series has coins of kind k (1..8)
     MotifSpec badge = {};         // a small emblem beside the main motif (a royal monogram, the papal keys)
+    const char *source = nullptr; // where the design was taken from
 };
 
 struct Commemorative
 {
     int year;
     MotifSpec motif;
-    const char *caption; // the occasion, as written on the coin
+    const char *caption;          // the occasion, as written on the coin
+    const char *topic = nullptr;  // what the coin commemorates, in plain English
+    const char *source = nullptr; // the public list the coin was confirmed from
+    const char *file = nullptr;   // its file name without ".emf": "S_<year>_<letter>", never reused
 };
 
 struct PreEuroCoin
@@ -204,6 +208,7 @@ struct PreEuroCoin
     Metal metal;
     MotifSpec picture; // the picture side
     int year;
+    const char *source = nullptr;
 };
 
 enum class FlagLayout : quint8
@@ -241,6 +246,7 @@ struct Country
     int euroSince; // year the country's euro coins began; decides which common issues it has
     bool member;   // euro-area member state (takes part in the common issues)
     const char *oldLegend = nullptr; // legend of the pre-euro coins where it differs from the inscription
+    QList<int> commonIssueYears;     // the common issues it has a coin of (see commonIssuesOf)
 };
 
 const QList<Country> &countries();
@@ -250,11 +256,12 @@ struct CommonIssue
     int year;
     MotifSpec motif;
     const char *caption;
+    const char *source = nullptr;
 };
 // The 2-euro coins all member states issued together; same picture, their own inscription.
 const QList<CommonIssue> &commonIssues();
 
-// Which common issues a country has: those since it uses the euro, at least the latest one.
+// Which common issues a country has, as its catalogue file lists them.
 QList<CommonIssue> commonIssuesOf(const Country &c);
 
 // Kind numbers 1..8 with their file prefixes and face values in cent.

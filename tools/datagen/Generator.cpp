@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Generator.h"
 
+#include "Catalogue.h"
 #include "CoinArt.h"
 #include "Countries.h"
 #include "Details.h"
@@ -16,7 +17,6 @@
 #include "core/InstallCheck.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QSet>
 
 namespace datagen {
@@ -51,12 +51,9 @@ void writeCountry(Output &out, const Country &country, int index, Report &report
             put(file, k + 1, [&](Canvas &c) { drawNationalSide(c, country, s, k); });
         }
     }
-    QHash<int, int> perYear;
-    for (const Commemorative &s : country.commemoratives) {
-        const int n = perYear[s.year]++;
-        const QString file = QStringLiteral("S_%1_%2.emf").arg(s.year).arg(QChar(u'a' + n));
-        put(file, 9, [&](Canvas &c) { drawCommemorative(c, country, s); });
-    }
+    for (const Commemorative &s : country.commemoratives)
+        put(QString::fromLatin1(s.file) + QStringLiteral(".emf"), 9,
+            [&](Canvas &c) { drawCommemorative(c, country, s); });
     for (const CommonIssue &g : commonIssuesOf(country))
         put(QStringLiteral("G_%1.emf").arg(g.year), 10, [&](Canvas &c) { drawCommonIssue(c, country, g); });
     for (const PreEuroCoin &p : country.preEuro) {
@@ -120,6 +117,7 @@ Report generate(const QString &outDir, const QString &languageDir)
         report.seconds.append({QString::fromLatin1(part), clock.nsecsElapsed() / 1e9});
         clock.restart();
     };
+    report.errors += builtInCatalogueErrors();
     checkCodes(report);
 
     const QList<Country> &all = countries();

@@ -28,7 +28,7 @@ struct CoinFile
 
 // The version of the coin data this generator draws, shown by the about and update windows; raise it
 // whenever the generated coins change.
-inline const QString CoinDataVersion = QStringLiteral("1.4");
+inline const QString CoinDataVersion = QStringLiteral("1.5");
 
 Report generate(const QString &outDir, const QString &languageDir);
 

@@ -73,7 +73,7 @@ QImage resourceImage(const QString &url, int px)
             drawNationalSide(canvas, *c, c->series.value(series, c->series.first()), kind - 1);
         else if (kind == 9 && !c->commemoratives.isEmpty())
             drawCommemorative(canvas, *c, c->commemoratives.value(series, c->commemoratives.first()));
-        else if (kind == 10)
+        else if (kind == 10 && !commonIssuesOf(*c).isEmpty())
             drawCommonIssue(canvas, *c, commonIssuesOf(*c).value(series, commonIssuesOf(*c).first()));
         else if (kind == 11 && !c->preEuro.isEmpty())
             drawPreEuroValue(canvas, *c, c->preEuro.value(series, c->preEuro.first()), 0);

@@ -82,12 +82,25 @@ QString dateiVon(const QString &programmordner, const QString &land)
 
 Abgleich SammlungAbgleichen(QStringList zeilen, const QStringList &muenzen)
 {
+    const auto nennt = [&zeilen](qsizetype i, const QString &f) {
+        return zeilen[i].size() >= 2 && QStringView(zeilen[i]).chopped(2) == f;
+    };
     Abgleich a;
     a.besessen.reserve(muenzen.size());
     for (qsizetype k = 0; k < muenzen.size(); ++k) {
         const QString &f = muenzen[k];
-        if (k >= zeilen.size() || zeilen[k].size() < 2 || QStringView(zeilen[k]).chopped(2) != f)
-            zeilen.insert(k, zeileFuer(f, false));
+        if (k >= zeilen.size() || !nennt(k, f)) {
+            // The coin's line may sit further down, behind the line of a coin taken out of the folder
+            // or after a change of order: it comes up with its mark, or a folder that lost one coin
+            // would lose the marks of every coin after it.
+            qsizetype j = k + 1;
+            while (j < zeilen.size() && !nennt(j, f))
+                ++j;
+            if (j < zeilen.size())
+                zeilen.move(j, k);
+            else
+                zeilen.insert(k, zeileFuer(f, false));
+        }
         a.besessen.append(zeilen[k].endsWith(Besessen));
     }
     a.zeilen = std::move(zeilen);

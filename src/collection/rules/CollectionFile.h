@@ -40,9 +40,10 @@ struct Abgleich
     QList<bool> besessen;  // per coin in collection order
 };
 
-// Lines the file up with the coins: where line k does not name coin k (exactly, case-sensitive), a
-// line "<coin> N" is inserted before it. Marks stay with their coins; lines of vanished coins drift
-// behind the last coin and stay untouched. Only an upper-case "J" counts as owned.
+// Lines the file up with the coins: where line k does not name coin k (exactly, case-sensitive), the
+// coin's line further down moves up to k with its mark, and where there is none a line "<coin> N" is
+// inserted before it. Marks stay with their coins; lines of vanished coins drift behind the last coin
+// and stay untouched. Only an upper-case "J" counts as owned.
 Abgleich SammlungAbgleichen(QStringList zeilen, const QStringList &muenzen);
 
 // The lines with coin k's mark set to owned or not, after lining them up.
