@@ -4,7 +4,6 @@
 
 #include "CoinArt.h"
 
-#include <QHash>
 #include <QStringList>
 
 namespace datagen {
@@ -89,12 +88,9 @@ QList<CoinDetail> coinDetails(const Country &country, int countryIndex)
             out.append(detail(dir, file, legendOf(country, s), motifs({s.designs[std::size_t(k)], s.badge})));
         }
     }
-    QHash<int, int> perYear;
-    for (const Commemorative &s : country.commemoratives) {
-        const int n = perYear[s.year]++;
-        const QString file = QStringLiteral("S_%1_%2.emf").arg(s.year).arg(QChar(u'a' + n));
-        out.append(detail(dir, file, inscription, motifs({s.motif})));
-    }
+    // The catalogue names each commemorative's file: a letter is never given to another coin.
+    for (const Commemorative &s : country.commemoratives)
+        out.append(detail(dir, QString::fromLatin1(s.file) + QStringLiteral(".emf"), inscription, motifs({s.motif})));
     for (const CommonIssue &g : commonIssuesOf(country))
         out.append(detail(dir, QStringLiteral("G_%1.emf").arg(g.year), inscription, {}));
     for (const PreEuroCoin &p : country.preEuro) {
