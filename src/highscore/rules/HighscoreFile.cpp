@@ -27,17 +27,18 @@ bool passtUnveraendert(const QString &text)
     return true;
 }
 
-QString bereinigen(const QString &text, Codepage &cp)
+QString bereinigen(const QString &text, Codepage &cp, Fremdzeichen fremd)
 {
     if (passtUnveraendert(text))
         return text;
+    const bool behalten = fremd == Fremdzeichen::Behalten;
     const bool paare = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
     if (!paare) {
         // One character each way: changed in place, in a copy only when one changes.
-        const auto ersatz = [&cp](char16_t u) -> char16_t {
+        const auto ersatz = [&cp, behalten](char16_t u) -> char16_t {
             if (u == char16_t(Trenner) || QChar::category(char32_t(u)) == QChar::Other_Control)
                 return u' ';
-            return cp.darstellbar(u) ? u : u'?';
+            return behalten || cp.darstellbar(u) ? u : u'?';
         };
         qsizetype i = 0;
         while (i < text.size() && ersatz(text.at(i).unicode()) == text.at(i).unicode())
@@ -54,12 +55,60 @@ QString bereinigen(const QString &text, Codepage &cp)
     for (const char32_t u : text.toUcs4()) {
         if (u == char32_t(Trenner) || QChar::category(u) == QChar::Other_Control)
             ergebnis += QLatin1Char(' ');
-        else if (!cp.darstellbar(u))
+        else if (!behalten && !cp.darstellbar(u))
             ergebnis += QLatin1Char('?');
         else
             ergebnis += QString::fromUcs4(&u, 1);
     }
     return ergebnis;
+}
+
+QString namenszusatz(const QString &name, Codepage &cp)
+{
+    if (passtUnveraendert(name))
+        return {};
+    const QString voll = bereinigen(name, cp, Fremdzeichen::Behalten);
+    if (bereinigen(voll, cp) == voll)
+        return {};
+    QString feld;
+    for (const char32_t u : voll.toUcs4()) {
+        if (u != U'#' && cp.darstellbar(u))
+            feld += QString::fromUcs4(&u, 1);
+        else
+            feld += QLatin1Char('#') + QString::number(u) + QLatin1Char('#');
+    }
+    return feld;
+}
+
+std::optional<QString> namenszusatzLesen(const QString &feld, const QString &namensfeld, Codepage &cp)
+{
+    QString name;
+    for (qsizetype i = 0; i < feld.size(); ++i) {
+        if (feld.at(i) != QLatin1Char('#')) {
+            name += feld.at(i);
+            continue;
+        }
+        const qsizetype ende = feld.indexOf(QLatin1Char('#'), i + 1);
+        // Seven digits hold every Unicode number.
+        if (ende < 0 || ende == i + 1 || ende - i - 1 > 7)
+            return std::nullopt;
+        char32_t code = 0;
+        for (qsizetype k = i + 1; k < ende; ++k) {
+            const char16_t z = feld.at(k).unicode();
+            if (z < u'0' || z > u'9')
+                return std::nullopt;
+            code = code * 10 + (z - u'0');
+        }
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return std::nullopt;
+        name += QString::fromUcs4(&code, 1);
+        i = ende;
+    }
+    // Only the one form the game writes counts, so every name has one stored form and a stray field
+    // of some other program never renames anybody.
+    if (bereinigen(name, cp) != namensfeld || namenszusatz(name, cp) != feld)
+        return std::nullopt;
+    return name;
 }
 
 // A plain decimal integer with an optional minus sign that fits in 32 bits.
@@ -288,7 +337,7 @@ QString nameBereinigen(const QString &name)
     if (passtUnveraendert(name))
         return name;
     Codepage cp;
-    return bereinigen(name, cp);
+    return bereinigen(name, cp, Fremdzeichen::Behalten);
 }
 
 Eintrag neuerEintrag(int tabelle, qint32 r, qint32 n, qint32 j, double t, const QString &name,
@@ -388,6 +437,9 @@ QStringList klarzeilen(const Tabellen &tabellen)
             QString zeile;
             for (const QString &feld : felder(e, t))
                 zeile += bereinigen(feld, cp) + QLatin1Char(Trenner);
+            const QString zusatz = namenszusatz(e.name, cp);
+            if (!zusatz.isEmpty())
+                zeile += zusatz + QLatin1Char(Trenner);
             zeilen << zeile;
         }
         zeilen << QStringLiteral("\u00a7");
@@ -430,6 +482,9 @@ QByteArray dateiinhalt(const Tabellen &tabellen)
                 }
                 zeile += Trenner;
             }
+            const QString zusatz = namenszusatz(e.name, cp);
+            if (!zusatz.isEmpty())
+                zeile += cp.bytes(zusatz) + Trenner;
             anhaengen();
         }
         zeile += Tabellenende;
