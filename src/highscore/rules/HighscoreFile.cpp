@@ -68,45 +68,15 @@ QString namenszusatz(const QString &name, Codepage &cp)
     if (passtUnveraendert(name))
         return {};
     const QString voll = bereinigen(name, cp, Fremdzeichen::Behalten);
-    if (bereinigen(voll, cp) == voll)
-        return {};
-    QString feld;
-    for (const char32_t u : voll.toUcs4()) {
-        if (u != U'#' && cp.darstellbar(u))
-            feld += QString::fromUcs4(&u, 1);
-        else
-            feld += QLatin1Char('#') + QString::number(u) + QLatin1Char('#');
-    }
-    return feld;
+    return bereinigen(voll, cp) == voll ? QString() : daten::mitZeichencodes(voll);
 }
 
 std::optional<QString> namenszusatzLesen(const QString &feld, const QString &namensfeld, Codepage &cp)
 {
-    QString name;
-    for (qsizetype i = 0; i < feld.size(); ++i) {
-        if (feld.at(i) != QLatin1Char('#')) {
-            name += feld.at(i);
-            continue;
-        }
-        const qsizetype ende = feld.indexOf(QLatin1Char('#'), i + 1);
-        // Seven digits hold every Unicode number.
-        if (ende < 0 || ende == i + 1 || ende - i - 1 > 7)
-            return std::nullopt;
-        char32_t code = 0;
-        for (qsizetype k = i + 1; k < ende; ++k) {
-            const char16_t z = feld.at(k).unicode();
-            if (z < u'0' || z > u'9')
-                return std::nullopt;
-            code = code * 10 + (z - u'0');
-        }
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return std::nullopt;
-        name += QString::fromUcs4(&code, 1);
-        i = ende;
-    }
+    const auto name = daten::ohneZeichencodes(feld);
     // Only the one form the game writes counts, so every name has one stored form and a stray field
     // of some other program never renames anybody.
-    if (bereinigen(name, cp) != namensfeld || namenszusatz(name, cp) != feld)
+    if (!name || bereinigen(*name, cp) != namensfeld || namenszusatz(*name, cp) != feld)
         return std::nullopt;
     return name;
 }
