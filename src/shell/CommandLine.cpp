@@ -116,9 +116,9 @@ Ergebnis lesen(const QStringList &argumente, const std::optional<Sprachtexte> &s
         const QStringList unbekannt = parser.unknownOptionNames();
         if (!unbekannt.isEmpty()) {
             const QString name = unbekannt.first();
-            fehlerErgebnis(t, programm,
-                           t(Unbekannt).arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name),
-                           e);
+            fehlerErgebnis(
+                t, programm,
+                t(Unbekannt).arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name), e);
         } else {
             // The only other failure: an option that takes a value came last, without one.
             fehlerErgebnis(t, programm, t(OhneWert).arg(argumente.last()), e);
@@ -144,8 +144,8 @@ std::optional<Sprachtexte> gespeicherteSprache(const QStringList &argumente, con
                                                const QString &eigen)
 {
     const auto daten = spielerordner::datenArgument(argumente);
-    const QString ordner =
-        QDir(daten ? *daten : spielerordner::istDatenordner(aktuell) ? aktuell : eigen).absolutePath();
+    const QString gewaehlt = daten ? *daten : spielerordner::istDatenordner(aktuell) ? aktuell : eigen;
+    const QString ordner = QDir(gewaehlt).absolutePath();
     const QString einstellungen = daten::pfad(ordner, QStringLiteral("\\Einstellungen.set"));
     if (!QFileInfo::exists(einstellungen))
         return std::nullopt;

@@ -24,10 +24,10 @@
 #include "windows/TForm3.h"
 
 #include <QAction>
-#include <QHash>
-#include <QKeySequence>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>

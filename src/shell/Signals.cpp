@@ -130,7 +130,8 @@ QStringList ungezeigteMeldungen(const QStringList &logzeilen)
             meldungen.append(z.mid(Logpraefix.size()).replace(QLatin1Char('\t'), QLatin1Char('\n')));
         } else if (z.startsWith(Codepraefix)) {
             const QString form = z.mid(Codepraefix.size());
-            meldungen.append(daten::ohneZeichencodes(form).value_or(form).replace(QLatin1Char('\t'), QLatin1Char('\n')));
+            meldungen.append(
+                daten::ohneZeichencodes(form).value_or(form).replace(QLatin1Char('\t'), QLatin1Char('\n')));
         }
     }
     return meldungen;

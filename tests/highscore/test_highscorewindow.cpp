@@ -86,7 +86,8 @@ void HighscoreWindowTest::init()
             if (m_tippen) {
                 QTest::keyClick(dialog->Edit1, Qt::Key_A, Qt::ControlModifier);
                 for (const QChar c : std::as_const(m_name))
-                    QTest::sendKeyEvent(QTest::Click, dialog->Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                    QTest::sendKeyEvent(QTest::Click, dialog->Edit1, Qt::Key_unknown, QString(c),
+                                        Qt::NoModifier);
                 QTest::keyClick(dialog->Edit1, Qt::Key_Return);
             } else {
                 dialog->Edit1->setText(m_name);

@@ -6,8 +6,8 @@
 #include "core/DataFiles.h"
 #include "core/EventLog.h"
 #include "core/Settings.h"
-#include "shell/Signals.h"
 #include "shell/Forms.h"
+#include "shell/Signals.h"
 #include "shell/Startup.h"
 
 #include <QElapsedTimer>

@@ -43,8 +43,8 @@ public:
 
     QByteArray bytes(const QString &text) { return daten::nachCp1252(text); }
 
-    // A character the code page lacks would be written as "?"; cleaning replaces it before, so what
-    // the file holds reads back as the name shown.
+    // A character the code page lacks would be written as "?"; cleaning replaces it before, so the
+    // name field reads back as it was written, and namenszusatz() keeps the whole name beside it.
     static bool darstellbar(char32_t codepunkt) { return daten::inCp1252(codepunkt); }
 
 private:
