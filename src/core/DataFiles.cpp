@@ -153,6 +153,47 @@ QByteArray nachCp1252(const QString &text)
     return ergebnis;
 }
 
+QString mitZeichencodes(const QString &text)
+{
+    QString form;
+    form.reserve(text.size());
+    for (const char32_t u : text.toUcs4()) {
+        if (u != U'#' && inCp1252(u))
+            form += QString::fromUcs4(&u, 1);
+        else
+            form += QLatin1Char('#') + QString::number(u) + QLatin1Char('#');
+    }
+    return form;
+}
+
+std::optional<QString> ohneZeichencodes(const QString &form)
+{
+    QString text;
+    text.reserve(form.size());
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        if (form.at(i) != QLatin1Char('#')) {
+            text += form.at(i);
+            continue;
+        }
+        const qsizetype ende = form.indexOf(QLatin1Char('#'), i + 1);
+        // Seven digits hold every Unicode number.
+        if (ende < 0 || ende == i + 1 || ende - i - 1 > 7)
+            return std::nullopt;
+        char32_t code = 0;
+        for (qsizetype k = i + 1; k < ende; ++k) {
+            const char16_t z = form.at(k).unicode();
+            if (z < u'0' || z > u'9')
+                return std::nullopt;
+            code = code * 10 + (z - u'0');
+        }
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return std::nullopt;
+        text += QString::fromUcs4(&code, 1);
+        i = ende;
+    }
+    return text;
+}
+
 std::optional<QByteArray> bytesLesen(const QString &datei, QString *grund, qsizetype hoechstens,
                                      bool *abgeschnitten)
 {

@@ -27,6 +27,12 @@ QString vonCp1252(QByteArrayView bytes);
 QByteArray nachCp1252(const QString &text);
 // Whether Windows-1252 has a byte for the character (and reads it back as the same character).
 bool inCp1252(char32_t zeichen);
+// A text for a Windows-1252 file that loses nothing: each character the code page lacks, and "#"
+// itself, written "#N#" with N its Unicode number, as the language files write a character.
+QString mitZeichencodes(const QString &text);
+// The text such a form stands for; nothing when it is none (a "#" without a closing one or digits
+// between, a number that names no character).
+std::optional<QString> ohneZeichencodes(const QString &form);
 
 // No file the game reads whole comes near this; a larger one is damage, not data.
 inline constexpr qsizetype Lesegrenze = qsizetype(64) << 20;

@@ -5,26 +5,21 @@
 #include "core/DataFiles.h"
 #include "core/PlayerFolder.h"
 #include "core/Settings.h"
+#include "shell/CommandLineTexts.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 
+#include <iterator>
+
 namespace befehlszeile {
 
 namespace {
 
-// The language files hold the game's own texts only; these few lines for the console are kept here.
-struct Texte
-{
-    const char *sprache;
-    const char *aufruf, *beschreibung, *optionen;
-    const char *hilfe, *version, *daten, *ordner;
-    const char *unbekannt, *zuviel, *ohneWert, *tipp;
-};
-
-constexpr Texte englisch = {
-    "English",
+// Built in for a data folder without the chosen language's file; otherwise every line comes from that
+// file, and only a text an older file lacks falls back to its English here.
+constexpr const char *englisch[] = {
     "Usage: %1 [options]",
     "A quiz game about euro coins: name the country of each coin.",
     "Options:",
@@ -37,49 +32,25 @@ constexpr Texte englisch = {
     "missing value after '%1'",
     "Try '%1 --help' for more information.",
 };
+static_assert(std::size(englisch) == befehlszeilentext::Tipp - befehlszeilentext::Aufruf + 1);
 
-constexpr Texte texteListe[] = {
-    englisch,
-    {
-        "Deutsch",
-        "Aufruf: %1 [Optionen]",
-        "Ein Quizspiel über Euromünzen: Nenne das Land jeder Münze.",
-        "Optionen:",
-        "Diese Hilfe zeigen und beenden.",
-        "Die Programmversion zeigen und beenden.",
-        "ORDNER als Datenordner nehmen.",
-        "ORDNER",
-        "unbekannte Option „%1“",
-        "unerwartetes Argument „%1“",
-        "fehlender Wert nach „%1“",
-        "„%1 --help“ zeigt mehr.",
-    },
-    {
-        "Français",
-        "Usage : %1 [options]",
-        "Un jeu de quiz sur les pièces en euros : nommez le pays de chaque pièce.",
-        "Options :",
-        "Afficher cette aide et quitter.",
-        "Afficher la version du programme et quitter.",
-        "Utiliser DOSSIER comme dossier de données.",
-        "DOSSIER",
-        "option inconnue « %1 »",
-        "argument inattendu « %1 »",
-        "valeur manquante après « %1 »",
-        "Essayez « %1 --help » pour plus d'informations.",
-    },
-};
-
-const Texte &texteFuer(const QString &sprache)
+class Texte
 {
-    for (const Texte &t : texteListe) {
-        if (sprache == QString::fromUtf8(t.sprache))
-            return t;
+public:
+    explicit Texte(const std::optional<Sprachtexte> &sprache) : m_sprache(sprache) {}
+    QString operator()(int n) const
+    {
+        if (m_sprache) {
+            const QString t = m_sprache->textEinfuegen(Standardsprachoffset + n);
+            if (t != FehlerText)
+                return t;
+        }
+        return QString::fromUtf8(englisch[n - befehlszeilentext::Aufruf]);
     }
-    return englisch;
-}
 
-QString tr(const char *text) { return QString::fromUtf8(text); }
+private:
+    const std::optional<Sprachtexte> &m_sprache;
+};
 
 // Options QApplication takes itself; they pass through untouched so a player's -style or -platform
 // still works.
@@ -101,28 +72,30 @@ QString programmname(const QStringList &argumente)
 
 QString hilfetext(const Texte &t, const QString &programm)
 {
-    const QString daten = QStringLiteral("--data ") + tr(t.ordner);
+    using namespace befehlszeilentext;
+    const QString daten = QStringLiteral("--data ") + t(Ordner);
     const auto zeile = [](const QString &option, const QString &text) {
         return QStringLiteral("  ") + option.leftJustified(20) + QLatin1Char(' ') + text + QLatin1Char('\n');
     };
-    return tr(t.aufruf).arg(programm) + QStringLiteral("\n") + tr(t.beschreibung) + QStringLiteral("\n\n") +
-           tr(t.optionen) + QLatin1Char('\n') + zeile(QStringLiteral("-h, --help"), tr(t.hilfe)) +
-           zeile(QStringLiteral("-v, --version"), tr(t.version)) + zeile(daten, tr(t.daten));
+    return t(Aufruf).arg(programm) + QStringLiteral("\n") + t(Beschreibung) + QStringLiteral("\n\n") +
+           t(Optionen) + QLatin1Char('\n') + zeile(QStringLiteral("-h, --help"), t(Hilfe)) +
+           zeile(QStringLiteral("-v, --version"), t(Version)) + zeile(daten, t(Daten));
 }
 
 void fehlerErgebnis(const Texte &t, const QString &programm, const QString &meldung, Ergebnis &e)
 {
     e.weiter = false;
     e.status = 2;
-    e.fehler = programm + QStringLiteral(": ") + meldung + QLatin1Char('\n') + tr(t.tipp).arg(programm) +
-               QLatin1Char('\n');
+    e.fehler = programm + QStringLiteral(": ") + meldung + QLatin1Char('\n') +
+               t(befehlszeilentext::Tipp).arg(programm) + QLatin1Char('\n');
 }
 
 } // namespace
 
-Ergebnis lesen(const QStringList &argumente, const QString &sprache)
+Ergebnis lesen(const QStringList &argumente, const std::optional<Sprachtexte> &sprache)
 {
-    const Texte &t = texteFuer(sprache);
+    using namespace befehlszeilentext;
+    const Texte t(sprache);
     const QString programm = programmname(argumente);
     Ergebnis e;
 
@@ -143,12 +116,12 @@ Ergebnis lesen(const QStringList &argumente, const QString &sprache)
         const QStringList unbekannt = parser.unknownOptionNames();
         if (!unbekannt.isEmpty()) {
             const QString name = unbekannt.first();
-            fehlerErgebnis(t, programm,
-                           tr(t.unbekannt).arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name),
-                           e);
+            fehlerErgebnis(
+                t, programm,
+                t(Unbekannt).arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name), e);
         } else {
             // The only other failure: an option that takes a value came last, without one.
-            fehlerErgebnis(t, programm, tr(t.ohneWert).arg(argumente.last()), e);
+            fehlerErgebnis(t, programm, t(OhneWert).arg(argumente.last()), e);
         }
         return e;
     }
@@ -163,19 +136,28 @@ Ergebnis lesen(const QStringList &argumente, const QString &sprache)
         return e;
     }
     if (!parser.positionalArguments().isEmpty())
-        fehlerErgebnis(t, programm, tr(t.zuviel).arg(parser.positionalArguments().first()), e);
+        fehlerErgebnis(t, programm, t(Zuviel).arg(parser.positionalArguments().first()), e);
     return e;
 }
 
-QString gespeicherteSprache(const QStringList &argumente, const QString &aktuell, const QString &eigen)
+std::optional<Sprachtexte> gespeicherteSprache(const QStringList &argumente, const QString &aktuell,
+                                               const QString &eigen)
 {
     const auto daten = spielerordner::datenArgument(argumente);
-    const QString ordner = daten ? *daten : spielerordner::istDatenordner(aktuell) ? aktuell : eigen;
-    const QString einstellungen = daten::pfad(QDir(ordner).absolutePath(), QStringLiteral("\\Einstellungen.set"));
+    const QString gewaehlt = daten ? *daten : spielerordner::istDatenordner(aktuell) ? aktuell : eigen;
+    const QString ordner = QDir(gewaehlt).absolutePath();
+    const QString einstellungen = daten::pfad(ordner, QStringLiteral("\\Einstellungen.set"));
     if (!QFileInfo::exists(einstellungen))
-        return {};
+        return std::nullopt;
     const auto zeilen = daten::zeilenLesen(einstellungen);
-    return zeilen ? einstellungen::lesen(*zeilen).sprache : QString();
+    const QString name = zeilen ? einstellungen::lesen(*zeilen).sprache : QString();
+    // A name that would leave the language folder names no language.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return std::nullopt;
+    Sprachtexte texte;
+    if (!texte.laden(daten::pfad(ordner, QStringLiteral("\\Sprachen\\") + name + QStringLiteral(".lan"))))
+        return std::nullopt;
+    return texte;
 }
 
 } // namespace befehlszeile

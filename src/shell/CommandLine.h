@@ -4,8 +4,11 @@
 // The command line, read before any window system is touched, so --help and --version work on a
 // console without a display and a mistyped option never opens the game.
 
+#include "localisation/rules/LanguageTexts.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace befehlszeile {
 
@@ -17,13 +20,15 @@ struct Ergebnis
     QString fehler;     // for stderr
 };
 
-// `argumente` as main() got them. `sprache` is the language name of the data folder's settings
-// ("Deutsch", "Français", ...); any other name or none gives English.
-Ergebnis lesen(const QStringList &argumente, const QString &sprache);
+// `argumente` as main() got them. `sprache` is the language file the game would start with; without
+// one the lines are English.
+Ergebnis lesen(const QStringList &argumente, const std::optional<Sprachtexte> &sprache);
 
-// The language saved in the data folder the game would start in (--data DIR, else the current
-// directory when it is a data folder, else the player's own folder); empty when there is none.
-// Reads only: nothing is created before the game really starts.
-QString gespeicherteSprache(const QStringList &argumente, const QString &aktuell, const QString &eigen);
+// The file of the language saved in the data folder the game would start in (--data DIR, else the
+// current directory when it is a data folder, else the player's own folder); nothing when there is
+// no such folder, settings file or readable language file. Reads only: nothing is created before the
+// game really starts.
+std::optional<Sprachtexte> gespeicherteSprache(const QStringList &argumente, const QString &aktuell,
+                                               const QString &eigen);
 
 } // namespace befehlszeile

@@ -24,9 +24,10 @@
 #include "windows/TForm3.h"
 
 #include <QAction>
-#include <QHash>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -36,9 +37,11 @@ namespace {
 // "(Spieler 1)". A language file from before it keeps the singular there.
 constexpr int ZweiSpielerText = 217;
 
-QString mitKuerzel(const QString &text, const char *taste)
+// The key in the words of the toolkit's catalogue for the language ("Strg+S" in German), so the menu
+// names the keys as the player's keyboard and the system's own dialogs do.
+QString mitKuerzel(const QString &text, const QKeySequence &taste)
 {
-    return text + QLatin1Char('\t') + QLatin1String(taste);
+    return text + QLatin1Char('\t') + taste.toString(QKeySequence::NativeText);
 }
 } // namespace
 
@@ -121,14 +124,14 @@ void TForm1::Uebersetzen()
     Aktionbutton1->setText(text(!laeuft ? quiztext::Spielstart
                                         : (m_quiz->anzeige().pausiert ? quiztext::Weiter : quiztext::Pause)));
     Datei1->setTitle(text(hauptfenstertext::Spiel));
-    NeuesSpiel1->setText(mitKuerzel(text(hauptfenstertext::NeuesSpiel), "F2"));
-    Spielabbrechen1->setText(mitKuerzel(text(hauptfenstertext::SpielAbbrechen), "Esc"));
-    Pause1->setText(mitKuerzel(text(hauptfenstertext::Pause), "F3"));
-    Highscore1->setText(mitKuerzel(text(hauptfenstertext::Highscore), "F4"));
-    Beenden1->setText(mitKuerzel(text(hauptfenstertext::Beenden), "Alt+F4"));
+    NeuesSpiel1->setText(mitKuerzel(text(hauptfenstertext::NeuesSpiel), Qt::Key_F2));
+    Spielabbrechen1->setText(mitKuerzel(text(hauptfenstertext::SpielAbbrechen), Qt::Key_Escape));
+    Pause1->setText(mitKuerzel(text(hauptfenstertext::Pause), Qt::Key_F3));
+    Highscore1->setText(mitKuerzel(text(hauptfenstertext::Highscore), Qt::Key_F4));
+    Beenden1->setText(mitKuerzel(text(hauptfenstertext::Beenden), Qt::ALT | Qt::Key_F4));
     Einstellungen1->setTitle(text(hauptfenstertext::Einstellungen));
-    Sound1->setText(mitKuerzel(text(hauptfenstertext::Sound), "Strg+S"));
-    Animation1->setText(mitKuerzel(text(hauptfenstertext::Animation), "Strg+A"));
+    Sound1->setText(mitKuerzel(text(hauptfenstertext::Sound), Qt::CTRL | Qt::Key_S));
+    Animation1->setText(mitKuerzel(text(hauptfenstertext::Animation), Qt::CTRL | Qt::Key_A));
     Animationsgeschwindigkeit1->setTitle(text(hauptfenstertext::Animationsgeschwindigkeit));
     Sprache1->setTitle(text(hauptfenstertext::Sprache));
     Muenze1->setTitle(katalog::Muenze1Beschriftung(text(hauptfenstertext::Muenzwerte), Auswahlanzahl()));
@@ -142,12 +145,12 @@ void TForm1::Uebersetzen()
     Zeitspiel->setText(text(quiztext::ZeitspielMuenzeRaten));
     Zeitspiel1->setText(text(quiztext::ZeitspielLandRaten));
     Voreuromuenzen1->setText(text(quiztext::VoreuroMuenzen50));
-    Handbuch1->setText(mitKuerzel(text(hauptfenstertext::Handbuch), "F1"));
-    Muenzenueberblick1->setText(mitKuerzel(text(hauptfenstertext::Muenzenueberblick), "F6"));
-    Update1->setText(mitKuerzel(text(hauptfenstertext::NachUpdatesSuchen), "F7"));
-    www1->setText(mitKuerzel(text(hauptfenstertext::ImInternet), "F8"));
-    Intro1->setText(mitKuerzel(text(hauptfenstertext::Intro), "F9"));
-    ueber1->setText(mitKuerzel(text(hauptfenstertext::Ueber), "F11"));
+    Handbuch1->setText(mitKuerzel(text(hauptfenstertext::Handbuch), Qt::Key_F1));
+    Muenzenueberblick1->setText(mitKuerzel(text(hauptfenstertext::Muenzenueberblick), Qt::Key_F6));
+    Update1->setText(mitKuerzel(text(hauptfenstertext::NachUpdatesSuchen), Qt::Key_F7));
+    www1->setText(mitKuerzel(text(hauptfenstertext::ImInternet), Qt::Key_F8));
+    Intro1->setText(mitKuerzel(text(hauptfenstertext::Intro), Qt::Key_F9));
+    ueber1->setText(mitKuerzel(text(hauptfenstertext::Ueber), Qt::Key_F11));
 
     // Joker hints; a 50:50 joker removes all coin buttons but two.
     for (Bildknopf *k : std::as_const(Joker.Wechsel))

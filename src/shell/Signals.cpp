@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "shell/Signals.h"
 
+#include "core/DataFiles.h"
+
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -23,6 +26,9 @@ std::array<struct sigaction, Signale.size()> vorher{};
 // Seconds an end by signal may take before the system ends the game (SIGALRM's default).
 constexpr unsigned Notfrist = 5;
 const QString Logpraefix = QStringLiteral("Nicht gezeigt: ");
+// The log is Windows-1252: a message with letters it lacks (Greek, Cyrillic) is kept in "#N#" codes,
+// under a mark of its own, so a line of an older game still reads as it stands.
+const QString Codepraefix = QStringLiteral("Nicht gezeigt (#N#): ");
 // Lock-free, so the handler may use it.
 std::atomic_flag gesehen = ATOMIC_FLAG_INIT;
 
@@ -110,15 +116,23 @@ QString logzeile(const QString &meldung)
     // One log line per message: its line breaks become tabs, which no message holds.
     QString zeile = meldung;
     zeile.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1Char('\t'));
-    return Logpraefix + zeile;
+    const QList<uint> zeichen = zeile.toUcs4();
+    if (std::all_of(zeichen.cbegin(), zeichen.cend(), [](uint z) { return daten::inCp1252(char32_t(z)); }))
+        return Logpraefix + zeile;
+    return Codepraefix + daten::mitZeichencodes(zeile);
 }
 
 QStringList ungezeigteMeldungen(const QStringList &logzeilen)
 {
     QStringList meldungen;
     for (const QString &z : logzeilen) {
-        if (z.startsWith(Logpraefix))
+        if (z.startsWith(Logpraefix)) {
             meldungen.append(z.mid(Logpraefix.size()).replace(QLatin1Char('\t'), QLatin1Char('\n')));
+        } else if (z.startsWith(Codepraefix)) {
+            const QString form = z.mid(Codepraefix.size());
+            meldungen.append(
+                daten::ohneZeichencodes(form).value_or(form).replace(QLatin1Char('\t'), QLatin1Char('\n')));
+        }
     }
     return meldungen;
 }

@@ -108,6 +108,10 @@ private slots:
     void unreadableFileIsLeftAlone();
     void namesThatWouldBreakALine_data();
     void namesThatWouldBreakALine();
+    void namesBeyondTheCodePage_data();
+    void namesBeyondTheCodePage();
+    void storedNamesReadAsBefore_data();
+    void storedNamesReadAsBefore();
     void tableOfGameKind_data();
     void tableOfGameKind();
 };
@@ -579,7 +583,8 @@ void HighscoreFileTest::namesThatWouldBreakALine_data()
                                                      "b\x1a"
                                                      "c\x1d")
                               << "a b c ";
-    QTest::newRow("outside the code page") << QString::fromUtf8("Ωmega 😀") << "?mega ?";
+    // The file keeps them whole beside the name field (namesBeyondTheCodePage).
+    QTest::newRow("outside the code page") << QString::fromUtf8("Ωmega 😀") << QString::fromUtf8("Ωmega 😀");
     QTest::newRow("code page kept") << QString::fromUtf8("Jörg € „Ü“ §") << QString::fromUtf8("Jörg € „Ü“ §");
     QTest::newRow("empty") << ""
                            << "";
@@ -605,6 +610,113 @@ void HighscoreFileTest::namesThatWouldBreakALine()
     QVERIFY(meldungen.gezeigt.isEmpty());
     QCOMPARE(r.tabellen[1].first().name, gespeichert);
     QCOMPARE(r.tabellen[1].size(), 2);
+}
+
+void HighscoreFileTest::namesBeyondTheCodePage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("namensfeld"); // the name field, as an older game reads and shows it
+    QTest::addColumn<QString>("zusatz");     // the field after the entry's last
+    QTest::newRow("Greek") << "Κανείς"
+                           << "??????"
+                           << "#922##945##957##949##943##962#";
+    QTest::newRow("Bulgarian") << "Иван Петров"
+                               << "???? ??????"
+                               << "#1048##1074##1072##1085# #1055##1077##1090##1088##1086##1074#";
+    // "š" is in the code page.
+    QTest::newRow("Latvian") << "Jānis Bērziņš"
+                             << "J?nis B?rzi?š"
+                             << "J#257#nis B#275#rzi#326#š";
+    QTest::newRow("with a mark") << "Ωmega #1 ä"
+                                 << "?mega #1 ä"
+                                 << "#937#mega #35#1 ä";
+    QTest::newRow("beyond the first plane") << "Ann 😀"
+                                            << "Ann ?"
+                                            << "Ann #128512#";
+}
+
+// A fresh table in Greek (its default entries named "Κανείς") and a player's name from beyond the code
+// page come back whole; the entry's fields stay where every game reads them.
+void HighscoreFileTest::namesBeyondTheCodePage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, namensfeld);
+    QFETCH(QString, zusatz);
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(Dateiname);
+    bool geschrieben = false;
+    HSloeschen(
+        datei, [&](int n) { return n == text::Standardname ? name : sprachtext(n); }, &geschrieben);
+    QVERIFY(geschrieben);
+    Tabellen t = eingelesen(datei).tabellen;
+    for (const Tabelle &tabelle : t)
+        QCOMPARE(tabelle.first().name, name);
+    t[1].prepend(neuerEintrag(1, 8, 10, 1, 0.0, name, QChar(',')));
+    QVERIFY(HSschreiben(datei, t));
+
+    const QString s = QStringLiteral("\u00a7");
+    const QStringList klar{namensfeld + "$0$0$0$0$99$9999,99$" + zusatz + "$",
+                           s,
+                           namensfeld + "$810$80$8$10$1$" + zusatz + "$",
+                           namensfeld + "$0$0$0$0$99$" + zusatz + "$",
+                           s,
+                           namensfeld + "$0$0$0$0$99$" + zusatz + "$",
+                           s,
+                           namensfeld + "$0$0$0$0$99$9999,99$" + zusatz + "$",
+                           s};
+    QCOMPARE(dateiBytes(datei), verwuerfelt(klar));
+    testsupport::SkriptMeldungen meldungen;
+    const Leseergebnis r = eingelesen(datei);
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QCOMPARE(r.tabellen, t);
+    QCOMPARE(r.tabellen[1].first().name, name);
+    // The field names what it keeps for an older game too, which takes what it needs of the line.
+    Tabellen alt;
+    daten::Befunde befunde;
+    QList<QByteArray> zeilen;
+    for (const QString &z : klar)
+        zeilen << daten::nachCp1252(z.section(QLatin1Char('$'), 0, z.startsWith(s) ? 0 : -3) +
+                                    (z == s ? QString() : QStringLiteral("$")));
+    QCOMPARE(tabellenPruefen(zeilen, alt, befunde), Befund::InOrdnung);
+    QCOMPARE(alt[1].first().name, namensfeld);
+}
+
+void HighscoreFileTest::storedNamesReadAsBefore_data()
+{
+    QTest::addColumn<QString>("zeile"); // the first entry of table 0, as a file holds it
+    QTest::addColumn<QString>("name");
+    QTest::newRow("escape in a name") << "Nr#937#$0$0$0$0$99$9999,99$"
+                                      << "Nr#937#";
+    QTest::newRow("another field after") << "?mega$0$0$0$0$99$9999,99$Anna$"
+                                         << "?mega";
+    QTest::newRow("name field differs") << "?nna$0$0$0$0$99$9999,99$#937#mega$"
+                                        << "?nna";
+    QTest::newRow("escape not as written") << "A?$0$0$0$0$99$9999,99$#65##937#$"
+                                           << "A?";
+    QTest::newRow("nothing to add") << "Anna$0$0$0$0$99$9999,99$Anna$"
+                                    << "Anna";
+    QTest::newRow("broken escape") << "??$0$0$0$0$99$9999,99$#937##93$"
+                                   << "??";
+    QTest::newRow("a line break") << "?$0$0$0$0$99$9999,99$#10#$"
+                                  << "?";
+    QTest::newRow("beyond Unicode") << "?$0$0$0$0$99$9999,99$#1114112#$"
+                                    << "?";
+    QTest::newRow("the form written") << "?mega$0$0$0$0$99$9999,99$#937#mega$"
+                                      << "Ωmega";
+}
+
+// Only the one field the game writes renames an entry: every other file reads as it always did.
+void HighscoreFileTest::storedNamesReadAsBefore()
+{
+    QFETCH(QString, zeile);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(Dateiname);
+    QVERIFY(daten::bytesSchreiben(datei, verwuerfelt(mitTabelle0(zeile))));
+    testsupport::SkriptMeldungen meldungen;
+    const Leseergebnis r = eingelesen(datei);
+    QVERIFY(meldungen.gezeigt.isEmpty());
+    QCOMPARE(r.tabellen[0].first().name, name);
 }
 
 void HighscoreFileTest::tableOfGameKind_data()

@@ -47,6 +47,8 @@ private slots:
     void startupChecksTheFileInItsTurn_data();
     void startupChecksTheFileInItsTurn();
     void aResultKeepsTheTablesNotYetShown();
+    void namesBeyondTheCodePageAreKept_data();
+    void namesBeyondTheCodePageAreKept();
 
 private:
     // The data folder's highscore file with these plain lines.
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Datenordner> m_ordner;
     std::unique_ptr<SkriptMeldungen> m_meldungen;
     QString m_name = QStringLiteral("Anna");
+    bool m_tippen = false; // the name typed key by key, as a keyboard of its script sends it
     int m_dialoge = 0;
     int m_fenster = 0;
 };
@@ -80,8 +83,16 @@ void HighscoreWindowTest::init()
     Nebenfenster::modalHook = [this](Nebenfenster *f) {
         if (auto *dialog = qobject_cast<TForm5 *>(f)) {
             ++m_dialoge;
-            dialog->Edit1->setText(m_name);
-            dialog->Button1->click();
+            if (m_tippen) {
+                QTest::keyClick(dialog->Edit1, Qt::Key_A, Qt::ControlModifier);
+                for (const QChar c : std::as_const(m_name))
+                    QTest::sendKeyEvent(QTest::Click, dialog->Edit1, Qt::Key_unknown, QString(c),
+                                        Qt::NoModifier);
+                QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+            } else {
+                dialog->Edit1->setText(m_name);
+                dialog->Button1->click();
+            }
         } else {
             ++m_fenster;
             f->reject();
@@ -440,6 +451,32 @@ void HighscoreWindowTest::aResultKeepsTheTablesNotYetShown()
         QCOMPARE(gelesen.tabellen[std::size_t(t)].size(), 1);
         QCOMPARE(gelesen.tabellen[std::size_t(t)][0].name, QString(QChar('A' + t)));
     }
+}
+
+void HighscoreWindowTest::namesBeyondTheCodePageAreKept_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Greek") << QStringLiteral("Ελένη");
+    QTest::newRow("Bulgarian") << QStringLiteral("Иван Петров");
+    QTest::newRow("Latvian") << QStringLiteral("Jānis Bērziņš");
+}
+
+// A name in the player's own script, typed into the name dialog, is in the table, in the file and
+// there again after a restart.
+void HighscoreWindowTest::namesBeyondTheCodePageAreKept()
+{
+    QFETCH(QString, name);
+    m_name = name;
+    m_tippen = true;
+    Form4->HSoeffnen(5, 10, 0, 83.25); // earns nothing new
+    QCOMPARE(m_dialoge, 1);
+    QCOMPARE(Form4->tabellen()[0][0].name, name);
+    QCOMPARE(Form4->StringGrid[0]->model()->index(0, 1).data().toString(), name);
+    zerstoereFenster();
+    QVERIFY(erzeugeFenster());
+    QCOMPARE(Form4->tabellen()[0][0].name, name);
+    QCOMPARE(Form4->StringGrid[0]->model()->index(0, 1).data().toString(), name);
+    QVERIFY(m_meldungen->gezeigt.isEmpty());
 }
 
 QTEST_MAIN(HighscoreWindowTest)

@@ -32,12 +32,25 @@ private slots:
             << QStringList{"--data", "@", "--help"} << "Deutsch" << 0 << "Aufruf: talerjagd [Optionen]" << "";
         QTest::newRow("help in French")
             << QStringList{"--data=@", "--help"} << "Français" << 0 << "--data DOSSIER" << "";
+        QTest::newRow("help in Greek")
+            << QStringList{"--data", "@", "--help"} << "Ελληνικά" << 0 << "Χρήση: talerjagd [επιλογές]"
+            << "";
+        QTest::newRow("help in Finnish")
+            << QStringList{"--data", "@", "-h"} << "Suomi" << 0 << "--data KANSIO"
+            << "";
         QTest::newRow("unknown language is English")
             << QStringList{"--data", "@", "-h"} << "Klingonisch" << 0 << "Usage: talerjagd" << "";
+        // A language file from before the console's texts: what it lacks is English.
+        QTest::newRow("older language file")
+            << QStringList{"--data", "@", "-h"} << "Alt" << 0 << "Usage: talerjagd [options]"
+            << "";
         QTest::newRow("unknown option")
             << QStringList{"--bogus"} << QString() << 2 << "" << "talerjagd: unknown option '--bogus'";
         QTest::newRow("unknown option in German")
             << QStringList{"--data", "@", "--bogus"} << "Deutsch" << 2 << "" << "unbekannte Option „--bogus“";
+        QTest::newRow("stray argument in Bulgarian")
+            << QStringList{"--data", "@", "x.txt"} << "Български" << 2 << ""
+            << "неочакван аргумент „x.txt“";
         QTest::newRow("data without folder") << QStringList{"--data"} << QString() << 2 << ""
                                              << "missing value after '--data'";
         QTest::newRow("stray argument")
@@ -57,7 +70,21 @@ private slots:
         if (!sprache.isEmpty()) {
             QStringList zeilen = einstellungen::standardDatei();
             zeilen.replaceInStrings(QRegularExpression(QStringLiteral("^Sprache: .*")), QStringLiteral("Sprache: ") + sprache);
-            QVERIFY(daten::zeilenSchreiben(daten.filePath(QStringLiteral("Einstellungen.set")), zeilen));
+            QVERIFY(daten::zeilenSchreiben(daten.filePath(QStringLiteral("Einstellungen.set")),
+                                           einstellungen::schreiben(einstellungen::lesen(zeilen))));
+            // The data folder's languages as the game ships them, and one cut short before the console's
+            // texts, as a language file of an older game is.
+            QVERIFY(QDir(daten.path()).mkdir(QStringLiteral("Sprachen")));
+            const QDir quelle(qEnvironmentVariable("TJ_DATA_DIR") + QStringLiteral("/Sprachen"));
+            for (const QString &datei : quelle.entryList({QStringLiteral("*.lan")}, QDir::Files))
+                QVERIFY(
+                    QFile::copy(quelle.filePath(datei), daten.filePath(QStringLiteral("Sprachen/") + datei)));
+            QFile deutsch(quelle.filePath(QStringLiteral("Deutsch.lan")));
+            QVERIFY(deutsch.open(QIODevice::ReadOnly));
+            const QList<QByteArray> zeilenDeutsch = deutsch.readAll().split('\n').mid(0, 17 + 260);
+            QFile alt(daten.filePath(QStringLiteral("Sprachen/Alt.lan")));
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write(zeilenDeutsch.join('\n') + '\n');
         }
         argumente.replaceInStrings(QRegularExpression(QStringLiteral("@$")), daten.path());
 
@@ -81,8 +108,10 @@ private slots:
         QVERIFY2(fehler.isEmpty() ? err.isEmpty() : err.contains(fehler), qPrintable(err));
         // The game never got as far as its data folder: no player folder, nothing new in --data.
         QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-        QCOMPARE(QDir(daten.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 sprache.isEmpty() ? QStringList() : QStringList{QStringLiteral("Einstellungen.set")});
+        const QStringList vorher =
+            sprache.isEmpty() ? QStringList()
+                              : QStringList{QStringLiteral("Einstellungen.set"), QStringLiteral("Sprachen")};
+        QCOMPARE(QDir(daten.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
     }
 };
 

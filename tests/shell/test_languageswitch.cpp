@@ -277,6 +277,8 @@ private slots:
     void countsReadInTheirPlural();
     void missingLinesShowTheErrorText();
     void standardDialogsSpeakTheLanguage();
+    void menusNameTheKeysInTheLanguage_data();
+    void menusNameTheKeysInTheLanguage();
     void greekNamesTheCountries();
 };
 
@@ -721,6 +723,39 @@ void LanguageSwitchTest::standardDialogsSpeakTheLanguage()
         blick.stop();
         QCOMPARE(gesehen, texte);
     }
+    QVERIFY(meldungen.gezeigt.isEmpty());
+}
+
+void LanguageSwitchTest::menusNameTheKeysInTheLanguage_data()
+{
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QStringList>("tasten"); // sound, animation, abort, quit, as the menus show them
+    QTest::newRow("German") << "Deutsch" << QStringList{"Strg+S", "Strg+A", "Esc", "Alt+F4"};
+    QTest::newRow("English") << "English" << QStringList{"Ctrl+S", "Ctrl+A", "Esc", "Alt+F4"};
+    QTest::newRow("French") << "Français" << QStringList{"Ctrl+S", "Ctrl+A", "Échap", "Alt+F4"};
+    QTest::newRow("Spanish") << "Español" << QStringList{"Control+S", "Control+A", "Escape", "Alt+F4"};
+    // No catalogue of the toolkit's for Greek: the keys keep the names on the keyboard.
+    QTest::newRow("Greek") << "Ελληνικά" << QStringList{"Ctrl+S", "Ctrl+A", "Esc", "Alt+F4"};
+}
+
+void LanguageSwitchTest::menusNameTheKeysInTheLanguage()
+{
+    QFETCH(QString, sprache);
+    QFETCH(QStringList, tasten);
+    Datenordner ordner(true);
+    kopiereSprachen(ordner);
+    SkriptMeldungen meldungen;
+    QVERIFY(erzeugeFenster());
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    waehle(sprache);
+    // The shortcut column as the open menu draws it: what follows the caption's tab.
+    QStringList gesehen;
+    for (const QAction *a : {Form1->Sound1, Form1->Animation1, Form1->Spielabbrechen1, Form1->Beenden1})
+        gesehen << a->text().section(QLatin1Char('\t'), 1);
+    QCOMPARE(gesehen, tasten);
+    waehle(QStringLiteral("Deutsch"));
+    QCOMPARE(Form1->Sound1->text().section(QLatin1Char('\t'), 1), QStringLiteral("Strg+S"));
     QVERIFY(meldungen.gezeigt.isEmpty());
 }
 

@@ -4,12 +4,15 @@
 
 #include "TestSupport.h"
 #include "core/DataFiles.h"
+#include "core/EventLog.h"
 #include "core/Settings.h"
 #include "shell/Forms.h"
+#include "shell/Signals.h"
 #include "shell/Startup.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -24,6 +27,8 @@ private slots:
     void signalEndsTheGameLikeClosingIt();
     void failedSaveIsLoggedNotAskedAndToldAtTheNextStart();
     void secondSignalEndsTheGameAtOnce();
+    void unshownMessagesComeBackWhole_data();
+    void unshownMessagesComeBackWhole();
 };
 
 namespace {
@@ -137,6 +142,35 @@ void SignalsTest::secondSignalEndsTheGameAtOnce()
     ::kill(pid, SIGCONT);
     QVERIFY(spiel.waitForFinished(20000));
     QCOMPARE(spiel.exitStatus(), QProcess::CrashExit);
+}
+
+void SignalsTest::unshownMessagesComeBackWhole_data()
+{
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("logzeile"); // as the Windows-1252 log holds it; empty: any form
+    QTest::newRow("German") << QStringLiteral("Die Datei „a#1.set“\nwurde nicht gespeichert.")
+                            << QStringLiteral("Nicht gezeigt: Die Datei „a#1.set“\twurde nicht gespeichert.");
+    QTest::newRow("Greek") << QStringLiteral("Το αρχείο «a#1.set»\nδεν αποθηκεύτηκε.") << QString();
+    QTest::newRow("Bulgarian") << QStringLiteral("Файлът не беше запазен.") << QString();
+}
+
+// What a run ended by the system could not show is told at the next start in the words it had,
+// whatever the script: the log's code page has no Greek or Cyrillic letters.
+void SignalsTest::unshownMessagesComeBackWhole()
+{
+    QFETCH(QString, meldung);
+    QFETCH(QString, logzeile);
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("Memo.log"));
+    EventLog log(datei);
+    log.logeintrag(QStringLiteral("Gestartet"));
+    log.logeintrag(signalende::logzeile(meldung));
+    const auto zeilen = daten::zeilenLesen(datei);
+    QVERIFY(zeilen);
+    QCOMPARE(zeilen->size(), 2);
+    if (!logzeile.isEmpty())
+        QCOMPARE(zeilen->at(1), logzeile);
+    QCOMPARE(signalende::ungezeigteMeldungen(*zeilen), QStringList{meldung});
 }
 
 QTEST_MAIN(SignalsTest)

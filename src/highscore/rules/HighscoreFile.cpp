@@ -27,17 +27,18 @@ bool passtUnveraendert(const QString &text)
     return true;
 }
 
-QString bereinigen(const QString &text, Codepage &cp)
+QString bereinigen(const QString &text, Codepage &cp, Fremdzeichen fremd)
 {
     if (passtUnveraendert(text))
         return text;
+    const bool behalten = fremd == Fremdzeichen::Behalten;
     const bool paare = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
     if (!paare) {
         // One character each way: changed in place, in a copy only when one changes.
-        const auto ersatz = [&cp](char16_t u) -> char16_t {
+        const auto ersatz = [&cp, behalten](char16_t u) -> char16_t {
             if (u == char16_t(Trenner) || QChar::category(char32_t(u)) == QChar::Other_Control)
                 return u' ';
-            return cp.darstellbar(u) ? u : u'?';
+            return behalten || cp.darstellbar(u) ? u : u'?';
         };
         qsizetype i = 0;
         while (i < text.size() && ersatz(text.at(i).unicode()) == text.at(i).unicode())
@@ -54,12 +55,30 @@ QString bereinigen(const QString &text, Codepage &cp)
     for (const char32_t u : text.toUcs4()) {
         if (u == char32_t(Trenner) || QChar::category(u) == QChar::Other_Control)
             ergebnis += QLatin1Char(' ');
-        else if (!cp.darstellbar(u))
+        else if (!behalten && !cp.darstellbar(u))
             ergebnis += QLatin1Char('?');
         else
             ergebnis += QString::fromUcs4(&u, 1);
     }
     return ergebnis;
+}
+
+QString namenszusatz(const QString &name, Codepage &cp)
+{
+    if (passtUnveraendert(name))
+        return {};
+    const QString voll = bereinigen(name, cp, Fremdzeichen::Behalten);
+    return bereinigen(voll, cp) == voll ? QString() : daten::mitZeichencodes(voll);
+}
+
+std::optional<QString> namenszusatzLesen(const QString &feld, const QString &namensfeld, Codepage &cp)
+{
+    const auto name = daten::ohneZeichencodes(feld);
+    // Only the one form the game writes counts, so every name has one stored form and a stray field
+    // of some other program never renames anybody.
+    if (!name || bereinigen(*name, cp) != namensfeld || namenszusatz(*name, cp) != feld)
+        return std::nullopt;
+    return name;
 }
 
 // A plain decimal integer with an optional minus sign that fits in 32 bits.
@@ -288,7 +307,7 @@ QString nameBereinigen(const QString &name)
     if (passtUnveraendert(name))
         return name;
     Codepage cp;
-    return bereinigen(name, cp);
+    return bereinigen(name, cp, Fremdzeichen::Behalten);
 }
 
 Eintrag neuerEintrag(int tabelle, qint32 r, qint32 n, qint32 j, double t, const QString &name,
@@ -388,6 +407,9 @@ QStringList klarzeilen(const Tabellen &tabellen)
             QString zeile;
             for (const QString &feld : felder(e, t))
                 zeile += bereinigen(feld, cp) + QLatin1Char(Trenner);
+            const QString zusatz = namenszusatz(e.name, cp);
+            if (!zusatz.isEmpty())
+                zeile += zusatz + QLatin1Char(Trenner);
             zeilen << zeile;
         }
         zeilen << QStringLiteral("\u00a7");
@@ -430,6 +452,9 @@ QByteArray dateiinhalt(const Tabellen &tabellen)
                 }
                 zeile += Trenner;
             }
+            const QString zusatz = namenszusatz(e.name, cp);
+            if (!zusatz.isEmpty())
+                zeile += cp.bytes(zusatz) + Trenner;
             anhaengen();
         }
         zeile += Tabellenende;

@@ -99,8 +99,9 @@ QString KommaZuPunkt(QString text);
 // of the first character that is not part of a number.
 std::optional<double> zeitLesen(const QString &text, int *fehlerstelle = nullptr);
 
-// The name as it may be stored: "$" and control characters (line breaks among them) become blanks,
-// characters Windows-1252 cannot hold become "?".
+// The name as it may be stored: "$" and control characters (line breaks among them) become blanks.
+// Characters Windows-1252 cannot hold stay: the file keeps them in a field of their own (see
+// dateiinhalt).
 QString nameBereinigen(const QString &name);
 
 // The entry of a finished game. The time is stored with two decimals and `dezimaltrenner` ("," or,
@@ -129,7 +130,10 @@ void entschluesseln(QList<QByteArray> &zeilen);
 
 // The plain lines of a file: per table one line per entry, then "§".
 QStringList klarzeilen(const Tabellen &tabellen);
-// The file's bytes: klarzeilen() in Windows-1252, scrambled, each line ended by CR LF.
+// The file's bytes: klarzeilen() in Windows-1252, scrambled, each line ended by CR LF. A name with
+// characters the code page lacks is stored with "?" for them in its field, and whole, with "#N#" for
+// each (N its Unicode number; "#" itself as "#35#"), in one more field after the entry's last, which
+// older games pass over.
 QByteArray dateiinhalt(const Tabellen &tabellen);
 
 enum class Befund

@@ -43,8 +43,8 @@ public:
 
     QByteArray bytes(const QString &text) { return daten::nachCp1252(text); }
 
-    // A character the code page lacks would be written as "?"; cleaning replaces it before, so what
-    // the file holds reads back as the name shown.
+    // A character the code page lacks would be written as "?"; cleaning replaces it before, so the
+    // name field reads back as it was written, and namenszusatz() keeps the whole name beside it.
     static bool darstellbar(char32_t codepunkt) { return daten::inCp1252(codepunkt); }
 
 private:
@@ -62,8 +62,24 @@ private:
 
 // Whether a text is stored as it is: printable ASCII without "$".
 bool passtUnveraendert(const QString &text);
-// The text as the file stores it (see nameBereinigen).
-QString bereinigen(const QString &text, Codepage &cp);
+// Characters Windows-1252 lacks: kept in a name as the game shows it, "?" in a field of the file.
+enum class Fremdzeichen
+{
+    Fragezeichen,
+    Behalten
+};
+// The text as the file stores it, or with `Behalten` the name as the game keeps it (see nameBereinigen).
+QString bereinigen(const QString &text, Codepage &cp, Fremdzeichen fremd = Fremdzeichen::Fragezeichen);
+
+// A name with characters Windows-1252 lacks keeps them in one more field after the entry's last:
+// the name once more, each such character (and "#") written as "#N#" with N its Unicode number, as
+// the language files write a character. Older games read the fields they need and pass over the
+// rest, so they show the name field's "?" form and the file keeps its shape for them.
+// The field for `name`; empty when the name field holds the name whole.
+QString namenszusatz(const QString &name, Codepage &cp);
+// The name such a field holds, when it is exactly the field namenszusatz() writes for a name whose
+// stored form is `namensfeld`; otherwise nothing, and the name field stands as it is.
+std::optional<QString> namenszusatzLesen(const QString &feld, const QString &namensfeld, Codepage &cp);
 // A plain decimal integer with an optional minus sign that fits in 32 bits.
 std::optional<qint32> ganzzahl(QByteArrayView text);
 std::optional<qint32> ganzzahl(const QString &text);

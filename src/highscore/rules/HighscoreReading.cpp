@@ -30,10 +30,11 @@ Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag &e, Lesart art, C
                     std::optional<Zeitfehler> &zeitfehler)
 {
     const int anzahl = mitSpielzeit(tabelle) ? 7 : 6;
-    std::array<QByteArrayView, 7> f;
+    // The fields the table stores, and the one that may keep a name beyond Windows-1252.
+    std::array<QByteArrayView, 8> f;
     int k = 0;
     qsizetype anfang = 0;
-    for (qsizetype i = 0; i < zeile.size() && k < anzahl; ++i) {
+    for (qsizetype i = 0; i < zeile.size() && k <= anzahl; ++i) {
         if (zeile[i] == Trenner) {
             f[std::size_t(k++)] = zeile.sliced(anfang, i - anfang);
             anfang = i + 1;
@@ -52,6 +53,10 @@ Befund eintragLesen(QByteArrayView zeile, int tabelle, Eintrag &e, Lesart art, C
                     cp.kurztext(f[4]),
                     cp.kurztext(f[5]),
                     mitSpielzeit(tabelle) ? spielzeit() : QString()};
+        if (k > anzahl) {
+            if (auto name = namenszusatzLesen(cp.text(f[std::size_t(anzahl)]), e.name, cp))
+                e.name = std::move(*name);
+        }
         if (art == Lesart::Nehmen)
             return Befund::InOrdnung;
     }
