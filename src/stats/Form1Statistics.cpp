@@ -230,7 +230,8 @@ void TForm1::Statistik1Click()
                  [this](const QString &kuerzel) {
                      const qsizetype i = spiel.Laenderkuerzel.indexOf(kuerzel);
                      return i >= 0 ? spiel.anzeigename(spiel.Laendernamen.value(i, kuerzel)) : kuerzel;
-                 }},
+                 },
+             .ordnerland = [this](const QString &ordner) { return spiel.anzeigename(ordner); }},
             this);
         connect(m_statistikfenster, &TForm9::statistikGeloescht, this, &TForm1::statistikGeloescht);
     }

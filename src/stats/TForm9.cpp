@@ -74,6 +74,9 @@ TForm9::TForm9(Statistikbezug bezug, QWidget *parent)
     Zeitraumfilter = new QComboBox(this);
     Zeitraumfilter->setObjectName(QStringLiteral("Zeitraumfilter"));
     Zeitraumlabel->setBuddy(Zeitraumfilter);
+    // Their entries are re-worded on a language switch; sized only once, a longer language is cut off.
+    Spielartfilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Zeitraumfilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Zusammenfassung = new QLabel(this);
     Zusammenfassung->setObjectName(QStringLiteral("Zusammenfassung"));
     filterzeile->addWidget(Spielartlabel);
@@ -376,7 +379,8 @@ void TForm9::zeige(const statistik::Strichliste &s)
 
     Muenzliste->clear();
     for (const Quote &q : s.meistVerfehlt(Muenzenanzahl)) {
-        const QString land = q.schluessel.section(QLatin1Char('/'), 0, 0);
+        const QString ordner = q.schluessel.section(QLatin1Char('/'), 0, 0);
+        const QString land = m_bezug.ordnerland ? m_bezug.ordnerland(ordner) : ordner;
         QString name = q.schluessel.section(QLatin1Char('/'), 1);
         name = name.left(name.lastIndexOf(QLatin1Char('.'))).replace(QLatin1Char('_'), QLatin1Char(' '));
         const QString beschriftung = land + QLatin1Char('\n') + name + QLatin1Char('\n') +

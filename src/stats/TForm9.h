@@ -33,6 +33,8 @@ struct Statistikbezug
     // The country codes in the order of the country buttons, and a code's name in the language.
     std::function<QStringList()> laenderkuerzel;
     std::function<QString(const QString &)> landname;
+    // A country's name in the language by its coin folder, which the log's coin keys begin with.
+    std::function<QString(const QString &)> ordnerland;
 };
 
 class TForm9 : public Nebenfenster

@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -50,6 +51,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -443,6 +445,9 @@ void LanguageSwitchTest::noCaptionIsClipped()
     online::setzeVerbindungsstatus([] { return false; });
     const auto netz = qScopeGuard([] { online::setzeVerbindungsstatus(nullptr); });
     QVERIFY(erzeugeFenster());
+    // The statistics window is first shown in another language: what it sized itself for then must not
+    // clip what comes after the switch.
+    waehle(sprache == QLatin1String("English") ? QStringLiteral("Deutsch") : QStringLiteral("English"));
     Form1->Statistik1Click();
     waehle(sprache);
     QStringList abgeschnitten;
@@ -489,6 +494,16 @@ void LanguageSwitchTest::noCaptionIsClipped()
         }
         for (const QGroupBox *g : f->findChildren<QGroupBox *>())
             pruefe(g, g->title(), g->width() - 16);
+        // Every entry of a drop-down can be the one shown, so each must fit the box's text field.
+        for (const QComboBox *c : f->findChildren<QComboBox *>()) {
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.editable = c->isEditable();
+            const int platz =
+                c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+            for (int i = 0; i < c->count(); ++i)
+                pruefe(c, c->itemText(i), platz);
+        }
         for (const QTabBar *t : f->findChildren<QTabBar *>()) {
             for (int i = 0; i < t->count(); ++i)
                 pruefe(t, t->tabText(i), t->tabRect(i).width());

@@ -9,6 +9,7 @@
 #include "core/PictureControl.h"
 #include "core/Seams.h"
 #include "highscore/TForm4.h"
+#include "localisation/Werkzeugsprache.h"
 #include "shell/ColumnMenu.h"
 #include "shell/Forms.h"
 #include "shell/MenuAccelerators.h"
@@ -108,6 +109,7 @@ private slots:
     void emptyLogShowsAHintInsteadOfCharts();
     void filterLeavingNothingSaysSo();
     void countryWithoutAnswersIsNotZeroPercent();
+    void countriesAreNamedInTheLanguage();
     void answersDuringTheFirstReadingCountOnce();
     void gameKindFilterSaysWhatTheLevelMenuSays_data();
     void gameKindFilterSaysWhatTheLevelMenuSays();
@@ -448,6 +450,27 @@ void StatisticsWindowTest::countryWithoutAnswersIsNotZeroPercent()
 }
 
 // Answers given while the log is first read are counted once: neither lost nor twice.
+void StatisticsWindowTest::countriesAreNamedInTheLanguage()
+{
+    // An English language file: its code names the countries, in every list of the window.
+    QStringList zeilen = sprachzeilen();
+    while (zeilen.size() <= dialogtexte::Anzahl + werkzeugsprache::WerkzeugspracheText)
+        zeilen << text(int(zeilen.size()) - dialogtexte::Anzahl);
+    zeilen[dialogtexte::Anzahl + werkzeugsprache::WerkzeugspracheText] = QStringLiteral("en");
+    schreibeSprache(m_ordner->datei(QStringLiteral("Sprachen")), QStringLiteral("Deutsch.lan"), zeilen);
+    schreibeLog({{Heute - 0.1, 1, "Deutschland/20c_0.emf", "DE", "MT", false, 900},
+                 {Heute - 0.1, 1, "Deutschland/20c_0.emf", "DE", "MT", false, 900}});
+    QVERIFY(erzeugeFenster());
+    TForm9 *f = oeffne();
+    QVERIFY(f);
+    QCOMPARE(diagrammtabelle(f->Laenderdiagramm).value(1), QStringLiteral("Germany: 0 %"));
+    QCOMPARE(f->Verwechslungsliste->item(0)->text(), QStringLiteral("Germany \u2192 Malta: 2 \u00d7"));
+    QVERIFY2(f->Muenzliste->item(0)->text().startsWith(QStringLiteral("Germany\n")),
+             qPrintable(f->Muenzliste->item(0)->text()));
+    // What the list points at stays the coin's file.
+    QCOMPARE(f->Muenzliste->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Deutschland/20c_0.emf"));
+}
+
 void StatisticsWindowTest::answersDuringTheFirstReadingCountOnce()
 {
     QList<Antwort> log;
