@@ -182,9 +182,11 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "run %d did not end\n", lauf);
             return 1;
         }
-        const QList<QByteArray> w = kind.readAllStandardOutput().trimmed().split(' ');
-        if (w.size() != 9 || w[8] != "1000000") {
-            std::fprintf(stderr, "run %d failed (exit %d)\n", lauf, kind.exitCode());
+        const QByteArray ausgabe = kind.readAllStandardOutput().trimmed();
+        const QList<QByteArray> w = ausgabe.split(' ');
+        // The window counts the answered lines; the log leaves every 13th one unanswered.
+        if (w.size() != 9 || w[8].toInt() != 1000000 - (1000000 + 12) / 13) {
+            std::fprintf(stderr, "run %d failed (exit %d): %s\n", lauf, kind.exitCode(), ausgabe.constData());
             return 1;
         }
         handler << w[0].toDouble();
