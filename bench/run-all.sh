@@ -10,7 +10,7 @@
 # TJ_BENCH_DISPLAY / TJ_BENCH_DISPLAY_4K name an X server of that size to use instead of starting one.
 # Exit status 0 when every goal is met, 1 when one is not, 2 when a benchmark failed to run.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 
 vierK=0
 runden=
@@ -40,17 +40,16 @@ ende() {
 }
 trap ende EXIT
 
-# Starts Xvfb at a free display of the given size; prints the display name.
+# Starts Xvfb at a free display of the given size; sets `anzeige` to its name.
 starteX() {
-    local fifo
+    local fifo n
     fifo=$(mktemp -u)
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "$1"x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xserver+=($!)
-    local n
     read -r n <"$fifo"
     rm -f "$fifo"
-    echo ":$n"
+    anzeige=":$n"
 }
 
 # The benchmarks: name, then the command line below $bench. @D is the data folder, @R the rounds.
@@ -85,7 +84,9 @@ alleLaufen() {
             continue
         fi
         echo "[$groesse] $name ..." >&2
-        if ! DISPLAY=$anzeige QT_SCALE_FACTOR=$skala "$bench/$@" >"$aus/$groesse/$name.txt" 2>"$aus/$groesse/$name.err"; then
+        local programm=$bench/$1
+        shift
+        if ! DISPLAY=$anzeige QT_SCALE_FACTOR=$skala "$programm" "$@" >"$aus/$groesse/$name.txt" 2>"$aus/$groesse/$name.err"; then
             echo "  $name failed, see $aus/$groesse/$name.err" >&2
             echo "FAILED" >>"$aus/$groesse/$name.txt"
         fi
@@ -154,12 +155,12 @@ tabelle() {
 }
 
 anzeige=${TJ_BENCH_DISPLAY:-}
-[ -n "$anzeige" ] || anzeige=$(starteX 1600x1000)
+[ -n "$anzeige" ] || starteX 1600x1000
 alleLaufen 1600x1000 "$anzeige" 1
 if [ "$vierK" = 1 ]; then
-    anzeige4k=${TJ_BENCH_DISPLAY_4K:-}
-    [ -n "$anzeige4k" ] || anzeige4k=$(starteX 3840x2160)
-    alleLaufen 4k "$anzeige4k" 2
+    anzeige=${TJ_BENCH_DISPLAY_4K:-}
+    [ -n "$anzeige" ] || starteX 3840x2160
+    alleLaufen 4k "$anzeige" 2
 fi
 
 echo
