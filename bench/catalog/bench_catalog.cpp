@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Reading the countries and the coin catalog from a large data folder against a default-size one.
 // Usage: bench_catalog [RUNS]
+// A warm path without a window: the folders are read again and again in one process.
 // Both folders are generated in a temporary directory (empty files); the times are warm-cache medians.
 
 #include "catalog/CoinCatalog.h"
@@ -100,6 +101,7 @@ int main(int argc, char **argv)
     QTemporaryDir gross, standard;
     const int g = erzeuge(gross.path(), 100, 60, true);
     const int s = erzeuge(standard.path(), 25, 30, false);
+    std::printf("warm path: no window, one process\n");
     std::printf("countries and coin catalog read, median of %d runs\n", runs);
     std::printf("  (files: large %d, default size %d)\n", g, s);
     messe("default size (25 x ~30 files)", standard.path(), runs);

@@ -5,6 +5,7 @@
 //   warm, against one full repaint of the main window;
 // - opening the window (F6) on the first country with the cache cold, against the same repaint;
 // - a tab change to and from a country of 10 000 coins (goal: at most 0.5 s each).
+// A warm path: all of it in one process whose windows are up.
 // Usage: bench_collection DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
 
 #include "catalog/CoinCatalog.h"
@@ -153,6 +154,7 @@ int main(int argc, char **argv)
         std::printf("  %-34s min %7.2f  median %7.2f  max %7.2f ms   ratio %5.2f\n", was, w.min(), w.median(), w.max(),
                     w.median() / g);
     };
+    std::printf("warm path: one process, its windows up\n");
     std::printf("collection window, %d runs (ratios to the median full repaint of the main window)\n", runs);
     zeile("full repaint of the main window", neuZeichnen);
     zeile("tab change to 150 coins, warm", wechsel);

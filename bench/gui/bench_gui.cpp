@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Talerjagd developers
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Speed of the main window's hot paths, in one process on the default data folder:
-// - an answer until the next coin's pictures are on screen, with the picture cache warm and cold,
-//   against one full repaint of the main window;
-// - opening the highscore window (F4, painted) on tables of 1 000 to 100 000 entries with distinct
-//   names, against reading the file.
+// Speed of the main window's hot paths on the default data folder:
+// - warm path, in one process: an answer until the next coin's pictures are on screen, with the
+//   picture cache warm and cold, against one full repaint of the main window;
+// - the highscore window as the player meets it: the game started in a fresh process (a child of
+//   this one) on a highscore file of 1 000 to 100 000 entries with distinct names, its main window
+//   up, then F4 until the window stands painted on the X server (the start-up probe's way); against
+//   reading the same file, in interleaved rounds. Goal at 100 000 entries: at most 1.2 x the read.
 // Usage: bench_gui DATA_DIR [RUNS] [--nur-antwort | --gemalt | --nur-highscore]
-//   (QT_QPA_PLATFORM=offscreen works)
+//   (on an X server: xvfb-run -a -s "-screen 0 1600x1000x24"; the answers alone also run offscreen)
 
+#include "PaintedProbe.h"
 #include "StilleMeldungen.h"
 #include "core/DataFiles.h"
 #include "core/InstallCheck.h"
@@ -26,6 +29,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -73,6 +77,54 @@ double antworte()
     });
 }
 
+// The game started on the folder as in bench_stats_window, its main window exposed and settled; then F4
+// through the menu command. The probe reports and ends the process once the window is painted.
+int f4Kalt(const QString &ordner)
+{
+    QDir::setCurrent(ordner);
+    Nebenfenster::modalHook = [](Nebenfenster *f) {
+        f->reject();
+        return 0;
+    };
+    richteAnwendungEin();
+    if (!erzeugeFenster())
+        return 1;
+    Form1->Sound1->setChecked(false);
+    Form1->show();
+    QElapsedTimer warten;
+    warten.start();
+    while (warten.elapsed() < 10000 && !(Form1->windowHandle() && Form1->windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // What start-up leaves for the event loop is done before a player's first key.
+    while (warten.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Nebenfenster::modalHook = nullptr;
+    PaintedProbe probe([] { return static_cast<QWidget *>(Form4); });
+    qApp->installEventFilter(&probe);
+    probe.ab();
+    Form1->Highscore1->trigger();
+    std::fprintf(stderr, "the highscore window closed unpainted\n");
+    return 1;
+}
+
+// ms from F4 to painted, from a fresh process on the folder; negative if it failed.
+double f4KaltMessen(const QString &ordner)
+{
+    QProcess kind;
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--f4"), ordner});
+    if (!kind.waitForFinished(120000)) {
+        kind.kill();
+        kind.waitForFinished();
+        return -1;
+    }
+    const QByteArray aus = kind.readAllStandardOutput();
+    const qsizetype i = aus.indexOf("painted ");
+    if (i < 0)
+        return -1;
+    return aus.mid(i).trimmed().split(' ').value(3).toDouble();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -80,6 +132,8 @@ int main(int argc, char **argv)
     tonOhneGeraet();
     QApplication app(argc, argv);
     StilleMeldungen stumm;
+    if (argc == 3 && QByteArrayView(argv[1]) == "--f4")
+        return f4Kalt(QString::fromLocal8Bit(argv[2]));
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: bench_gui DATA_DIR [RUNS]\n");
@@ -114,7 +168,7 @@ int main(int argc, char **argv)
     }
     const double w = median(warm), k = median(kalt), g = median(neuZeichnen);
     if (modus != QLatin1String("--nur-highscore")) {
-        std::printf("answer until the next coin is drawn (median)\n");
+        std::printf("warm path, one process: answer until the next coin is drawn (median)\n");
         std::printf("  warm cache: %7.2f ms\n  cold cache: %7.2f ms\n  full repaint (grab): %7.2f ms\n", w, k,
                     g);
         std::printf("  of which the handler alone: %7.2f ms\n", median(nurRegel));
@@ -134,11 +188,15 @@ int main(int argc, char **argv)
             std::printf("  painted %-28s %d\n", qPrintable(it.key()), it.value());
         return 0;
     }
+    // The game's windows of this process are not needed for the children.
+    Nebenfenster::modalHook = nullptr;
+    zerstoereFenster();
     // Rounds alternate reading and opening, so both see the same machine load; the ratio is of the
     // medians, with min/max of each beside it.
     const int runden = 7;
-    std::printf("highscore window on large tables (%d rounds; median, min-max in ms)\n", runden);
-    std::printf("  %8s %22s %22s %22s %7s\n", "entries", "read file", "build window", "F4 painted", "ratio");
+    std::printf("highscore window, F4 in a fresh game process until painted (%d rounds; median, min-max in ms)\n",
+                runden);
+    std::printf("  %8s %22s %22s %7s %6s\n", "entries", "read file", "F4 cold, painted", "ratio", "goal");
     const auto text = [](int n) { return QStringLiteral("T%1").arg(n); };
     const auto spalte = [](const bench::Werte &w) {
         return QStringLiteral("%1 (%2-%3)")
@@ -149,28 +207,18 @@ int main(int argc, char **argv)
     for (int n : {1000, 10000, 100000}) {
         const QString datei = dir.filePath(QStringLiteral("euro.hgs"));
         bench::highscoreDatei(datei, n);
-        bench::Werte lesen, bauen, oeffnen;
+        bench::Werte lesen, oeffnen;
         for (int i = 0; i < runden; ++i) {
             lesen << ms([&] { (void)highscore::HSeinlesen(datei, text); });
-            // Built once at start-up (reading the file), opened with F4 as often as the player likes.
-            bauen << ms([] {
-                delete Form4;
-                Form4 = erzeugeHighscorefenster();
-            });
-            // F4 until the window stands painted with its table, not only filled.
-            Nebenfenster::modalHook = [](Nebenfenster *f) {
-                f->show();
-                f->repaint();
-                QApplication::processEvents();
-                f->hide();
-                return 0;
-            };
-            oeffnen << ms([] { Form1->Highscore1Click(); });
+            const double f4 = f4KaltMessen(dir.path());
+            if (f4 < 0) {
+                std::fprintf(stderr, "F4 on %d entries: the window was not painted\n", n);
+                return 1;
+            }
+            oeffnen << f4;
         }
-        std::printf("  %8d %22s %22s %22s %7.2f\n", n, qPrintable(spalte(lesen)), qPrintable(spalte(bauen)),
-                    qPrintable(spalte(oeffnen)), oeffnen.median() / lesen.median());
+        std::printf("  %8d %22s %22s %7.2f %6s\n", n, qPrintable(spalte(lesen)), qPrintable(spalte(oeffnen)),
+                    oeffnen.median() / lesen.median(), n == 100000 ? "1.20" : "");
     }
-    Nebenfenster::modalHook = nullptr;
-    zerstoereFenster();
     return 0;
 }

@@ -5,6 +5,7 @@
 // codes in the next, every fifth answer wrong first. Per answer and per tick of the game clock it
 // records the area the X server was told to repaint (DAMAGE on the main window), which controls Qt
 // painted, and how many controls were moved or resized; per game the memory it left behind.
+// A warm path: the games run one after the other in one process.
 // Usage: bench_repaint DATA_DIR [GAMES] [--muenzen 10|25|50] [--zeitspiel] [--animation] [--echtzeit]
 //                      [--gemalt]
 //   (needs a real X server: xvfb-run -a -s "-screen 0 1600x1000x24")
@@ -324,6 +325,7 @@ int main(int argc, char **argv)
     zeichnen();
     schaden.abholen();
     beobachter.neu();
+    std::printf("warm path: games in one process\n");
     std::printf("window %dx%d, %d coins a game, animation %s\n", Form1->width(), Form1->height(),
                 Form1->spiel.Muenzanzahl, Form1->Animation1->isChecked() ? "on" : "off");
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Reading and checking the highscore file must stay linear in its entries, since tables only grow:
 // times writing, reading and checking files of 1 000, 10 000 and 100 000 genuine entries.
+// A warm path without a window: the best of five in one process.
 
 #include "highscore/rules/HighscoreFile.h"
 
@@ -49,6 +50,7 @@ int main()
     QTemporaryDir dir;
     const QString datei = dir.filePath(Dateiname);
 
+    std::printf("warm path: no window, one process, best of five\n");
     std::printf("%10s %10s %12s %12s %14s\n", "entries", "bytes", "write ms", "read ms", "read us/entry");
     for (const int eintraege : {1000, 10000, 100000}) {
         const Tabellen t = tabellenMit(eintraege);

@@ -3,6 +3,7 @@
 // Speed of the memory board on the default data folder: dealing an 8 x 5 board until every card is on
 // screen, with a cold picture cache, against one full repaint of the main window; what turning a card
 // repaints; how often a game decodes its pictures.
+// A warm path: every deal runs in one process whose windows are up (only the picture cache is emptied).
 // Usage: bench_memory DATA_DIR [RUNS]   (QT_QPA_PLATFORM=offscreen works)
 
 #include "core/DataFiles.h"
@@ -96,6 +97,8 @@ int main(int argc, char **argv)
         });
         dekodiert << Bilddienst::instanz().dekodiert();
     }
+    std::printf("warm path: one process, its windows up; window %dx%d, device pixel ratio %.1f\n", Form1->width(),
+                Form1->height(), Form1->devicePixelRatioF());
     std::printf("8 x 5 board, %d runs, cold picture cache (min / median / max)\n", runs);
     std::printf("  deal until painted: %7.2f / %7.2f / %7.2f ms\n", austeilen.min(), austeilen.median(),
                 austeilen.max());

@@ -8,6 +8,7 @@
 //   (goal: none; a coin whose edge is not round leaves its button to be repainted);
 // - the process CPU time of a whole 10-coin game with "Animation" on and off, the timers running
 //   for real.
+// A warm path: the ticks of a game running in one process, as the player sees them after the first.
 // Usage: bench_animation DATA_DIR [RUNS] [--gemalt] [--bilder FOLDER] [--nur zeile|knoepfe|spiel]
 //   (under xvfb-run or offscreen)
 //   --gemalt: which controls the ticks repaint; --bilder: save the frames of one glide and reveal
@@ -233,6 +234,7 @@ int main(int argc, char **argv)
     Form1->GClick(6);
     Form1->Zeitspiel1->setEnabled(true);
     QApplication::processEvents();
+    std::printf("warm path: ticks of a running game, one process\n");
     std::printf("window %dx%d, device pixel ratio %.1f, coin %dx%d, coin-button overlay %dx%d, speed 6\n",
                 Form1->width(), Form1->height(), Form1->devicePixelRatioF(), Form1->Blendenbild->width(),
                 Form1->Blendenbild->height(), Form1->Muenzbuttonimages[14]->width(),

@@ -92,6 +92,11 @@ bool PaintedProbe::eventFilter(QObject *obj, QEvent *e)
     return false;
 }
 
+void PaintedProbe::ab()
+{
+    m_ab.start();
+}
+
 void PaintedProbe::pruefe()
 {
     if (m_gemeldet)
@@ -103,7 +108,11 @@ void PaintedProbe::pruefe()
     serverAbgleich();
     m_gemeldet = true;
     const QWidget *fenster = m_fenster();
-    std::printf("painted %ld %dx%d\n", spitzeKb(), fenster->width(), fenster->height());
+    if (m_ab.isValid())
+        std::printf("painted %ld %dx%d %.3f\n", spitzeKb(), fenster->width(), fenster->height(),
+                    double(m_ab.nsecsElapsed()) / 1e6);
+    else
+        std::printf("painted %ld %dx%d\n", spitzeKb(), fenster->width(), fenster->height());
     std::fflush(stdout);
     // Teardown is not part of what is measured.
     if (!m_laeuftWeiter)

@@ -8,7 +8,11 @@
 // With TJ_BENCH_START (the starter's monotonic clock in ms when it launched the program) set, it
 // reports the painted moment the same way but lets the program run on until 3 s after launch, and
 // then reports the CPU seconds used and the peak resident memory.
+//
+// With ab() called, the report adds the ms from that call to the painted moment: for a window opened
+// by a command in a running program.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QWidget>
 #include <functional>
@@ -19,6 +23,8 @@ public:
     // The window is asked for at every event, so it may be created after the probe.
     explicit PaintedProbe(std::function<QWidget *()> fenster);
     bool eventFilter(QObject *obj, QEvent *e) override;
+    // The clock of the report starts now.
+    void ab();
 
 private:
     void pruefe();
@@ -29,6 +35,7 @@ private:
     bool m_gemeldet = false;
     bool m_laeuftWeiter = false;
     bool m_stelltZu = false;
+    QElapsedTimer m_ab;
 };
 
 // A reply from the X server means every request sent before it, a window's picture too, has been

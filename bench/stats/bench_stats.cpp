@@ -208,7 +208,7 @@ int main(int argc, char **argv)
         gesamt << datei.v[i] + zerlegen.v[i] + auswerten.v[i];
         gesamtBloecke << bloecke.v[i] + auswerten.v[i];
     }
-    std::printf("answer log of 1 000 000 lines, one load in a fresh process (7 runs):\n");
+    std::printf("answer log of 1 000 000 lines, one load in a fresh process, no window (7 runs):\n");
     zeige("  whole file, then its lines (lesen)", frisch[0].lesen);
     zeige("  in blocks (dateiLesen)", frisch[1].lesen);
     zeige("  every figure and the practice set", frisch[1].rechnen);
@@ -216,7 +216,7 @@ int main(int argc, char **argv)
     zeige("  in blocks and every figure", frisch[1].gesamt);
     std::printf("  peak memory, read and figures: whole file +%.1f MB, in blocks +%.1f MB (median)\n",
                 frisch[0].spitzeMb.median(), frisch[1].spitzeMb.median());
-    std::printf("the same, repeated in one process (9 rounds):\n");
+    std::printf("warm path: the same, repeated in one process (9 rounds):\n");
     zeige("  file into memory", datei);
     zeige("  its lines into answers (lesen)", zerlegen);
     zeige("  in blocks (dateiLesen)", bloecke);

@@ -88,9 +88,9 @@ void Player::blit(const QRectF &dest, const QImage &image, const QRectF &source,
     const QTransform place(sx, 0, 0, sy, dest.left() - source.left() * sx, dest.top() - source.top() * sy);
     m_painter.setWorldTransform(place * logicalToPainter());
     m_painterTransformSet = false;
-    m_painter.setCompositionMode(compositionFor(rop));
+    useComposition(compositionFor(rop));
     m_painter.drawImage(source.topLeft(), image, source);
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    useComposition(QPainter::CompositionMode_SourceOver);
 }
 
 void Player::fillWithBrush(const QRectF &dest, quint32 rop)
@@ -104,17 +104,17 @@ void Player::fillWithBrush(const QRectF &dest, quint32 rop)
     case kDestination:
         return;
     case kBlackness:
-        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        useComposition(QPainter::CompositionMode_SourceOver);
         m_painter.fillRect(area, Qt::black);
         return;
     case kWhiteness:
-        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        useComposition(QPainter::CompositionMode_SourceOver);
         m_painter.fillRect(area, Qt::white);
         return;
     case kDstInvert:
-        m_painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        useComposition(QPainter::RasterOp_NotDestination);
         m_painter.fillRect(area, Qt::white);
-        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        useComposition(QPainter::CompositionMode_SourceOver);
         return;
     default:
         break;
@@ -124,10 +124,10 @@ void Player::fillWithBrush(const QRectF &dest, quint32 rop)
         return;
     m_painter.setBackgroundMode(m_dc.bkMode == U_OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     m_painter.setBackground(m_dc.bkColor);
-    m_painter.setCompositionMode(rop == kPatInvert ? QPainter::RasterOp_SourceXorDestination
+    useComposition(rop == kPatInvert ? QPainter::RasterOp_SourceXorDestination
                                                    : QPainter::CompositionMode_SourceOver);
     m_painter.fillRect(area, brush);
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    useComposition(QPainter::CompositionMode_SourceOver);
 }
 
 void Player::bitBlt(const RecordView &r)
@@ -237,7 +237,7 @@ void Player::gradientFill(const RecordView &r)
     };
     const quint32 shapes = std::min(rec.nGradObj, kMaxGradientShapes);
     m_penDirty = m_brushDirty = true;
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    useComposition(QPainter::CompositionMode_SourceOver);
 
     if (rec.ulMode == U_GRADIENT_FILL_RECT_H || rec.ulMode == U_GRADIENT_FILL_RECT_V) {
         applyTransform();

@@ -71,11 +71,25 @@ bool Player::run()
         if (!playRecord(RecordView(m_metafile.recordData(info), info.size)))
             break;
     }
+    drawRun();
     return !m_metafile.truncated();
 }
 
 bool Player::playRecord(const RecordView &r)
 {
+    switch (r.type()) {
+    case U_EMR_MOVETOEX:
+    case U_EMR_LINETO:
+    case U_EMR_POLYLINE:
+    case U_EMR_POLYLINE16:
+    case U_EMR_POLYLINETO:
+    case U_EMR_POLYLINETO16:
+        break;
+    default:
+        drawRun();
+        break;
+    }
+
     switch (r.type()) {
     case U_EMR_EOF:
         return false;
@@ -183,6 +197,7 @@ bool Player::playRecord(const RecordView &r)
         const auto p = r.get<U_POINTL>(8);
         m_dc.currentPosition = QPointF(p.x, p.y);
         m_figureOpen = false;
+        m_runAtCurrentPosition = false;
         break;
     }
 
@@ -459,33 +474,41 @@ void Player::applyTransform()
         m_painterTransformSet = true;
     }
 }
-void Player::setCompositionForRop2()
+QPainter::CompositionMode Player::compositionForRop2() const
 {
-    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     switch (m_dc.rop2) {
     case U_R2_NOT:
-        mode = QPainter::RasterOp_NotDestination;
-        break;
+        return QPainter::RasterOp_NotDestination;
     case U_R2_XORPEN:
-        mode = QPainter::RasterOp_SourceXorDestination;
-        break;
+        return QPainter::RasterOp_SourceXorDestination;
     case U_R2_NOTXORPEN:
-        mode = QPainter::RasterOp_NotSourceXorDestination;
-        break;
+        return QPainter::RasterOp_NotSourceXorDestination;
     case U_R2_MASKPEN:
-        mode = QPainter::RasterOp_SourceAndDestination;
-        break;
+        return QPainter::RasterOp_SourceAndDestination;
     case U_R2_MERGEPEN:
-        mode = QPainter::RasterOp_SourceOrDestination;
-        break;
+        return QPainter::RasterOp_SourceOrDestination;
     case U_R2_NOTCOPYPEN:
-        mode = QPainter::RasterOp_NotSource;
-        break;
+        return QPainter::RasterOp_NotSource;
     default:
-        break;
+        return QPainter::CompositionMode_SourceOver;
     }
+}
+
+void Player::useComposition(QPainter::CompositionMode mode, bool smooth)
+{
     if (m_painter.compositionMode() != mode)
         m_painter.setCompositionMode(mode);
+    if (m_painter.testRenderHint(QPainter::Antialiasing) != smooth)
+        m_painter.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void Player::setCompositionForRop2()
+{
+    // A raster operation combines whole pixels, as the metafile's device does: partly covered edge
+    // pixels would be combined in full, which only widens the shapes. Drawn aliased, they keep their
+    // width.
+    const QPainter::CompositionMode mode = compositionForRop2();
+    useComposition(mode, mode == QPainter::CompositionMode_SourceOver);
 }
 
 bool Player::prepareDraw(bool withPen, bool withBrush)

@@ -56,6 +56,9 @@ private:
     // Prepares the painter to draw with the selected pen and/or brush; false when nothing would show.
     bool prepareDraw(bool withPen, bool withBrush);
     void setCompositionForRop2();
+    QPainter::CompositionMode compositionForRop2() const;
+    // Sets the painter's composition mode and antialiasing where they differ.
+    void useComposition(QPainter::CompositionMode mode, bool smooth = true);
 
     // Objects (EmfObjectRecords.cpp): records that fill and use the handle table
     GdiObject *objectSlot(quint32 index, bool create);
@@ -84,8 +87,15 @@ private:
     const BrushObject *brushAt(quint32 handle, BrushObject &stockStorage);
     void drawLogicalPath(const QPainterPath &path, bool fill, bool stroke);
     void drawPolyline(const QPointF *points, int count);
+    bool rasterOpPolyline(const QPointF *points, int count);
     void drawPolygon(const QPointF *points, int count);
     void startFigureIfNeeded();
+    // Runs of line records: consecutive lines of one pen are drawn in one call, since each call costs
+    // far more than its few pixels. Any record that is not a line ends the run, so the pen, brush,
+    // transform, clip and raster operation stay those the run began with.
+    bool lineRecordJoinsRun();
+    void addToRun(const QPointF *points, int count, bool fromCurrentPosition);
+    void drawRun();
     void endPathRecord(quint32 type);
     // Prepares the painter to draw geometry given in reference-device pixels (recorded paths).
     bool prepareDeviceDraw(bool withPen, bool withBrush);
@@ -136,8 +146,12 @@ private:
     bool m_figureOpen = false;
     QPainterPath m_path; // reference-device pixels, as the metafile records paths
 
-    std::vector<QPointF> m_points; // reused for every point list
-    QPainterPath m_scratch;        // reused for shapes built from segments
+    std::vector<QPointF> m_points;       // reused for every point list
+    std::vector<QPointF> m_runPoints;    // logical units
+    std::vector<int> m_runFigures;       // where each figure of the run starts in m_runPoints
+    bool m_runAtCurrentPosition = false; // the run's last figure ends at the current position
+    QPainterPath m_scratch;              // reused for shapes built from segments
+    QImage m_ropScratch;                 // lines drawn with raster operations, before they are combined
 
     QStringDecoder m_ansiDecoder;
     QStringDecoder m_otherDecoder;

@@ -33,6 +33,28 @@ double positiveSweep(double from, double to)
     return sweep;
 }
 
+// What Qt's raster operations make of an opaque colour (rgb) and a premultiplied picture pixel.
+QRgb combineRasterOp(QPainter::CompositionMode mode, QRgb rgb, QRgb pixel)
+{
+    const QRgb alpha = pixel & 0xff000000;
+    switch (mode) {
+    case QPainter::RasterOp_NotDestination:
+        return (~pixel & 0x00ffffff) | alpha;
+    case QPainter::RasterOp_SourceXorDestination:
+        return pixel ^ rgb;
+    case QPainter::RasterOp_NotSourceXorDestination:
+        return (~(pixel ^ rgb) & 0x00ffffff) | alpha;
+    case QPainter::RasterOp_SourceAndDestination:
+        return pixel & (rgb | 0xff000000);
+    case QPainter::RasterOp_SourceOrDestination:
+        return pixel | rgb | 0xff000000;
+    case QPainter::RasterOp_NotSource:
+        return ~rgb | 0xff000000;
+    default:
+        return pixel;
+    }
+}
+
 } // namespace
 
 template <typename P> const QPointF *Player::loadPoints(const RecordView &r, quint64 offset, quint32 count)
@@ -50,8 +72,116 @@ template <typename P> const QPointF *Player::loadPoints(const RecordView &r, qui
 
 void Player::drawPolyline(const QPointF *points, int count)
 {
-    if (count >= 2 && prepareDraw(true, false))
+    if (count >= 2 && prepareDraw(true, false) && !rasterOpPolyline(points, count))
         m_painter.drawPolyline(points, count);
+}
+
+bool Player::rasterOpPolyline(const QPointF *points, int count)
+{
+    // Qt hands the spans of every raster-operation draw of some size to its worker threads, which costs
+    // far more than a line's few pixels. So the line is drawn plainly into a scratch image and its
+    // pixels are combined here, where the picture is an image of the usual format and unclipped.
+    const QPainter::CompositionMode mode = m_painter.compositionMode();
+    if (mode == QPainter::CompositionMode_SourceOver || m_painter.hasClipping() || !m_painter.device() ||
+        m_painter.device()->devType() != QInternal::Image)
+        return false;
+    auto *picture = static_cast<QImage *>(m_painter.device());
+    // A shared image would be copied by writing to it, away from the painter.
+    if (picture->format() != QImage::Format_ARGB32_Premultiplied || !picture->isDetached())
+        return false;
+
+    const QTransform &t = m_painter.worldTransform();
+    const QRectF reach = t.map(QPolygonF(QList<QPointF>(points, points + count))).boundingRect();
+    const QPen pen = m_painter.pen();
+    const double margin =
+        2 + (pen.isCosmetic() ? pen.widthF() : pen.widthF() * std::sqrt(std::abs(t.determinant())));
+    if (!std::isfinite(margin) || !std::isfinite(reach.width()) || !std::isfinite(reach.height()))
+        return false;
+    const QRect area = reach.adjusted(-margin, -margin, margin, margin)
+                           .intersected(QRectF(picture->rect()))
+                           .toAlignedRect() &
+                       picture->rect();
+    if (area.isEmpty())
+        return true;
+    if (m_ropScratch.width() < area.width() || m_ropScratch.height() < area.height()) {
+        m_ropScratch =
+            QImage(area.size().expandedTo(m_ropScratch.size()), QImage::Format_ARGB32_Premultiplied);
+        m_ropScratch.fill(Qt::transparent); // and the combining below leaves it so
+    }
+    if (m_ropScratch.isNull())
+        return false;
+    {
+        QPainter scratch(&m_ropScratch);
+        scratch.setWorldTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+        scratch.setPen(pen);
+        scratch.drawPolyline(points, count);
+    }
+    const QRgb colour = pen.color().rgb() & 0x00ffffff;
+    uchar *maskBits = m_ropScratch.bits();
+    const qsizetype maskStride = m_ropScratch.bytesPerLine();
+    uchar *pictureBits = picture->bits();
+    const qsizetype pictureStride = picture->bytesPerLine();
+    constexpr int kBlock = 8;
+    for (int y = 0; y < area.height(); ++y) {
+        auto *mask = reinterpret_cast<QRgb *>(maskBits + qsizetype(y) * maskStride);
+        auto *line =
+            reinterpret_cast<QRgb *>(pictureBits + qsizetype(area.top() + y) * pictureStride) + area.left();
+        for (int x0 = 0; x0 < area.width(); x0 += kBlock) {
+            const int end = std::min(x0 + kBlock, area.width());
+            QRgb any = 0;
+            for (int x = x0; x < end; ++x)
+                any |= mask[x];
+            if (!any)
+                continue;
+            for (int x = x0; x < end; ++x) {
+                if (mask[x]) {
+                    line[x] = combineRasterOp(mode, colour, line[x]);
+                    mask[x] = 0;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool Player::lineRecordJoinsRun()
+{
+    if (m_inPath || m_dc.rop2 == U_R2_NOP || compositionForRop2() != QPainter::CompositionMode_SourceOver)
+        return false;
+    // Dashes would run on across the joins of a run, where each record starts its pattern afresh.
+    const PenObject &pen = m_dc.pen;
+    return pen.style == U_PS_SOLID || pen.style == U_PS_NULL ||
+           (pen.extended && (pen.style & U_PS_STYLE_MASK) == U_PS_SOLID);
+}
+
+void Player::addToRun(const QPointF *points, int count, bool fromCurrentPosition)
+{
+    if (count < 2)
+        return;
+    const bool joins = fromCurrentPosition && m_runAtCurrentPosition && !m_runPoints.empty() &&
+                       m_runPoints.back() == points[0];
+    if (!joins) {
+        m_runFigures.push_back(int(m_runPoints.size()));
+        m_runPoints.push_back(points[0]);
+    }
+    m_runPoints.insert(m_runPoints.end(), points + 1, points + count);
+    m_runAtCurrentPosition = fromCurrentPosition;
+}
+
+void Player::drawRun()
+{
+    if (m_runFigures.empty())
+        return;
+    // Each figure draws exactly as the poly-line record of its points would.
+    if (m_runPoints.size() >= 2 && prepareDraw(true, false)) {
+        m_runFigures.push_back(int(m_runPoints.size()));
+        for (std::size_t f = 0; f + 1 < m_runFigures.size(); ++f)
+            m_painter.drawPolyline(m_runPoints.data() + m_runFigures[f],
+                                   m_runFigures[f + 1] - m_runFigures[f]);
+    }
+    m_runPoints.clear();
+    m_runFigures.clear();
+    m_runAtCurrentPosition = false;
 }
 
 void Player::drawPolygon(const QPointF *points, int count)
@@ -140,10 +270,14 @@ void Player::polyRecord(const RecordView &r, bool small)
             m_dc.currentPosition = pts[n - 1];
         return;
     }
-    if (polygon)
+    if (polygon) {
         drawPolygon(pts, n);
-    else
+    } else if (lineRecordJoinsRun()) {
+        addToRun(pts, n, continues);
+    } else {
+        drawRun();
         drawPolyline(pts, n);
+    }
     if (continues)
         m_dc.currentPosition = pts[n - 1];
 }
@@ -228,7 +362,12 @@ void Player::lineTo(const QPointF &p)
         m_path.lineTo(toDevice(p));
     } else {
         const QPointF line[2] = {m_dc.currentPosition, p};
-        drawPolyline(line, 2);
+        if (lineRecordJoinsRun()) {
+            addToRun(line, 2, true);
+        } else {
+            drawRun();
+            drawPolyline(line, 2);
+        }
     }
     m_dc.currentPosition = p;
 }
@@ -350,7 +489,7 @@ void Player::setPixel(const RecordView &r)
     const QPointF at = logicalToPainter().map(QPointF(p.x, p.y));
     m_painter.setWorldTransform(QTransform());
     m_painterTransformSet = false;
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    useComposition(QPainter::CompositionMode_SourceOver);
     m_painter.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), colorRef(r.get<quint32>(16)));
 }
 
@@ -393,9 +532,9 @@ void Player::fillRegion(const RecordView &r)
         return;
     applyTransform();
     m_penDirty = m_brushDirty = true;
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    useComposition(QPainter::CompositionMode_SourceOver);
     if (type == U_EMR_INVERTRGN) {
-        m_painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        useComposition(QPainter::RasterOp_NotDestination);
         m_painter.fillPath(area, Qt::white);
         return;
     }

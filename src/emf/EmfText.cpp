@@ -148,7 +148,7 @@ void Player::drawText(const QString &text, const QPointF &reference, const std::
 {
     const QTransform &t = logicalToPainter();
     m_penDirty = m_brushDirty = true;
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    useComposition(QPainter::CompositionMode_SourceOver);
 
     if (hasRect && (options & U_ETO_OPAQUE) && !rect.isEmpty()) {
         applyTransform();
