@@ -158,6 +158,10 @@ bool libraryChecks(quint32 type)
     case U_EMR_SETTEXTJUSTIFICATION:
     case U_EMR_COLORMATCHTOTARGETW:
         return false;
+    // Its check of a comment passes every comment that the size and layout checks pass, and EMF+ pictures
+    // are thousands of comments: asking it would only slow reading them down.
+    case U_EMR_COMMENT:
+        return false;
     default:
         return true;
     }
