@@ -126,6 +126,7 @@ std::optional<Metafile> Metafile::parse(QByteArray data, QString *error)
     }
 
     quint32 offset = 0;
+    qsizetype index = 0;
     bool ended = false;
     while (offset < fileSize) {
         if (fileSize - offset < 8) {
@@ -147,7 +148,7 @@ std::optional<Metafile> Metafile::parse(QByteArray data, QString *error)
         if (!problem.isEmpty()) {
             mf.m_truncated = true;
             mf.m_truncationReason =
-                QStringLiteral("record %1 at offset %2 %3").arg(mf.m_records.size()).arg(offset).arg(problem);
+                QStringLiteral("record %1 at offset %2 %3").arg(index).arg(offset).arg(problem);
             break;
         }
         if (offset > 0 && type == U_EMR_HEADER) {
@@ -155,12 +156,16 @@ std::optional<Metafile> Metafile::parse(QByteArray data, QString *error)
             mf.m_truncationReason = QStringLiteral("second header at offset %1").arg(offset);
             break;
         }
-        mf.m_records.push_back(RecordInfo{offset, type, size});
+        // EMF+ pictures are thousands of comments in a row; the player skips them, so the first of a
+        // row stands for all of them.
+        if (type != U_EMR_COMMENT || mf.m_records.empty() || mf.m_records.back().type != U_EMR_COMMENT)
+            mf.m_records.push_back(RecordInfo{offset, type, size});
         if (isDrawingRecord(type))
             ++mf.m_plainDrawingRecords;
         if (type == U_EMR_COMMENT && size >= 16 && readAt<quint32>(base + offset + 12) == kEmfPlusSignature)
             mf.m_hasEmfPlus = true;
         offset += size;
+        ++index;
         if (type == U_EMR_EOF) {
             ended = true;
             break;

@@ -30,6 +30,7 @@ public:
     static std::optional<Metafile> parse(QByteArray data, QString *error = nullptr);
 
     const QByteArray &data() const { return m_data; }
+    // The records in file order, except that a row of comments is listed by its first one.
     const std::vector<RecordInfo> &records() const { return m_records; }
     const char *recordData(const RecordInfo &record) const { return m_data.constData() + record.offset; }
 

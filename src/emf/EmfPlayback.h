@@ -152,6 +152,8 @@ private:
     bool m_runAtCurrentPosition = false; // the run's last figure ends at the current position
     QPainterPath m_scratch;              // reused for shapes built from segments
     QImage m_ropScratch;                 // lines drawn with raster operations, before they are combined
+    // On m_ropScratch, kept open: beginning a painter for each line costs more than the line.
+    std::optional<QPainter> m_ropPainter;
 
     QStringDecoder m_ansiDecoder;
     QStringDecoder m_otherDecoder;

@@ -44,8 +44,10 @@ QImage render(const Metafile &metafile, QSize size, QString *error)
         return QImage();
     }
     image.fill(Qt::transparent);
-    bool complete = false;
-    {
+    // A picture without drawing records (one carried only in EMF+ comments) leaves the image as it is;
+    // setting up a painter and walking its records would cost more than the peer's whole route.
+    bool complete = !metafile.truncated();
+    if (metafile.plainDrawingRecords() > 0) {
         QPainter painter(&image);
         complete =
             play(metafile, painter, fittedRect(metafile.pictureRect().size(), QRectF(QPointF(0, 0), size)));

@@ -336,6 +336,10 @@ bool regionFits(const RecordView &r, quint64 offset, quint32 cbRgnData)
 bool recordIsSound(const RecordView &r, QString *why)
 {
     const quint32 type = r.type();
+    // EMF+ pictures are thousands of comments; one whose data fits passes every check below (libUEMF's
+    // too), so it is let through at once.
+    if (type == U_EMR_COMMENT && r.size() >= 12 && r.contains(12, r.get<quint32>(8)))
+        return true;
     if (r.size() < minimumSize(type)) {
         if (why)
             *why = QStringLiteral("record of type %1 is too short (%2 bytes)").arg(type).arg(r.size());

@@ -10,7 +10,9 @@
 
 #include <uemf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace emf {
 namespace {
@@ -104,30 +106,54 @@ bool Player::rasterOpPolyline(const QPointF *points, int count)
     if (area.isEmpty())
         return true;
     if (m_ropScratch.width() < area.width() || m_ropScratch.height() < area.height()) {
+        m_ropPainter.reset();
         m_ropScratch =
             QImage(area.size().expandedTo(m_ropScratch.size()), QImage::Format_ARGB32_Premultiplied);
         m_ropScratch.fill(Qt::transparent); // and the combining below leaves it so
     }
     if (m_ropScratch.isNull())
         return false;
-    {
-        QPainter scratch(&m_ropScratch);
-        scratch.setWorldTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
-        scratch.setPen(pen);
-        scratch.drawPolyline(points, count);
-    }
+    if (!m_ropPainter)
+        m_ropPainter.emplace(&m_ropScratch);
+    m_ropPainter->setWorldTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+    m_ropPainter->setPen(pen);
+    m_ropPainter->drawPolyline(points, count);
     const QRgb colour = pen.color().rgb() & 0x00ffffff;
     uchar *maskBits = m_ropScratch.bits();
     const qsizetype maskStride = m_ropScratch.bytesPerLine();
     uchar *pictureBits = picture->bits();
     const qsizetype pictureStride = picture->bytesPerLine();
+    // A single slanted segment reaches a narrow band of each row of its bounding box; scanning only
+    // that band spares most of the box. Every pixel of its stroke lies within the margin of the
+    // segment (no joins, and caps reach at most 0.71 pen widths), so nothing drawn is left unscanned.
+    const bool segment = count == 2;
+    const QPointF from = t.map(points[0]);
+    const QPointF to = t.map(points[count - 1]);
+    const QPointF low = from.y() <= to.y() ? from : to;
+    const QPointF high = from.y() <= to.y() ? to : from;
+    const bool steep = high.y() - low.y() > 1e-9;
+    const double slope = steep ? (high.x() - low.x()) / (high.y() - low.y()) : 0.0;
+    const auto band = [&](int y) -> std::pair<int, int> {
+        if (!segment)
+            return {0, area.width()};
+        const double top = std::max(low.y(), area.top() + y - margin);
+        const double bottom = std::min(high.y(), area.top() + y + 1 + margin);
+        if (top > bottom)
+            return {0, 0};
+        const auto xAt = [&](double v) { return low.x() + slope * (v - low.y()); };
+        const double x0 = steep ? std::min(xAt(top), xAt(bottom)) : std::min(low.x(), high.x());
+        const double x1 = steep ? std::max(xAt(top), xAt(bottom)) : std::max(low.x(), high.x());
+        return {std::max(0, int(std::floor(x0 - margin)) - area.left()),
+                std::min(area.width(), int(std::ceil(x1 + margin)) + 1 - area.left())};
+    };
     constexpr int kBlock = 8;
     for (int y = 0; y < area.height(); ++y) {
         auto *mask = reinterpret_cast<QRgb *>(maskBits + qsizetype(y) * maskStride);
         auto *line =
             reinterpret_cast<QRgb *>(pictureBits + qsizetype(area.top() + y) * pictureStride) + area.left();
-        for (int x0 = 0; x0 < area.width(); x0 += kBlock) {
-            const int end = std::min(x0 + kBlock, area.width());
+        const auto [first, last] = band(y);
+        for (int x0 = first; x0 < last; x0 += kBlock) {
+            const int end = std::min(x0 + kBlock, last);
             QRgb any = 0;
             for (int x = x0; x < end; ++x)
                 any |= mask[x];

@@ -40,6 +40,29 @@ QByteArray rasterOpLine(quint32 rop2, bool clipped)
     return f.finish();
 }
 
+// A filled background, then a star of lines from the middle, each with its own pen of the given width,
+// all drawn with one raster operation; they cross each other and reach every slant and edge.
+QByteArray rasterOpStar(quint32 rop2, int width, bool clipped)
+{
+    EmfFile f;
+    fillOnly(f, kBackground);
+    f.add(U_EMRRECTANGLE_set(rect(-1, -1, 101, 101)));
+    if (clipped)
+        f.add(U_EMRINTERSECTCLIPRECT_set(rect(-1, -1, 101, 101)));
+    f.add(U_EMRSETROP2_set(rop2));
+    constexpr int kRays = 24;
+    for (int i = 0; i < kRays; ++i) {
+        const double angle = 2 * M_PI * i / kRays + 0.1;
+        const QRgb colour = qRgb(40 + 9 * i, 255 - 7 * i, 60 + 5 * i);
+        f.add(solidPen(2 + (i % 2), width, colour)).add(U_EMRSELECTOBJECT_set(2 + (i % 2)));
+        f.add(U_EMRMOVETOEX_set(point(50, 47)));
+        f.add(U_EMRLINETO_set(point(50 + int(std::lround(60 * std::cos(angle))),
+                                    47 + int(std::lround(45 * std::sin(angle))))));
+        f.add(U_EMRDELETEOBJECT_set(2 + (i % 2)));
+    }
+    return f.finish();
+}
+
 } // namespace
 
 class EmfLinesTest : public QObject
@@ -51,6 +74,8 @@ private slots:
     void lineRecordsDrawAsPolylines();
     void rasterOpLinesCombineWholePixels_data();
     void rasterOpLinesCombineWholePixels();
+    void rasterOpStarMatchesQtRasterOps_data();
+    void rasterOpStarMatchesQtRasterOps();
 };
 
 void EmfLinesTest::lineRecordsDrawAsPolylines_data()
@@ -134,6 +159,32 @@ void EmfLinesTest::rasterOpLinesCombineWholePixels()
         painter.drawLine(QPointF(5, 20), QPointF(95, 60));
     }
     QCOMPARE(image, reference);
+}
+
+void EmfLinesTest::rasterOpStarMatchesQtRasterOps_data()
+{
+    QTest::addColumn<quint32>("rop2");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("size");
+    for (const int width : {0, 1, 3, 9}) {
+        for (const int size : {64, 100, 171}) {
+            QTest::addRow("xor, width %d, %d px", width, size) << quint32(U_R2_XORPEN) << width << size;
+            QTest::addRow("not, width %d, %d px", width, size) << quint32(U_R2_NOT) << width << size;
+        }
+    }
+}
+
+// Under a clip the player leaves raster operations to Qt; without one it combines the pixels itself,
+// line by line on one scratch image. Both give the same picture.
+void EmfLinesTest::rasterOpStarMatchesQtRasterOps()
+{
+    QFETCH(quint32, rop2);
+    QFETCH(int, width);
+    QFETCH(int, size);
+    const QImage own = draw(rasterOpStar(rop2, width, false), QSize(size, size));
+    const QImage qt = draw(rasterOpStar(rop2, width, true), QSize(size, size));
+    QVERIFY(!own.isNull() && !qt.isNull());
+    QCOMPARE(own, qt);
 }
 
 QTEST_MAIN(EmfLinesTest)
