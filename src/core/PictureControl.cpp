@@ -176,6 +176,7 @@ void Bildfeld::legeUeber(Bildfeld *unten, const QRegion &deckt)
     if (!unten || deckt.isEmpty() || unten->geometry() != geometry() || unten->parentWidget() != parentWidget())
         return;
     m_unten = unten;
+    m_untenDpr = unten->gezeigtesBild().devicePixelRatio();
     unten->m_ueber = this;
     // The mask repaints what lies outside it once, so a reveal asks for this at one of its first
     // ticks, while the rings still change the coin's rim.
@@ -275,8 +276,15 @@ void Bildfeld::paintEvent(QPaintEvent *e)
     }
     if (m_unten) {
         const QImage unten = m_unten->gezeigtesBild();
+        // Within the mask the picture below is opaque, so it is copied rather than blended: a blend
+        // weighs every pixel, a good part of an animation tick at a high pixel density.
+        const bool deckend = unten.devicePixelRatio() == m_untenDpr;
+        if (deckend)
+            p.setCompositionMode(QPainter::CompositionMode_Source);
         if (!unten.isNull())
             zeichne(p, *this, e->region(), unten);
+        if (deckend)
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     if (m_bild.isNull())
         return;

@@ -94,6 +94,7 @@ private:
     void loeseVomBild();
     // The overlay lying over this picture, and the picture below this overlay.
     QPointer<Bildfeld> m_ueber, m_unten;
+    qreal m_untenDpr = 0; // the pixel ratio at which the picture below was found opaque within the mask
 
     QString m_datei;
     QString m_format;
