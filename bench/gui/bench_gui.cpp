@@ -11,6 +11,7 @@
 //   (on an X server: xvfb-run -a -s "-screen 0 1600x1000x24"; the answers alone also run offscreen)
 
 #include "PaintedProbe.h"
+#include "SpielStart.h"
 #include "StilleMeldungen.h"
 #include "core/DataFiles.h"
 #include "core/InstallCheck.h"
@@ -81,19 +82,11 @@ double antworte()
 // through the menu command. The probe reports and ends the process once the window is painted.
 int f4Kalt(const QString &ordner)
 {
-    QDir::setCurrent(ordner);
-    Nebenfenster::modalHook = [](Nebenfenster *f) {
-        f->reject();
-        return 0;
-    };
-    richteAnwendungEin();
-    if (!erzeugeFenster())
+    if (!bench::spielStarten(ordner))
         return 1;
-    Form1->Sound1->setChecked(false);
-    Form1->show();
     QElapsedTimer warten;
     warten.start();
-    while (warten.elapsed() < 10000 && !(Form1->windowHandle() && Form1->windowHandle()->isExposed()))
+    while (warten.elapsed() < 10000 && !bench::exponiert(Form1))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     // What start-up leaves for the event loop is done before a player's first key.
     while (warten.elapsed() < 1500)

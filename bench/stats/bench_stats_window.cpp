@@ -9,6 +9,7 @@
 
 #include "AntwortlogErzeugen.h"
 #include "PaintedProbe.h"
+#include "SpielStart.h"
 #include "Speicher.h"
 #include "StilleMeldungen.h"
 #include "catalog/Countries.h"
@@ -50,11 +51,6 @@ struct Diagrammzaehler : QObject
     }
 };
 
-bool exponiert(QWidget *w)
-{
-    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
-}
-
 // F12 until the window is exposed and both charts are painted and nothing more waits to be drawn.
 // Prints: handler ms (window built on first use, log read, figures, charts filled), exposed ms,
 // painted ms.
@@ -75,7 +71,7 @@ bool oeffnen(Diagrammzaehler &z)
     double offen = -1;
     while (t.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (offen < 0 && exponiert(f))
+        if (offen < 0 && bench::exponiert(f))
             offen = double(t.nsecsElapsed()) / 1e6;
         if (offen >= 0 && z.landGemalt > 0 && z.wocheGemalt > 0)
             break;
@@ -106,19 +102,11 @@ void warte(int ms)
 // "Level", then F12 twice (the second after closing the window). One line of name=value figures.
 int einmal(const QString &ordner)
 {
-    QDir::setCurrent(ordner);
-    Nebenfenster::modalHook = [](Nebenfenster *f) {
-        f->reject();
-        return 0;
-    };
-    richteAnwendungEin();
-    if (!erzeugeFenster())
+    if (!bench::spielStarten(ordner))
         return 1;
-    Form1->Sound1->setChecked(false);
-    Form1->show();
     QElapsedTimer warten;
     warten.start();
-    while (!exponiert(Form1) && warten.elapsed() < 10000)
+    while (!bench::exponiert(Form1) && warten.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     // The log is read beside the shown window; how long that takes, and the memory it leaves.
     const long vorLesen = bench::statusKb("VmRSS:");
@@ -135,7 +123,7 @@ int einmal(const QString &ordner)
     QElapsedTimer t;
     t.start();
     Form1->menuBar()->setActiveAction(Form1->Anzahl1->menuAction());
-    while (!exponiert(Form1->Anzahl1) && t.elapsed() < 10000)
+    while (!bench::exponiert(Form1->Anzahl1) && t.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     serverAbgleich();
     const double level = double(t.nsecsElapsed()) / 1e6;

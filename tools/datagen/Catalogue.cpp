@@ -282,10 +282,10 @@ void Reader::seriesLine(const QStringList &f)
         return;
     QList<MotifSpec> m;
     for (const QString &part : f[4].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const auto spec = motif(part);
-        if (!spec)
+        const auto drawn = motif(part);
+        if (!drawn)
             return;
-        m.append(*spec);
+        m.append(*drawn);
     }
     Designs d{};
     switch (m.size()) {
